@@ -1,0 +1,18 @@
+# The programs find the authored files in `assets` and the baked ones in `data`, both beside themselves.
+
+file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
+file(CREATE_LINK ${assets_from_build} ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+
+add_custom_target(assets ALL)
+
+file(GLOB_RECURSE bake_sources CONFIGURE_DEPENDS tools/bake/*.cpp)
+if(bake_sources)
+    add_executable(bake ${bake_sources})
+    target_compile_options(bake PRIVATE -O2)
+    target_include_directories(bake PRIVATE tools src)
+    target_link_libraries(bake PRIVATE PkgConfig::Art fmt::fmt)
+
+    # The tool itself works out what has changed.
+    add_custom_target(bake_assets COMMAND bake ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/data)
+    add_dependencies(assets bake_assets)
+endif()

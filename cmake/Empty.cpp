@@ -1,0 +1,1 @@
+// A source file for targets that need one and have none of their own.

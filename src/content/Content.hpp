@@ -1,0 +1,4 @@
+#pragma once
+
+/// Tells a new run about the game: its scenes, the assets that are loaded by name, and the load hooks.
+void RegisterContent();

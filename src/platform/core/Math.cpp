@@ -1,0 +1,163 @@
+#include "platform/core/Math.hpp"
+
+#include <glm/gtc/noise.hpp>
+#include <limits>
+
+namespace Math {
+namespace {
+
+constexpr float kShortestVector = 1e-5f;
+
+template <class Vector>
+Vector NormalizedOrZero(Vector vector) {
+    const float length = glm::length(vector);
+    return length > kShortestVector ? vector / length : Vector(0);
+}
+
+}  // namespace
+
+int TruncateToInt(double value) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(value) ? 0 : static_cast<int>(Clamp(value, Limits::min(), Limits::max()));
+}
+
+int RoundToInt(double value) {
+    return TruncateToInt(std::nearbyint(value));
+}
+
+int FloorToInt(double value) {
+    return TruncateToInt(std::floor(value));
+}
+
+int CeilToInt(double value) {
+    return TruncateToInt(std::ceil(value));
+}
+
+bool Approximately(float a, float b) {
+    constexpr float kRelativeError = 1e-6f;
+    constexpr float kLeastError = 8 * std::numeric_limits<float>::denorm_min();
+    return std::abs(b - a) < std::max(kRelativeError * std::max(std::abs(a), std::abs(b)), kLeastError);
+}
+
+float SmoothStep(float from, float to, float t) {
+    t = Clamp01(t);
+    return LerpUnclamped(from, to, t * t * (3 - 2 * t));
+}
+
+float MoveTowards(float current, float target, float maxStep) {
+    return std::abs(target - current) <= maxStep ? target : current + Sign(target - current) * maxStep;
+}
+
+float Repeat(float value, float length) {
+    return length == 0 ? 0 : Clamp(value - std::floor(value / length) * length, 0, length);
+}
+
+float PingPong(float value, float length) {
+    return length - std::abs(Repeat(value, 2 * length) - length);
+}
+
+float DeltaAngle(float from, float to) {
+    const float turn = Repeat(to - from, 360);
+    return turn > 180 ? turn - 360 : turn;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    constexpr float kShortestTime = 1e-4f;
+    const float omega = 2 / std::max(smoothTime, kShortestTime);
+    const float decay = std::exp(-omega * deltaTime);
+    const float offset = current - target;
+    const float push = (velocity + omega * offset) * deltaTime;
+    velocity = (velocity - omega * push) * decay;
+    return target + (offset + push) * decay;
+}
+
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    for (int axis = 0; axis < 3; ++axis) {
+        current[axis] = SmoothDamp(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
+    }
+    return current;
+}
+
+float PerlinNoise(float x, float y) {
+    return Clamp01(0.5f + 0.5f * glm::perlin(Vector2(x, y)));
+}
+
+Vector2 Normalized(Vector2 vector) {
+    return NormalizedOrZero(vector);
+}
+
+Vector3 Normalized(Vector3 vector) {
+    return NormalizedOrZero(vector);
+}
+
+Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
+    const float distance = glm::distance(current, target);
+    return distance == 0 || distance <= maxStep ? target : current + (target - current) / distance * maxStep;
+}
+
+Vector3 ClampLength(Vector3 vector, float maxLength) {
+    return glm::length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
+}
+
+float Angle(Vector3 from, Vector3 to) {
+    constexpr float kLeastProduct = 1e-15f;
+    const float lengths = glm::length(from) * glm::length(to);
+    return lengths < kLeastProduct ? 0 : std::acos(Clamp(glm::dot(from, to) / lengths, -1, 1)) * kRadiansToDegrees;
+}
+
+float SignedAngle(Vector2 from, Vector2 to) {
+    return std::atan2(from.x * to.y - from.y * to.x, glm::dot(from, to)) * kRadiansToDegrees;
+}
+
+Quaternion Euler(Vector3 degrees) {
+    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * RotationZ(degrees.z);
+}
+
+Vector3 EulerAngles(Quaternion rotation) {
+    constexpr float kStraightUpOrDown = 0.99999f;
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    const float sineOfPitch = Clamp(-m[2][1], -1, 1);
+    Vector3 radians(std::asin(sineOfPitch), std::atan2(-m[0][2], m[0][0]), 0);
+    if (std::abs(sineOfPitch) < kStraightUpOrDown) {
+        radians.y = std::atan2(m[2][0], m[2][2]);
+        radians.z = std::atan2(m[0][1], m[1][1]);
+    }
+    const Vector3 degrees = radians * kRadiansToDegrees;
+    return {Repeat(degrees.x, 360), Repeat(degrees.y, 360), Repeat(degrees.z, 360)};
+}
+
+Quaternion RotationZ(float degrees) {
+    return glm::angleAxis(degrees * kDegreesToRadians, kForward);
+}
+
+Quaternion AngleAxis(float degrees, Vector3 axis) {
+    axis = Normalized(axis);
+    return axis == Vector3(0) ? Quaternion() : glm::angleAxis(degrees * kDegreesToRadians, axis);
+}
+
+Quaternion LookRotation(Vector3 forward, Vector3 up) {
+    forward = Normalized(forward);
+    const Vector3 right = Normalized(glm::cross(up, forward));
+    if (right == Vector3(0)) {
+        return FromToRotation(kForward, forward);
+    }
+    return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
+}
+
+Quaternion FromToRotation(Vector3 from, Vector3 to) {
+    from = Normalized(from);
+    to = Normalized(to);
+    return from == Vector3(0) || to == Vector3(0) ? Quaternion() : Quaternion(from, to);
+}
+
+Quaternion Slerp(Quaternion from, Quaternion to, float t) {
+    return glm::slerp(from, to, Clamp01(t));
+}
+
+Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
+    const glm::mat3 axes = glm::mat3_cast(rotation);
+    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
+            Vector4(position, 1)};
+}
+
+}  // namespace Math

@@ -1,0 +1,258 @@
+#pragma once
+
+#include "platform/core/Math.hpp"
+#include "platform/core/Ref.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Component;
+class SceneObject;
+class UiRect;
+
+/// A function that builds an object: its components, its children and the wiring between them.
+using Recipe = std::function<void(SceneObject&)>;
+
+/// What stays the same when an object changes its parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// Whether a search looks at inactive objects too.
+enum class Search { ActiveOnly, IncludeInactive };
+
+/// The steps that recur every frame. Only the components that override one are visited for it.
+enum class FrameStep { Fixed, Frame, Animate, Late };
+constexpr int kFrameStepCount = 4;
+using FrameStepSet = std::uint8_t;
+
+template <class T>
+constexpr FrameStepSet FrameStepsOf();
+
+/// A node of the scene: a name, a tag, a transform, children and ordered components. The scene owns it; keep a `Ref`.
+class SceneObject final : public Referent {
+public:
+    /// A new empty object at the root of the scene. Components added to it are created at once.
+    static SceneObject& Create(std::string name);
+
+    /// A new object whose steps wait until `recipe` has built all of it. A null parent means the root of the scene.
+    static SceneObject& Build(std::string name, SceneObject* parent, const Recipe& recipe);
+
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    /// From 0 to 31; cameras and physics queries choose layers by mask. A new child starts on its parent's layer.
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    /// The names from the root down to this object, joined by slashes.
+    std::string Path() const;
+
+    // --- Life ---
+
+    bool IsActiveSelf() const { return isActiveSelf_; }
+    bool IsActiveInHierarchy() const { return isActiveInHierarchy_; }
+    /// Runs the enabled or disabled steps of the whole subtree at once. Deactivating ends its routines.
+    void SetActive(bool isActive);
+    /// At the end of the frame. Its memory lasts until the next frame begins, so `this` stays usable.
+    void Destroy();
+    void DestroyAfter(float gameSeconds);
+    void DestroyImmediately();
+    /// Makes a root object outlive scene loads.
+    void KeepAcrossScenes();
+    /// Whether this belongs to a template's prototype, which runs no steps and is in no scene.
+    bool IsPrototype() const;
+
+    // --- Hierarchy ---
+
+    SceneObject* Parent() const { return parent_; }
+    SceneObject& Root();
+    void SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
+    void SetParent(SceneObject& parent, Keep keep = Keep::WorldPose) { SetParent(&parent, keep); }
+    SceneObject& AddChild(std::string name);
+    /// Copy this before a loop that adds, moves or immediately destroys children.
+    const std::vector<SceneObject*>& Children() const { return children_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    SceneObject& Child(int index) const;
+    /// The descendant at a path of names such as "Panel/Title"; the empty path is this object.
+    SceneObject* FindChild(std::string_view path);
+    /// Whether this is `ancestor` or lies below it.
+    bool IsWithin(const SceneObject& ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // --- Transform ---
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 position);
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion rotation);
+    /// The local turn about z, from 0 to 360 degrees counter-clockwise.
+    float LocalAngle() const { return Math::EulerAngles(localRotation_).z; }
+    void SetLocalAngle(float degrees) { SetLocalRotation(Math::RotationZ(degrees)); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vector3 scale);
+    void SetLocalScale(float scale) { SetLocalScale(Vector3(scale)); }
+
+    Vector3 Position() const { return Vector3(LocalToWorld()[3]); }
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    /// The product of the local scales up to the root.
+    Vector3 WorldScale() const;
+    Vector3 Right() const { return Rotation() * Math::kRight; }
+    Vector3 Up() const { return Rotation() * Math::kUp; }
+    Vector3 Forward() const { return Rotation() * Math::kForward; }
+
+    const Matrix4& LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
+    Vector3 TransformVector(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 0)); }
+    /// An axis of zero scale gives 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 InverseTransformVector(Vector3 world) const;
+
+    /// The object's rectangle in an interface, made on first use. See UiRect.hpp.
+    UiRect& Rect();
+    UiRect* FindRect() const { return rect_.get(); }
+
+    // --- Components. `T` may be an interface. `Find` gives null where `Get` fails. ---
+
+    /// On a live object this runs the component's created and enabled steps; in a recipe they wait for its end.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        T* component = new T(std::forward<Args>(args)...);
+        Attach(component, FrameStepsOf<T>());
+        return *component;
+    }
+
+    const std::vector<Component*>& Components() const { return components_; }
+
+    template <class T>
+    T* Find() const {
+        for (Component* component : components_) {
+            if (T* match = dynamic_cast<T*>(component)) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T& Get() const {
+        T* component = Find<T>();
+        if (!component) {
+            FailForMissing(typeid(T));
+        }
+        return *component;
+    }
+
+    template <class T>
+    T& GetOrAdd() {
+        T* component = Find<T>();
+        return component ? *component : Add<T>();
+    }
+
+    template <class T>
+    std::vector<T*> FindAll() const {
+        std::vector<T*> found;
+        AppendAll(found);
+        return found;
+    }
+
+    /// On this object or the nearest ancestor that has one, active or not.
+    template <class T>
+    T* FindInParents() const {
+        T* component = Find<T>();
+        return component || !parent_ ? component : parent_->FindInParents<T>();
+    }
+
+    /// On this object or, depth first, below it. `ActiveOnly` skips the descendants that are switched off.
+    template <class T>
+    T* FindInChildren(Search search = Search::ActiveOnly) const {
+        T* component = Find<T>();
+        for (std::size_t i = 0; !component && i < children_.size(); ++i) {
+            component = children_[i]->IsCoveredBy(search) ? children_[i]->FindInChildren<T>(search) : nullptr;
+        }
+        return component;
+    }
+
+    template <class T>
+    std::vector<T*> FindAllInChildren(Search search = Search::ActiveOnly) const {
+        std::vector<T*> found;
+        AppendAllInChildren(found, search);
+        return found;
+    }
+
+    template <class T>
+    void AppendAllInChildren(std::vector<T*>& found, Search search) const {
+        AppendAll(found);
+        for (const SceneObject* child : children_) {
+            if (child->IsCoveredBy(search)) {
+                child->AppendAllInChildren(found, search);
+            }
+        }
+    }
+
+    bool IsCoveredBy(Search search) const { return isActiveSelf_ || search == Search::IncludeInactive; }
+
+private:
+    friend class Component;
+    friend class UiRect;
+    friend class World;
+
+    explicit SceneObject(std::string name);
+
+    template <class T>
+    void AppendAll(std::vector<T*>& found) const {
+        for (Component* component : components_) {
+            if (T* match = dynamic_cast<T*>(component)) {
+                found.push_back(match);
+            }
+        }
+    }
+
+    [[noreturn]] void FailForMissing(const std::type_info& type) const;
+    void Attach(Component* component, FrameStepSet steps);
+    std::vector<SceneObject*>& Siblings() const;
+    void Link(SceneObject* parent);
+    void RefreshActivation();
+    void SpreadActivation();
+    void Notify(void (Component::*step)());
+    void NotifyParentChanged();
+    void MarkDying();
+    void MarkMoved();
+
+    std::string name_;
+    std::string tag_;
+    int layer_ = 0;
+
+    // An object owns its children and components; the world owns the roots.
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    std::vector<Component*> components_;
+    std::unique_ptr<UiRect> rect_;
+    /// Set on the root of a template and of each of its instances.
+    std::shared_ptr<const Recipe> recipe_;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_{1};
+    mutable Matrix4 localToWorld_;
+    mutable bool hasMoved_ = true;
+
+    bool isActiveSelf_ = true;
+    bool isActiveInHierarchy_ = false;
+    /// Keeps the subtree inert while its recipe runs, and a prototype for good.
+    bool isHeld_ = false;
+    bool isPrototype_ = false;
+    bool isPersistent_ = false;
+    bool isDying_ = false;
+};
