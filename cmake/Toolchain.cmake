@@ -17,11 +17,11 @@ if(CCACHE)
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 # Debian's standard library calls a deprecated function inside std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
-add_link_options(-fuse-ld=mold)
+add_link_options(-fuse-ld=mold -pthread)
 
 add_library(precompiled OBJECT ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
 target_precompile_headers(precompiled PRIVATE cmake/Precompiled.hpp)
