@@ -1,0 +1,271 @@
+#include "platform/render/DrawList.hpp"
+
+#include "platform/render/Material.hpp"
+#include "platform/render/Shader.hpp"
+#include "platform/render/Texture.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+// A software rasteriser samples every texture of a batch at every pixel, so mixing textures only pays for small
+// things. A batch is closed when its needless samples would cover this share of the target.
+constexpr float kMaxWastedArea = 0.25f;
+constexpr std::size_t kStencilBits = 8;
+constexpr float kClipSpaceArea = 4;
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>((value > 0 ? std::min(value, 1.0f) : 0.0f) * 255 + 0.5f);
+}
+
+std::array<std::uint8_t, 4> ToBytes(const Color& color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+/// Finds or makes room for a texture in a batch.
+std::optional<std::uint8_t> TakeSlot(DrawList::Batch& batch, const Texture* texture) {
+    if (!texture) {
+        return DrawList::kNoSlot;
+    }
+    if (texture->Format() == TextureFormat::DistanceField) {
+        if (batch.glyphs && batch.glyphs != texture) {
+            return std::nullopt;
+        }
+        batch.glyphs = texture;
+        return DrawList::kGlyphSlot;
+    }
+    for (int slot = 0; slot < DrawList::kMaxPictures; ++slot) {
+        if (slot == batch.pictureCount) {
+            batch.pictures[batch.pictureCount++] = texture;
+        }
+        if (batch.pictures[slot] == texture) {
+            return static_cast<std::uint8_t>(slot);
+        }
+    }
+    return std::nullopt;
+}
+
+float WastedArea(const DrawList::Batch& batch) {
+    const int textureCount = batch.pictureCount + (batch.glyphs ? 1 : 0);
+    return batch.area * static_cast<float>(textureCount - 1);
+}
+
+}  // namespace
+
+/// A paint boiled down to what travels with each vertex, so that these properties never break a batch.
+struct DrawList::Look {
+    explicit Look(const Paint& paint) : tint(paint.tint), cutoff(paint.maskCutoff) {
+        main.texture = paint.texture;
+        if (paint.material) {
+            Apply(*paint.material);
+            additive = paint.material->blend == BlendMode::Additive;
+        }
+        if (paint.overrides) {
+            Apply(*paint.overrides);
+        }
+        tint = tint * color;
+    }
+
+    void Apply(const MaterialProperties& properties) {
+        for (const auto& [id, value, array, texture] : properties.Entries()) {
+            if (id == Property::kColor) {
+                color = {value.x, value.y, value.z, value.w};
+            } else if (id == Property::kHitEffectColor) {
+                flash = {value.x, value.y, value.z, flash.a};
+            } else if (id == Property::kHitEffectBlend) {
+                flash.a = value.x;
+            } else if (id == Property::kGrey) {
+                grey = value.x;
+            } else if (id == Property::kMaskTex) {
+                cutout = {texture.Get(), {value.x, value.y}, {value.z, value.w}};
+            } else if (id == Property::kMainTex && (texture || main.texture)) {
+                main = {texture ? texture.Get() : main.texture, {value.x, value.y}, {value.z, value.w}};
+            }
+        }
+    }
+
+    struct Mapping {
+        const Texture* texture = nullptr;
+        Vector2 tiling{1, 1};
+        Vector2 offset{0, 0};
+    };
+
+    Mapping main;
+    Mapping cutout;
+    Color color{1, 1, 1, 1};
+    Color tint;
+    Color flash{1, 1, 1, 0};
+    float grey = 0;
+    float cutoff;
+    bool additive = false;
+};
+
+void DrawList::Clear() {
+    passes_.clear();
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
+    passes_.push_back({target, worldToClip, background, batches_.size()});
+    outerClips_.clear();
+    outerStencils_.clear();
+    clip_ = {};
+    stencil_ = {};
+    paintedBits_ = 0;
+    staleBits_ = 0;
+}
+
+void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint) {
+    const auto first = AddVertices(vertices, localToWorld, paint);
+    if (!first) {
+        return;
+    }
+    for (std::uint32_t corner = *first; corner + 3 < vertices_.size(); corner += 4) {
+        indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
+        batches_.back().indexCount += 6;
+    }
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                            const Matrix4& localToWorld, const Paint& paint) {
+    if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= vertices.size(); })) {
+        throw std::out_of_range("A triangle names a vertex that does not exist");
+    }
+    const auto first = AddVertices(vertices, localToWorld, paint);
+    if (!first) {
+        return;
+    }
+    for (const std::uint32_t index : indices) {
+        indices_.push_back(*first + index);
+    }
+    batches_.back().indexCount += static_cast<std::uint32_t>(indices.size());
+}
+
+std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
+                                                   const Paint& paint) {
+    if (vertices.empty()) {
+        return std::nullopt;
+    }
+    Vector3 min = vertices.front().position;
+    Vector3 max = min;
+    float strongestAlpha = 0;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+        strongestAlpha = std::max(strongestAlpha, vertex.color.a);
+    }
+
+    const Look look(paint);
+    const Shader* shader = paint.material ? paint.material->shader : nullptr;
+    const bool placedByShader = shader && !shader->vertex.empty();
+    const Box box = placedByShader ? clip_ : VisibleBox(min, max, localToWorld);
+    const Vector2 size = box.max - box.min;
+    const bool transparent = stencil_.paintBit == 0 && ToByte(strongestAlpha * look.tint.a) == 0;
+    if (transparent || !(size.x > 0 && size.y > 0)) {
+        return std::nullopt;
+    }
+
+    State state{.clip = clip_, .stencil = stencil_, .cutout = look.cutout.texture};
+    if (shader) {
+        state.shader = shader;
+        state.material = paint.material;
+        state.overrides = paint.overrides && !paint.overrides->Entries().empty() ? paint.overrides : nullptr;
+    }
+    const std::uint8_t slot = JoinBatch(state, look.main.texture, size.x * size.y / kClipSpaceArea);
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    Pack(vertices, localToWorld, look, slot);
+    return first;
+}
+
+void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look,
+                    std::uint8_t slot) {
+    const auto flash = ToBytes(look.flash);
+    const std::array style{slot, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)};
+    for (const Vertex& vertex : vertices) {
+        vertices_.push_back({.position = Vector3(localToWorld * Vector4(vertex.position, 1)),
+                             .uv = vertex.uv * look.main.tiling + look.main.offset,
+                             .extra = vertex.extra * look.cutout.tiling + look.cutout.offset,
+                             .color = ToBytes(vertex.color * look.tint),
+                             .flash = flash,
+                             .style = style});
+    }
+}
+
+std::uint8_t DrawList::JoinBatch(const State& state, const Texture* texture, float area) {
+    const bool countsItsVertices = state.shader && !state.shader->vertex.empty();
+    if (passes_.back().batchCount > 0 && batches_.back().state == state && staleBits_ == 0 && !countsItsVertices) {
+        Batch joined = batches_.back();
+        joined.area += area;
+        const auto slot = TakeSlot(joined, texture);
+        if (slot && WastedArea(joined) <= kMaxWastedArea) {
+            batches_.back() = joined;
+            return *slot;
+        }
+    }
+    ++passes_.back().batchCount;
+    paintedBits_ |= state.stencil.paintBit;
+    batches_.push_back({.state = state,
+                        .staleStencilBits = std::exchange(staleBits_, 0),
+                        .firstVertex = static_cast<std::uint32_t>(vertices_.size()),
+                        .firstIndex = static_cast<std::uint32_t>(indices_.size()),
+                        .area = area});
+    return *TakeSlot(batches_.back(), texture);
+}
+
+DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& localToWorld) const {
+    const Matrix4 toClip = passes_.back().worldToClip * localToWorld;
+    const Vector3 half = (max - min) * 0.5f;
+    const Vector2 centre(toClip * Vector4(min + half, 1));
+    const Vector2 reach = glm::abs(Vector2(toClip[0])) * half.x + glm::abs(Vector2(toClip[1])) * half.y +
+                          glm::abs(Vector2(toClip[2])) * half.z;
+    return {glm::max(centre - reach, clip_.min), glm::min(centre + reach, clip_.max)};
+}
+
+void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {
+    outerClips_.push_back(clip_);
+    clip_ = VisibleBox({rect.min, 0}, {rect.Max(), 0}, localToWorld);
+}
+
+void DrawList::PopClip() {
+    clip_ = outerClips_.back();
+    outerClips_.pop_back();
+}
+
+void DrawList::PushMask() {
+    if (outerStencils_.size() == kStencilBits) {
+        throw std::length_error("Masks are nested too deeply");
+    }
+    const auto bit = static_cast<std::uint8_t>(1U << outerStencils_.size());
+    outerStencils_.push_back(stencil_);
+    stencil_ = {.paintBit = bit};
+    staleBits_ |= paintedBits_ & bit;
+    paintedBits_ &= ~bit;
+}
+
+void DrawList::ApplyMask(MaskInteraction side) {
+    const auto bit = static_cast<std::uint8_t>(1U << (outerStencils_.size() - 1));
+    stencil_ = outerStencils_.back();
+    if (side != MaskInteraction::None) {
+        stencil_.testBits |= bit;
+    }
+    if (side == MaskInteraction::VisibleInsideMask) {
+        stencil_.expected |= bit;
+    }
+}
+
+void DrawList::PopMask() {
+    stencil_ = outerStencils_.back();
+    outerStencils_.pop_back();
+}
+
+void DrawList::Unwind(Nesting nesting) {
+    while (outerClips_.size() > nesting.clips) {
+        PopClip();
+    }
+    while (outerStencils_.size() > nesting.masks) {
+        PopMask();
+    }
+}

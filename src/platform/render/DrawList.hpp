@@ -1,0 +1,148 @@
+#pragma once
+
+#include "platform/render/Vertex.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+class Material;
+class MaterialProperties;
+class RenderTexture;
+class Texture;
+struct Shader;
+
+/// On which side of a mask something shows.
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+/// What triangles are filled with. Everything it points at must last until the frame has been drawn.
+struct Paint {
+    const Texture* texture = nullptr;               ///< None paints the plain vertex colours.
+    const Material* material = nullptr;             ///< None is the standard look.
+    const MaterialProperties* overrides = nullptr;  ///< Win over the material's own properties.
+    Color tint{1, 1, 1, 1};                         ///< Multiplies every vertex colour.
+    float maskCutoff = 0.5f;                        ///< In a mask's shape, fainter texels do not count.
+};
+
+/// One frame's triangles, back to front, merged into as few batches as pays. It needs no graphics context, and
+/// allocates nothing once it has seen a frame of the same size.
+class DrawList {
+public:
+    static constexpr int kMaxPictures = 3;
+    static constexpr std::uint8_t kGlyphSlot = kMaxPictures;
+    static constexpr std::uint8_t kNoSlot = kGlyphSlot + 1;
+
+    /// Adds quads of four vertices each, in order around the quad.
+    void AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint);
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
+                      const Matrix4& localToWorld, const Paint& paint);
+
+    /// Until `PopClip`, cuts everything to the upright box on screen that holds `rect`. Clips nest.
+    void PushClip(const Rectangle& rect, const Matrix4& localToWorld);
+    void PopClip();
+
+    /// Opens a mask: what is added next stays invisible and forms the mask's shape. Masks nest eight deep.
+    void PushMask();
+    /// Ends the shape, and cuts what is added next by the innermost mask. May be called again to change sides.
+    void ApplyMask(MaskInteraction side = MaskInteraction::VisibleInsideMask);
+    void PopMask();
+
+    // The rest is for the frame composer and the graphics device.
+
+    struct PackedVertex {
+        Vector3 position;
+        Vector2 uv;
+        Vector2 extra;
+        std::array<std::uint8_t, 4> color;
+        std::array<std::uint8_t, 4> flash;
+        std::array<std::uint8_t, 4> style;  ///< Texture slot, greyness, coverage (0 adds light), mask cutoff.
+    };
+
+    /// A box in clip space, where the whole target runs from -1 to 1.
+    struct Box {
+        Vector2 min{-1, -1};
+        Vector2 max{1, 1};
+        bool operator==(const Box&) const = default;
+    };
+
+    /// Each open mask owns one bit of the stencil buffer.
+    struct Stencil {
+        std::uint8_t paintBit = 0;  ///< Set while a shape is being painted.
+        std::uint8_t testBits = 0;
+        std::uint8_t expected = 0;
+        bool operator==(const Stencil&) const = default;
+    };
+
+    /// What must be equal for two draws to share a batch.
+    struct State {
+        Box clip;
+        Stencil stencil;
+        const Texture* cutout = nullptr;
+        const Shader* shader = nullptr;  ///< With a shader come the properties that feed its uniforms.
+        const Material* material = nullptr;
+        const MaterialProperties* overrides = nullptr;
+        bool operator==(const State&) const = default;
+    };
+
+    struct Batch {
+        State state;
+        std::array<const Texture*, kMaxPictures> pictures{};
+        int pictureCount = 0;
+        const Texture* glyphs = nullptr;
+        std::uint8_t staleStencilBits = 0;  ///< To be cleared before drawing.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        float area = 0;  ///< In whole targets.
+    };
+
+    /// A run of batches seen through one camera.
+    struct Pass {
+        const RenderTexture* target = nullptr;  ///< None is the screen.
+        Matrix4 worldToClip{1};
+        std::optional<Color> background;
+        std::size_t firstBatch = 0;
+        std::size_t batchCount = 0;
+    };
+
+    /// How many clips and masks are open.
+    struct Nesting {
+        std::size_t clips = 0;
+        std::size_t masks = 0;
+    };
+
+    Nesting CurrentNesting() const { return {outerClips_.size(), outerStencils_.size()}; }
+    /// Closes the clips and masks that a failed drawable has left open.
+    void Unwind(Nesting nesting);
+
+    void Clear();
+    void BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background);
+
+    std::span<const Pass> Passes() const { return passes_; }
+    std::span<const Batch> Batches() const { return batches_; }
+    std::span<const PackedVertex> Vertices() const { return vertices_; }
+    std::span<const std::uint32_t> Indices() const { return indices_; }
+
+private:
+    struct Look;
+
+    /// Returns the index of the first vertex added, or nothing when none of them can be seen.
+    std::optional<std::uint32_t> AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
+                                             const Paint& paint);
+    void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot);
+    std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
+    Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& localToWorld) const;
+
+    std::vector<Pass> passes_;
+    std::vector<Batch> batches_;
+    std::vector<PackedVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    std::vector<Box> outerClips_;
+    std::vector<Stencil> outerStencils_;
+    Box clip_;
+    Stencil stencil_;
+    std::uint8_t paintedBits_ = 0;
+    std::uint8_t staleBits_ = 0;
+};

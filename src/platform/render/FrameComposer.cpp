@@ -1,0 +1,165 @@
+#include "platform/render/FrameComposer.hpp"
+
+#include "platform/core/Failures.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Drawable.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/SpriteMask.hpp"
+#include "platform/render/Texture.hpp"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+
+namespace {
+
+constexpr int kUngrouped = -1;
+constexpr Color kEmptyScreen{0, 0, 0, 1};
+
+bool DrawsEarlier(const Camera* a, const Camera* b) {
+    return std::pair(!a->targetTexture, a->depth) < std::pair(!b->targetTexture, b->depth);
+}
+
+Matrix4 ScreenToClip() {
+    return glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), Vector3(2.0f / Screen::Size(), 1));
+}
+
+}  // namespace
+
+const DrawList& FrameComposer::Compose() {
+    list_.Clear();
+    GatherGroups();
+    cameras_.clear();
+    for (const auto* seat : Roster<Camera>::Seats()) {
+        cameras_.insert(std::ranges::upper_bound(cameras_, &seat->Member(), DrawsEarlier), &seat->Member());
+    }
+
+    std::optional<Color> screenBackground = kEmptyScreen;
+    for (const Camera* camera : cameras_) {
+        const RenderTexture* target = camera->targetTexture.Get();
+        const auto fallback = target ? std::nullopt : std::exchange(screenBackground, std::nullopt);
+        const Matrix4 worldToClip = camera->WorldToClip();
+        list_.BeginPass(target, worldToClip, camera->background ? camera->background : fallback);
+        ComposePass(camera, worldToClip);
+    }
+    list_.BeginPass(nullptr, ScreenToClip(), screenBackground);
+    ComposePass(nullptr, ScreenToClip());
+    return list_;
+}
+
+void FrameComposer::ComposePass(const Camera* camera, const Matrix4& worldToClip) {
+    GatherItems(camera, worldToClip);
+    GatherMasks(camera);
+    paintedMasks_.reset();
+    DrawScope(kUngrouped, std::nullopt);
+}
+
+void FrameComposer::GatherGroups() {
+    groups_.clear();
+    for (const auto* seat : Roster<SortingGroup>::Seats()) {
+        groups_.emplace_back(&seat->Member().Object(), &seat->Member());
+    }
+    // By address, to be searched; the order of drawing never depends on it.
+    std::ranges::sort(groups_);
+}
+
+void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip) {
+    const auto add = [&](const Sortable& sortable, int scope, Drawable* drawable, int ownScope) {
+        const float distance = (worldToClip * Vector4(sortable.Object().Position(), 1)).z;
+        items_.push_back(
+            {scope, sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), drawable, ownScope});
+    };
+    items_.clear();
+    for (const auto* seat : Roster<Drawable>::Seats()) {
+        if (Drawable& drawable = seat->Member(); drawable.ShowsIn(camera)) {
+            add(drawable, ScopeOf(&drawable.Object()), &drawable, kUngrouped);
+        }
+    }
+    if (items_.empty()) {
+        return;
+    }
+    for (int scope = 0; scope < std::ssize(groups_); ++scope) {
+        const auto [object, group] = groups_[scope];
+        add(*group, ScopeOf(object->Parent()), nullptr, scope);
+    }
+    std::ranges::sort(items_, [](const Item& a, const Item& b) {
+        return std::tie(a.scope, a.key, b.distance, a.seniority) < std::tie(b.scope, b.key, a.distance, b.seniority);
+    });
+}
+
+void FrameComposer::GatherMasks(const Camera* camera) {
+    masks_.clear();
+    for (const auto* seat : Roster<SpriteMask>::Seats()) {
+        if (const SpriteMask& mask = seat->Member(); camera && camera->Sees(mask.Object())) {
+            masks_.push_back({ScopeOf(&mask.Object()), &mask});
+        }
+    }
+    std::ranges::sort(masks_, {}, &Mask::scope);
+}
+
+int FrameComposer::ScopeOf(const SceneObject* object) const {
+    for (; object && !groups_.empty(); object = object->Parent()) {
+        const auto found = std::ranges::lower_bound(groups_, object, {}, [](const auto& group) { return group.first; });
+        if (found != groups_.end() && found->first == object) {
+            return static_cast<int>(found - groups_.begin());
+        }
+    }
+    return kUngrouped;
+}
+
+void FrameComposer::DrawScope(int scope, const std::optional<MaskChoice>& outerMasks) {
+    const std::span<const Mask> ownMasks = MasksOf(scope);
+    const auto [first, last] = std::ranges::equal_range(items_, scope, {}, &Item::scope);
+    for (const Item& item : std::span(first, last)) {
+        const bool reached =
+            std::ranges::any_of(ownMasks, [&](const Mask& own) { return own.mask->Reaches(item.key); });
+        const std::optional<MaskChoice> masks = reached ? MaskChoice{scope, item.key} : outerMasks;
+        if (item.drawable) {
+            DrawMasked(*item.drawable, masks);
+        } else {
+            DrawScope(item.ownScope, masks);
+        }
+    }
+}
+
+void FrameComposer::DrawMasked(Drawable& drawable, const std::optional<MaskChoice>& masks) {
+    if (!masks && drawable.maskInteraction == MaskInteraction::VisibleInsideMask) {
+        return;
+    }
+    const MaskInteraction side = masks ? drawable.maskInteraction : MaskInteraction::None;
+    if (side != MaskInteraction::None) {
+        PaintMasks(*masks);
+    }
+    if (paintedMasks_) {
+        list_.ApplyMask(side);
+    }
+    const DrawList::Nesting nesting = list_.CurrentNesting();
+    Failures::Guard([&] { drawable.Draw(list_); }, [&] { return drawable.Describe(); });
+    list_.Unwind(nesting);
+}
+
+std::span<const FrameComposer::Mask> FrameComposer::MasksOf(int scope) const {
+    const auto [first, last] = std::ranges::equal_range(masks_, scope, {}, &Mask::scope);
+    return {first, last};
+}
+
+void FrameComposer::PaintMasks(const MaskChoice& choice) {
+    const std::optional<MaskChoice> painted = std::exchange(paintedMasks_, choice);
+    const std::span<const Mask> candidates = MasksOf(choice.scope);
+    const auto isUnchanged = [&](const Mask& candidate) {
+        return candidate.mask->Reaches(painted->key) == candidate.mask->Reaches(choice.key);
+    };
+    if (painted == choice ||
+        (painted && painted->scope == choice.scope && std::ranges::all_of(candidates, isUnchanged))) {
+        return;
+    }
+    if (painted) {
+        list_.PopMask();
+    }
+    list_.PushMask();
+    for (const Mask& candidate : candidates) {
+        if (candidate.mask->Reaches(choice.key)) {
+            candidate.mask->DrawShape(list_);
+        }
+    }
+}

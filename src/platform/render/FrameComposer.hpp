@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Sorting.hpp"
+
+#include <optional>
+#include <vector>
+
+class Camera;
+class Drawable;
+class SpriteMask;
+
+/// Turns the scene into a draw list: camera by camera and then the overlay, each sorted from back to front, with
+/// sorting groups kept together and sprite masks applied.
+class FrameComposer {
+public:
+    const DrawList& Compose();
+    const DrawList& LastFrame() const { return list_; }
+
+private:
+    /// A drawable, or a group that stands for its members. `scope` is the group that it is itself a member of.
+    struct Item {
+        int scope;
+        SortingKey key;
+        float distance;
+        std::uint64_t seniority;
+        Drawable* drawable;
+        int ownScope;
+    };
+
+    struct Mask {
+        int scope;
+        const SpriteMask* mask;
+    };
+
+    /// Stands for the masks of one scope that reach one place.
+    struct MaskChoice {
+        int scope;
+        SortingKey key;
+        bool operator==(const MaskChoice&) const = default;
+    };
+
+    void ComposePass(const Camera* camera, const Matrix4& worldToClip);
+    void GatherGroups();
+    void GatherItems(const Camera* camera, const Matrix4& worldToClip);
+    void GatherMasks(const Camera* camera);
+    int ScopeOf(const SceneObject* object) const;
+
+    void DrawScope(int scope, const std::optional<MaskChoice>& outerMasks);
+    void DrawMasked(Drawable& drawable, const std::optional<MaskChoice>& masks);
+    std::span<const Mask> MasksOf(int scope) const;
+    void PaintMasks(const MaskChoice& choice);
+
+    DrawList list_;
+    std::vector<const Camera*> cameras_;
+    std::vector<std::pair<const SceneObject*, const SortingGroup*>> groups_;  ///< A group's index is its scope.
+    std::vector<Item> items_;
+    std::vector<Mask> masks_;
+    std::optional<MaskChoice> paintedMasks_;
+};

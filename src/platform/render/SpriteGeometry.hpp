@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/render/Vertex.hpp"
+
+#include <vector>
+
+class Sprite;
+
+/// How a sprite fills a rectangle.
+enum class SpriteDrawMode {
+    Simple,  ///< Stretched as a whole.
+    Sliced,  ///< The borders keep their size; the rest is stretched.
+    Tiled,   ///< The borders keep their size; the rest repeats from the bottom left.
+};
+
+/// Appends the quads that fill `rect` with a sprite, ready for `DrawList::AddQuads`. `unitsPerPixel` sizes borders and
+/// tiles; borders shrink where there is no room for them.
+void AppendSpriteQuads(std::vector<Vertex>& quads, const Sprite& sprite, const Rectangle& rect,
+                       SpriteDrawMode mode = SpriteDrawMode::Simple, float unitsPerPixel = 1);

@@ -1,0 +1,36 @@
+#include "platform/render/SpriteRenderer.hpp"
+
+#include "platform/render/Texture.hpp"
+
+Rectangle SpriteRenderer::LocalRect() const {
+    if (!sprite) {
+        return {};
+    }
+    const Vector2 shown = drawMode == SpriteDrawMode::Simple ? sprite->Size() : size;
+    return {-sprite->pivot * shown, shown};
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!sprite) {
+        return;
+    }
+    std::vector<Vertex>& quads = ScratchVertices();
+    AppendSpriteQuads(quads, *sprite, LocalRect(), drawMode, 1 / sprite->pixelsPerUnit);
+    Matrix4 toWorld = Object().LocalToWorld();
+    toWorld[0] *= flipX ? -1.0f : 1.0f;
+    toWorld[1] *= flipY ? -1.0f : 1.0f;
+    ForEachPaint(sprite->texture.Get(), color, [&](const Paint& paint) { list.AddQuads(quads, toWorld, paint); });
+}
+
+SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, int order, Vector2 position) {
+    SceneObject& child = parent.AddChild(std::string(sprite.substr(sprite.rfind('/') + 1)));
+    child.SetLocalPosition({position, 0});
+    return AttachSprite(child, sprite, order);
+}
+
+SpriteRenderer& AttachSprite(SceneObject& object, std::string_view sprite, int order) {
+    auto& renderer = object.Add<SpriteRenderer>();
+    renderer.sprite = Sprite::Named(sprite);
+    renderer.sortingOrder = order;
+    return renderer;
+}

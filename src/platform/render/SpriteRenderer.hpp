@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/Renderer.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteGeometry.hpp"
+
+/// Shows a sprite in the world, with the sprite's pivot at its object's origin.
+class SpriteRenderer : public Renderer {
+public:
+    Ref<Sprite> sprite;
+    Color color{1, 1, 1, 1};
+    SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+    Vector2 size{1, 1};  ///< In local units, when sliced or tiled. A simple sprite has its own size.
+    bool flipX = false;
+    bool flipY = false;
+
+    /// What it covers in its object's space, before any flip.
+    Rectangle LocalRect() const;
+
+    void Draw(DrawList& list) override;
+};
+
+/// Adds a child that shows the named sprite, and is called after the name's last part.
+SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, int order = 0, Vector2 position = {0, 0});
+/// Shows the named sprite on the object itself.
+SpriteRenderer& AttachSprite(SceneObject& object, std::string_view sprite, int order = 0);

@@ -1,0 +1,148 @@
+#include "platform/render/Window.hpp"
+
+#include "platform/render/FrameComposer.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/render/gl/GlDevice.hpp"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <fmt/core.h>
+#include <stdexcept>
+
+namespace {
+
+constexpr float kAspect = 9.0f / 16;
+constexpr float kShareOfDisplay = 0.9f;
+constexpr SDL_Point kSmallest{270, 480};
+constexpr int kTallestAtStart = 1920;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+/// Keeps SDL's video running for as long as it lives.
+class Video {
+public:
+    explicit Video(bool offscreen) {
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        }
+        const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Fail("There is no display to open a window on");
+        }
+        // Left to itself, SDL falls back on a driver whose windows nobody can see.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("There is no display to open a window on");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+SDL_Point SizeThatFits() {
+    SDL_Rect usable{0, 0, kTallestAtStart, kTallestAtStart};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const float room = std::min(static_cast<float>(usable.h), static_cast<float>(usable.w) / kAspect);
+    const int height = std::clamp(static_cast<int>(room * kShareOfDisplay), kSmallest.y, kTallestAtStart);
+    return {static_cast<int>(static_cast<float>(height) * kAspect), height};
+}
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(bits, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const SDL_Point size = options.offscreen ? kSmallest : SizeThatFits();
+    const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, flags | SDL_WINDOW_OPENGL);
+    if (!window) {
+        Fail("The window cannot be opened");
+    }
+    SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
+    return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        Fail("The graphics driver does not offer OpenGL ES 3");
+    }
+    return context;
+}
+
+}  // namespace
+
+struct Window::Parts {
+    explicit Parts(const Options& options)
+        : offscreen(options.offscreen),
+          video(options.offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow),
+          context(OpenContext(window.get()), SDL_GL_DeleteContext),
+          vsync(!offscreen && SDL_GL_SetSwapInterval(1) == 0) {}
+
+    void DrawIntoMemory() {
+        memory.Resize(Screen::Width(), Screen::Height());
+        device.Draw(composer.Compose(), &memory);
+    }
+
+    bool offscreen;
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(SDL_GLContext)> context;
+    bool vsync;
+    GlDevice device;
+    FrameComposer composer;
+    RenderTexture memory{1, 1};
+};
+
+Window::Window(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+    UpdateScreenSize();
+}
+
+Window::~Window() = default;
+
+void Window::UpdateScreenSize() {
+    if (parts_->offscreen) {
+        return;
+    }
+    SDL_Point size{};
+    SDL_GL_GetDrawableSize(parts_->window.get(), &size.x, &size.y);
+    Screen::SetSize(size.x, size.y);
+}
+
+bool Window::IsMinimised() const {
+    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+bool Window::HasVsync() const {
+    return parts_->vsync;
+}
+
+void Window::DrawFrame() {
+    if (parts_->offscreen) {
+        parts_->DrawIntoMemory();
+        parts_->device.Finish();
+    } else {
+        parts_->device.Draw(parts_->composer.Compose(), nullptr);
+        SDL_GL_SwapWindow(parts_->window.get());
+    }
+}
+
+Bitmap Window::Capture() {
+    parts_->DrawIntoMemory();
+    return {Screen::Width(), Screen::Height(), parts_->device.Read(parts_->memory)};
+}
+
+int Window::DrawCallCount() const {
+    return static_cast<int>(parts_->composer.LastFrame().Batches().size());
+}

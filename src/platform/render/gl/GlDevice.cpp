@@ -1,0 +1,207 @@
+#include "platform/render/gl/GlDevice.hpp"
+
+#include "platform/render/Material.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/render/Texture.hpp"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstddef>
+
+namespace {
+
+using PackedVertex = DrawList::PackedVertex;
+
+constexpr GLuint kAllBits = 0xFF;
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeVertices() {
+    GLuint location = 0;
+    const auto describe = [&](GLint count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(PackedVertex), BufferOffset(offset));
+    };
+    describe(3, GL_FLOAT, offsetof(PackedVertex, position));
+    describe(2, GL_FLOAT, offsetof(PackedVertex, uv));
+    describe(2, GL_FLOAT, offsetof(PackedVertex, extra));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, flash));
+    describe(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, style));
+}
+
+template <class T>
+void Fill(GLenum buffer, std::span<const T> values) {
+    glBufferData(buffer, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STREAM_DRAW);
+}
+
+void Switch(GLenum capability, bool on) {
+    if (on) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void ClearStencil(GLuint bits) {
+    glDisable(GL_SCISSOR_TEST);
+    glStencilMask(bits);
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void ClearColor(const Color& color) {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void SetStencil(const DrawList::Stencil& stencil) {
+    const bool paintsShape = stencil.paintBit != 0;
+    Switch(GL_STENCIL_TEST, paintsShape || stencil.testBits != 0);
+    glColorMask(!paintsShape, !paintsShape, !paintsShape, !paintsShape);
+    glStencilMask(stencil.paintBit);
+    glStencilFunc(GL_EQUAL, stencil.expected | stencil.paintBit, stencil.testBits);
+    glStencilOp(GL_KEEP, GL_KEEP, paintsShape ? GL_REPLACE : GL_KEEP);
+}
+
+void SetClip(DrawList::Box clip, Vector2 size, bool upsideDown) {
+    Switch(GL_SCISSOR_TEST, clip != DrawList::Box{});
+    if (upsideDown) {
+        clip = {{clip.min.x, -clip.max.y}, {clip.max.x, -clip.min.y}};
+    }
+    const glm::ivec2 min(glm::round((clip.min + 1.0f) * 0.5f * size));
+    const glm::ivec2 max(glm::round((clip.max + 1.0f) * 0.5f * size));
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
+}  // namespace
+
+GlDevice::GlDevice() {
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    DescribeVertices();
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlDevice::Draw(const DrawList& list, const RenderTexture* screen) {
+    Fill(GL_ARRAY_BUFFER, list.Vertices());
+    Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (const DrawList::Pass& pass : list.Passes()) {
+        const Target target = BindTarget(pass.target ? pass.target : screen);
+        if (pass.background) {
+            ClearColor(*pass.background);
+        }
+        const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
+        if (std::ranges::any_of(batches,
+                                [](const auto& batch) { return batch.state.stencil != DrawList::Stencil{}; })) {
+            ClearStencil(kAllBits);
+        }
+        for (const DrawList::Batch& batch : batches) {
+            DrawBatch(batch, pass, target);
+        }
+    }
+    textures_.DropUnused();
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+std::vector<std::uint8_t> GlDevice::Read(const RenderTexture& texture) {
+    constexpr std::size_t kBytesPerPixel = 4;
+    std::vector<std::uint8_t> pixels(kBytesPerPixel * texture.Width() * texture.Height());
+    textures_.BindAsTarget(texture);
+    glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+GlDevice::Target GlDevice::BindTarget(const RenderTexture* texture) {
+    Target target{Screen::Size()};
+    if (texture) {
+        textures_.BindAsTarget(*texture);
+        target = {texture->Size(), true};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    glViewport(0, 0, static_cast<GLsizei>(target.size.x), static_cast<GLsizei>(target.size.y));
+    return target;
+}
+
+void GlDevice::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Target& target) {
+    if (batch.staleStencilBits != 0) {
+        ClearStencil(batch.staleStencilBits);
+    }
+    SetStencil(batch.state.stencil);
+    SetClip(batch.state.clip, target.size, target.upsideDown);
+    BindTextures(batch);
+    const GlProgram& program = ProgramFor(batch);
+    program.Use(pass.worldToClip, target.upsideDown, static_cast<int>(batch.firstVertex));
+    FeedUniforms(program, batch.state);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GlDevice::BindTextures(const DrawList::Batch& batch) {
+    for (int slot = 0; slot < batch.pictureCount; ++slot) {
+        textures_.Bind(*batch.pictures[slot], slot);
+    }
+    if (batch.glyphs) {
+        textures_.Bind(*batch.glyphs, GlProgram::kGlyphUnit);
+    }
+    if (batch.state.cutout) {
+        textures_.Bind(*batch.state.cutout, GlProgram::kCutoutUnit);
+    }
+}
+
+void GlDevice::FeedUniforms(const GlProgram& program, const DrawList::State& state) {
+    // A program is shared between materials, so what this one leaves unset must not keep another's value.
+    static const MaterialProperties::Entry unset;
+    int unit = GlProgram::kFirstMaterialUnit;
+    for (const GlProgram::Uniform& uniform : program.MaterialUniforms()) {
+        const auto* found = state.overrides ? state.overrides->Find(uniform.property) : nullptr;
+        found = found ? found : state.material->Find(uniform.property);
+        const MaterialProperties::Entry& entry = found ? *found : unset;
+        const Vector4 value = found || !uniform.isTiling ? entry.value : MaterialProperties::kPlainTiling;
+
+        if (uniform.type == GL_SAMPLER_2D) {
+            if (entry.texture) {
+                textures_.Bind(*entry.texture, unit);
+            }
+            glUniform1i(uniform.location, unit++);
+        } else if (uniform.type == GL_FLOAT) {
+            glUniform1f(uniform.location, value.x);
+        } else if (uniform.type == GL_FLOAT_VEC2) {
+            glUniform2f(uniform.location, value.x, value.y);
+        } else if (entry.array.empty()) {
+            glUniform4fv(uniform.location, 1, &value.x);
+        } else {
+            const int count = std::min(uniform.length, static_cast<int>(entry.array.size()));
+            glUniform4fv(uniform.location, count, &entry.array.front().x);
+        }
+    }
+}
+
+const GlProgram& GlDevice::ProgramFor(const DrawList::Batch& batch) {
+    const GlProgram::Variant variant{.pictureCount = batch.pictureCount,
+                                     .glyphs = batch.glyphs != nullptr,
+                                     .cutout = batch.state.cutout != nullptr,
+                                     .maskShape = batch.state.stencil.paintBit != 0,
+                                     .shader = batch.state.shader};
+    const auto known = std::ranges::find(programs_, variant, &GlProgram::Kind);
+    return known != programs_.end() ? *known : programs_.emplace_back(variant);
+}

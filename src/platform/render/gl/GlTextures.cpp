@@ -1,0 +1,93 @@
+#include "platform/render/gl/GlTextures.hpp"
+
+#include "platform/render/Texture.hpp"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+constexpr std::uint64_t kFramesKeptUnused = 1200;
+// Atlas sprites are padded for this many halvings; deeper levels would bleed into their neighbours.
+constexpr GLint kDeepestMipmap = 2;
+
+void Upload(const Texture& texture) {
+    std::vector<std::uint8_t> loaded;
+    const std::span<const std::uint8_t> pixels = texture.Pixels(loaded);
+    const bool isColor = texture.Format() == TextureFormat::Color;
+    const bool hasMipmaps = isColor && !pixels.empty();
+    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? kDeepestMipmap : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture.Width(), texture.Height(), 0,
+                 isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+    if (hasMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+}  // namespace
+
+GlTextures::~GlTextures() {
+    for (auto& [id, copy] : copies_) {
+        Release(copy);
+    }
+}
+
+void GlTextures::Bind(const Texture& texture, int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    BindCopy(texture);
+}
+
+void GlTextures::BindAsTarget(const RenderTexture& texture) {
+    Copy& copy = BindCopy(texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (copy.framebuffer != 0) {
+        glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+        return;
+    }
+    glGenRenderbuffers(1, &copy.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.Width(), texture.Height());
+    glGenFramebuffers(1, &copy.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
+}
+
+GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
+    Copy& copy = copies_[texture.Serial()];
+    copy.lastUsed = frame_;
+    if (copy.texture != 0 && copy.version == texture.Version()) {
+        glBindTexture(GL_TEXTURE_2D, copy.texture);
+        return copy;
+    }
+    Release(copy);
+    glGenTextures(1, &copy.texture);
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    copy.version = texture.Version();
+    Upload(texture);
+    return copy;
+}
+
+void GlTextures::DropUnused() {
+    ++frame_;
+    for (auto entry = copies_.begin(); entry != copies_.end();) {
+        if (frame_ - entry->second.lastUsed > kFramesKeptUnused) {
+            Release(entry->second);
+            entry = copies_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+void GlTextures::Release(Copy& copy) {
+    glDeleteFramebuffers(1, &copy.framebuffer);
+    glDeleteRenderbuffers(1, &copy.stencil);
+    glDeleteTextures(1, &copy.texture);
+    copy = {.lastUsed = copy.lastUsed};
+}
