@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/render/Drawable.hpp"
+#include "platform/scene/UiRect.hpp"
+
+enum class CanvasMode {
+    /// Fills the screen on top of every camera. Its world units are screen pixels.
+    Overlay,
+    /// Fills the view of its camera and follows it, so it sorts among that camera's sprites.
+    Camera,
+    /// Stands in the world like any other object, with the rectangle and the scale that it is given.
+    World,
+};
+
+/// How a screen canvas turns its units into pixels.
+struct CanvasScaler {
+    enum class Match {
+        /// The canvas is never smaller than the reference: it grows taller on long phones and wider on tablets.
+        Expand,
+        WidthOrHeight,
+    };
+
+    Vector2 referenceSize{1080, 1920};
+    Match match = Match::Expand;
+    /// From 0 (always as wide as the reference) to 1 (always as tall).
+    float matchWidthOrHeight = 0;
+
+    float PixelsPerUnit(Vector2 screenSize) const;
+};
+
+/// Draws the graphics on and below its object, in hierarchy order, and lets the pointer hit them.
+///
+/// The topmost canvas of a hierarchy is its root, whose mode and camera hold for all of it. A canvas below another is
+/// drawn in its place within that one, unless it overrides sorting: then it goes by its own layer and order. A disabled
+/// canvas hides everything below it.
+class Canvas : public Drawable {
+public:
+    CanvasMode mode = CanvasMode::Overlay;
+    /// None is the main camera.
+    Ref<Camera> camera;
+    /// How far in front of its camera a canvas of the `Camera` mode stands.
+    float planeDistance = 10;
+    CanvasScaler scaler;
+    bool overrideSorting = false;
+    /// Whether the pointer can hit the graphics that have this as their nearest canvas.
+    bool receivesPointer = true;
+
+    Canvas() = default;
+    /// A root canvas.
+    Canvas(CanvasMode rootMode, int order) : mode(rootMode) { sortingOrder = order; }
+    /// A nested canvas with an order of its own.
+    explicit Canvas(int order) : overrideSorting(true) { sortingOrder = order; }
+
+    UiRect& Rect() const { return Object().Rect(); }
+    const Canvas& Root() const;
+    Canvas& Root() { return const_cast<Canvas&>(std::as_const(*this).Root()); }
+    bool IsRoot() const { return &Root() == this; }
+    /// The camera through which it is seen; none for an overlay.
+    Camera* EventCamera() const;
+    /// Screen pixels per unit of a screen canvas; 1 for a world canvas.
+    float ScaleFactor() const;
+
+    /// Gives a root screen canvas its size, scale and place. This happens by itself when it is enabled and every frame.
+    void FitToScreen();
+
+    bool ShowsIn(const Camera* view) const override;
+    void Draw(DrawList& list) override;
+    void HandleEnabled() override;
+    void HandleDisabled() override;
+
+    /// Whether it is sorted and drawn as a thing of its own, which takes every canvas above it being enabled.
+    bool StandsAlone() const;
+
+private:
+    Canvas* Outer() const;
+
+    Roster<Canvas>::Seat canvasSeat_{*this};
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/Layout.hpp"
+
+/// Gives its rectangle the size that its layout group, text or image asks for. It grows away from the pivot.
+class ContentSizeFitter : public LayoutController {
+public:
+    bool fitWidth = false;
+    bool fitHeight = false;
+
+    void Arrange(Axis axis) override;
+    bool SizesOwnRect() const override { return true; }
+};
+
+enum class AspectMode {
+    WidthControlsHeight,
+    HeightControlsWidth,
+    /// As large as fits inside the parent.
+    FitInParent,
+    /// As small as covers the parent.
+    EnvelopeParent,
+};
+
+/// Keeps its rectangle in one shape.
+class AspectRatioFitter : public LayoutController {
+public:
+    AspectMode mode = AspectMode::FitInParent;
+    /// Width over height.
+    float aspectRatio = 1;
+
+    void Arrange(Axis axis) override;
+    bool SizesOwnRect() const override { return true; }
+};

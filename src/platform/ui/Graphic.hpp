@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Color.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/UiRect.hpp"
+#include "platform/ui/LayoutSource.hpp"
+
+class Canvas;
+class DrawList;
+class Material;
+
+/// Something that a canvas draws in its object's rectangle, and that the pointer can hit there. Parents are drawn
+/// before their children, and earlier children before later ones.
+class Graphic : public Component, public ILayoutSource {
+public:
+    Color color;
+    /// None is the standard look.
+    Ref<Material> material;
+    /// Whether it catches the pointer. It does so even while it is fully transparent.
+    bool raycastTarget = true;
+    /// How far beyond its rectangle it still catches the pointer, for things smaller than a fingertip.
+    float raycastMargin = 0;
+
+    UiRect& Rect() const { return Object().Rect(); }
+    /// The nearest canvas on or above its object.
+    Canvas* FindCanvas() const;
+
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+    /// Adds its triangles, which `Object().LocalToWorld()` places. `opacity` is that of the canvas groups above it, and
+    /// multiplies the alpha of `color`. Called once or more a frame while it shows, so it should not allocate.
+    virtual void Draw(DrawList& list, float opacity) = 0;
+
+    float PreferredSize(Axis axis) override { return Rect().Size()[axis]; }
+
+    /// Whether a point of the object's own space hits it.
+    bool Contains(Vector2 localPoint) const;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/Graphic.hpp"
+
+class Sprite;
+
+enum class ImageType {
+    Simple,
+    /// The sprite's borders keep their size and its middle stretches.
+    Sliced,
+    /// The sprite repeats at its own size from the bottom left.
+    Tiled,
+};
+
+/// From where an image that is not quite full is filled. The radial ones start at twelve o'clock.
+enum class FillDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom, Clockwise, CounterClockwise };
+
+/// A sprite on a canvas; without a sprite, a plain rectangle of its colour.
+class Image : public Graphic {
+public:
+    Ref<Sprite> sprite;
+    ImageType type = ImageType::Simple;
+    /// Simple images only: the sprite keeps its shape and is fitted inside the rectangle.
+    bool preserveAspect = false;
+    /// The size of a sliced image's borders or of a tiled image's tiles, in canvas units per sprite pixel.
+    float pixelScale = 1;
+    /// The share of the picture that shows, from 0 to 1. Any type of image can be filled.
+    float fillAmount = 1;
+    FillDirection fillDirection = FillDirection::LeftToRight;
+    /// Drained of colour, as for something locked.
+    bool grey = false;
+
+    Image() = default;
+    explicit Image(Ref<Sprite> shown, ImageType shownAs = ImageType::Simple) : sprite(shown), type(shownAs) {}
+
+    /// Makes the rectangle one canvas unit per sprite pixel.
+    void SetNativeSize();
+
+    /// The sprite's pixel, counted from its bottom left, that is drawn at a point of the object's own space. It lies
+    /// outside the sprite where the point lies outside the picture. Needs a sprite.
+    Vector2 SpritePixelAt(Vector2 localPoint) const;
+
+    void Draw(DrawList& list, float opacity) override;
+    float PreferredSize(Axis axis) override;
+
+private:
+    Rectangle PictureBounds() const;
+};
