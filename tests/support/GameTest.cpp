@@ -1,10 +1,27 @@
 #include "support/GameTest.hpp"
 
+#include "platform/core/Clock.hpp"
 #include "platform/core/Failures.hpp"
+#include "platform/core/Services.hpp"
+
+namespace {
+
+class MemoryDisk final : public StoreBackend {
+public:
+    explicit MemoryDisk(StoreEntries& saved) : saved_(saved) {}
+
+    StoreEntries Load() override { return saved_; }
+    void Write(const StoreEntries& entries, const StoreKeys&) override { saved_ = entries; }
+
+private:
+    StoreEntries& saved_;
+};
+
+}  // namespace
 
 GameTest::GameTest() {
     Failures::Take();
-    runtime.emplace();
+    BeginRun();
 }
 
 GameTest::~GameTest() {
@@ -33,7 +50,16 @@ bool GameTest::StepUntil(const std::function<bool()>& condition, float timeoutSe
 }
 
 void GameTest::Restart() {
+    const DateTime now = Clock::Current().UtcNow();
+    const TimeSpan uptime = Clock::Current().Uptime();
+    BeginRun();
+    ManualClock::Current().SetUtcNow(now);
+    ManualClock::Current().SetUptime(uptime);
+}
+
+void GameTest::BeginRun() {
     runtime.emplace();
+    Services::Provide<KeyValueStore>(std::make_unique<KeyValueStore>(std::make_unique<MemoryDisk>(savedOnDisk)));
 }
 
 void GameTest::ExpectFailure(std::string_view fragment) {

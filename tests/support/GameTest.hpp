@@ -3,6 +3,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Runtime.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
     /// Steps until the condition holds, and says whether it did in time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float timeoutSeconds = 30);
 
-    /// Quits and begins a new, empty run.
+    /// Quits and begins a new, empty run on the same device: the save and the clock carry on.
     void Restart();
 
     /// Claims the failures counted so far: there must be some, and each must mention `fragment`.
@@ -40,5 +41,10 @@ protected:
     }
 
     std::vector<std::string> logLines;
+    /// What has been flushed: all that a kill at this moment would leave of the save.
+    StoreEntries savedOnDisk;
     std::optional<Runtime> runtime;
+
+private:
+    void BeginRun();
 };

@@ -21,6 +21,7 @@ void Report(const std::string& message) {
         messages.push_back(message);
     }
     Log::Write(LogLevel::Exception, message);
+    Reported.Raise(message);
 }
 
 int Count() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Event.hpp"
+
 #include <fmt/core.h>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,9 @@ template <class... Args>
 /// The tally of things that should never happen: escaped exceptions, and missing sprites, terms, clips or assets.
 /// Players never see them; tests and playtest fail on any that they did not expect.
 namespace Failures {
+
+/// Raised with the message of each failure, for crash reporting.
+inline StaticEvent<const std::string&> Reported;
 
 /// Logs and counts a failure without interrupting the caller.
 void Report(const std::string& message);

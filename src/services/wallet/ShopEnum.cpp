@@ -1,0 +1,21 @@
+#include "services/wallet/ShopEnum.hpp"
+
+#include <array>
+
+std::string ToString(ShopEnum type) {
+    constexpr std::array kNames{"Gem",
+                                "Coin",
+                                "Heart",
+                                "BoosterHammer",
+                                "BoosterRowB",
+                                "BoosterColumnB",
+                                "BoosterShuffle",
+                                "PowerUpRocket",
+                                "PowerUpBomb",
+                                "PowerUpDiscoBall",
+                                "PowerUpAll",
+                                "BoosterAll",
+                                "PowerUpPropeller"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < kNames.size() ? kNames[index] : std::to_string(static_cast<int>(type));
+}
