@@ -1,0 +1,276 @@
+#include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/LineRenderer.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/Shader.hpp"
+#include "platform/render/SpriteMask.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/render/TrailRenderer.hpp"
+#include "support/PixelTest.hpp"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+constexpr int kPixelsPerCell = 16;
+
+/// A sprite of one unit for each letter: `R`, `G`, `B`, `W`, or `.` for transparent.
+Ref<Sprite> Picture(const std::vector<std::string>& rows) {
+    Bitmap bitmap{static_cast<int>(rows[0].size()) * kPixelsPerCell, static_cast<int>(rows.size()) * kPixelsPerCell};
+    for (int pixel = 0; pixel < bitmap.width * bitmap.height; ++pixel) {
+        const char letter = rows[pixel / bitmap.width / kPixelsPerCell][pixel % bitmap.width / kPixelsPerCell];
+        for (const std::string_view lit : {"RW", "GW", "BW", "RGBW"}) {
+            bitmap.pixels.push_back(lit.find(letter) != std::string_view::npos ? 255 : 0);
+        }
+    }
+    Ref<Sprite> sprite = Sprite::FromTexture(Assets::Create<Texture>("Picture", std::move(bitmap)));
+    sprite->pixelsPerUnit = kPixelsPerCell;
+    return sprite;
+}
+
+/// Draws whatever a test tells it to, on the overlay.
+class Overlay : public Drawable {
+public:
+    std::function<void(DrawList&)> draw;
+
+    bool ShowsIn(const Camera* camera) const override { return !camera; }
+    void Draw(DrawList& list) override { draw(list); }
+};
+
+/// The camera sees four by two cells of one unit, with the origin at the bottom left.
+class DrawingTest : public PixelTest {
+protected:
+    DrawingTest() {
+        Screen::SetSize(4 * kPixelsPerCell, 2 * kPixelsPerCell);
+        camera.Object().SetPosition({2, 1, -10});
+    }
+
+    std::vector<std::string> Look() { return PixelTest::Look(4, 2); }
+
+    static SceneObject& Place(SceneObject& parent, const Rectangle& cells) {
+        SceneObject& object = parent.AddChild("Thing");
+        object.SetLocalPosition({cells.Center(), 0});
+        object.SetLocalScale({cells.size, 1});
+        return object;
+    }
+
+    SpriteRenderer& AddBlock(SceneObject& parent, const Rectangle& cells, Color color, int order = 0) {
+        auto& block = Place(parent, cells).Add<SpriteRenderer>();
+        block.sprite = white;
+        block.color = color;
+        block.sortingOrder = order;
+        return block;
+    }
+
+    SpriteRenderer& AddPicture(const std::vector<std::string>& rows) {
+        auto& renderer = Place(root, {{1.5f, 0.5f}, {1, 1}}).Add<SpriteRenderer>();
+        renderer.sprite = Picture(rows);
+        return renderer;
+    }
+
+    SceneObject& AddGroup(int order) {
+        SceneObject& group = root.AddChild("Group");
+        group.Add<SortingGroup>().sortingOrder = order;
+        return group;
+    }
+
+    static void Fill(DrawList& list, const Rectangle& cells, Color color) {
+        std::vector<Vertex> quad;
+        AppendSpriteQuads(quad, *Picture({"W"}), cells);
+        list.AddQuads(quad, kCellsToScreen, {.tint = color});
+    }
+
+    static constexpr Rectangle kEverywhere{{0, 0}, {4, 2}};
+    static inline const Matrix4 kCellsToScreen = Math::Compose({}, {}, Vector3(kPixelsPerCell));
+
+    Camera& camera = AttachMainCamera(SceneObject::Create("Camera"), 1);
+    SceneObject& root = SceneObject::Create("Root");
+    Ref<Sprite> white = Picture({"W"});
+};
+
+TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenAge) {
+    const auto addPair = [&](float x) {
+        SpriteRenderer& older = AddBlock(root, {{x, 0}, {1, 2}}, kRed);
+        AddBlock(root, {{x, 0}, {1, 2}}, kGreen, x == 0 ? 100 : 0);
+        return Ref<SpriteRenderer>(older);
+    };
+    addPair(0)->sortingLayer = "Foreground";
+    addPair(1)->sortingOrder = 1;
+    addPair(2)->Object().SetPosition({2.5f, 1, -1});
+    addPair(3);
+    EXPECT_THAT(Look(), ElementsAre("RRRG", "RRRG"));
+}
+
+TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
+    SceneObject& group = AddGroup(5);
+    AddBlock(group, {{0, 0}, {2, 2}}, kGreen, 100);
+    AddBlock(group, {{0, 0}, {3, 2}}, kRed, -100);
+    AddBlock(root, kEverywhere, Color::White(), 4);
+    AddBlock(root, {{0, 0}, {4, 1}}, kBlue, 6);
+    EXPECT_THAT(Look(), ElementsAre("GGRW", "BBBB"));
+
+    group.Get<SortingGroup>().SetEnabled(false);
+    EXPECT_THAT(Look(), ElementsAre("GGWW", "GGBB"));
+}
+
+TEST_F(DrawingTest, MasksAddUpAndCutSpritesAndParticles) {
+    AddBlock(root, kEverywhere, kRed).maskInteraction = MaskInteraction::VisibleOutsideMask;
+    ParticleSystem& sparks = AddParticles(root, {.size = 10, .color = kGreen}, 1);
+    sparks.GetRenderer().maskInteraction = MaskInteraction::VisibleInsideMask;
+    sparks.Emit(1);
+    EXPECT_THAT(Look(), ElementsAre("RRRR", "RRRR"));
+
+    Place(root, {{0.5f, 0.5f}, {1, 1}}).Add<SpriteMask>().sprite = Picture({"W.", ".W"});
+    Place(root, {{3, 0}, {1, 2}}).Add<SpriteMask>();
+    EXPECT_THAT(Look(), ElementsAre("GRRG", "RGRG"));
+}
+
+TEST_F(DrawingTest, AMaskReachesOnlyItsRangeOrItsGroup) {
+    Place(root, {{0, 0}, {2, 2}}).Add<SpriteMask>().SetOrderRange(0, 9);
+    Place(root, {{1, 0}, {2, 2}}).Add<SpriteMask>().SetOrderRange(10, 10);
+    AddBlock(AddGroup(1), {{0, 1}, {4, 1}}, kRed, 10).maskInteraction = MaskInteraction::VisibleInsideMask;
+    SceneObject& withOwnMask = AddGroup(2);
+    Place(withOwnMask, {{3, 0}, {1, 2}}).Add<SpriteMask>();
+    AddBlock(withOwnMask, kEverywhere, kBlue).maskInteraction = MaskInteraction::VisibleInsideMask;
+    AddBlock(root, {{0, 0}, {4, 1}}, kGreen, 10).maskInteraction = MaskInteraction::VisibleInsideMask;
+    EXPECT_THAT(Look(), ElementsAre("RR.B", ".GGB"));
+}
+
+TEST_F(DrawingTest, ClipsAndMasksNestOnTheOverlayAndEndWithAFailure) {
+    AddBlock(root, kEverywhere, kBlue, 1000);
+    Spawn<Overlay>().draw = [](DrawList& list) {
+        list.PushClip({{0, 1}, {4, 1}}, kCellsToScreen);
+        list.PushMask();
+        Fill(list, {{0, 0}, {3, 2}}, Color::Clear());
+        list.ApplyMask();
+        list.PushMask();
+        Fill(list, {{1, 0}, {1, 2}}, Color::White());
+        list.ApplyMask(MaskInteraction::VisibleOutsideMask);
+        Fill(list, kEverywhere, kRed);
+        throw std::runtime_error("smudged");
+    };
+    Spawn<Overlay>().draw = [](DrawList& list) { Fill(list, {{3, 0}, {1, 1}}, kGreen); };
+    EXPECT_THAT(Look(), ElementsAre("RBRB", "BBBG"));
+    ExpectFailure("smudged");
+}
+
+TEST_F(DrawingTest, ARenderTextureShowsItsCamerasLayerTheRightWayUp) {
+    constexpr int kHiddenLayer = 3;
+    AddPicture({"RG..", "B..."}).Object().SetLayer(kHiddenLayer);
+    camera.cullingMask = ~(1U << kHiddenLayer);
+
+    Camera& film = AttachCamera(SceneObject::Create("Film"), 1);
+    film.Object().SetPosition({1, 1, -10});
+    film.depth = 1;
+    film.cullingMask = 1U << kHiddenLayer;
+    film.background = Color::Clear();
+    film.targetTexture = Assets::Create<RenderTexture>("Film", 32, 32);
+
+    AddBlock(root, {{2, 0}, {2, 2}}, Color::White());
+    auto& shown = Place(root, {{2, 0}, {2, 2}}).Add<MeshRenderer>();
+    shown.mesh = Mesh::Quad();
+    shown.OwnMaterial().SetTexture(Property::kMainTex, film.targetTexture);
+    EXPECT_THAT(Look(), ElementsAre("..RG", "..BW"));
+
+    film.targetTexture->Resize(48, 48);
+    EXPECT_THAT(Look(), ElementsAre("..RG", "..BW"));
+}
+
+TEST_F(DrawingTest, SlicedAndTiledSpritesKeepTheirBorders) {
+    Screen::SetSize(7 * kPixelsPerCell, 2 * kPixelsPerCell);
+    SpriteRenderer& strip = AddPicture({"RGBW"});
+    strip.sprite->border = {.left = kPixelsPerCell, .right = kPixelsPerCell};
+    strip.drawMode = SpriteDrawMode::Tiled;
+    strip.size = {7, 2};
+    EXPECT_THAT(PixelTest::Look(7, 1), ElementsAre("RGBGBGW"));
+
+    strip.drawMode = SpriteDrawMode::Sliced;
+    strip.flipX = true;
+    EXPECT_THAT(PixelTest::Look(7, 1), ElementsAre("WBB?GGR"));
+}
+
+TEST_F(DrawingTest, TheStandardPropertiesShareOneDrawCall) {
+    AddBlock(root, {{0, 0}, {1, 1}}, kRed).overrides.SetFloat("_HitEffectBlend", 1);
+    AddBlock(root, {{1, 0}, {1, 1}}, kRed);
+    AddBlock(root, {{1, 0}, {1, 1}}, kGreen).SetSharedMaterial(Material::Additive());
+    AddBlock(root, {{2, 0}, {1, 1}}, Color::White()).OwnMaterial().SetColor(kBlue);
+    SpriteRenderer& grey = AddBlock(root, {{0, 1}, {1, 1}}, Color::White());
+    grey.SetSharedMaterial(Material::Grey());
+    AddBlock(root, {{3, 0}, {1, 1}}, Color::White());
+    EXPECT_THAT(Look(), ElementsAre("W...", "WYBW"));
+    EXPECT_EQ(window.DrawCallCount(), 1);
+
+    grey.sprite = Picture({"G"});
+    const Color pixel = window.Capture().At(kPixelsPerCell / 2, kPixelsPerCell * 3 / 2);
+    EXPECT_EQ(pixel, (Color{pixel.g, pixel.g, pixel.g}));
+    EXPECT_NEAR(pixel.g, 0.59f, 0.01f);
+}
+
+TEST_F(DrawingTest, SmallThingsFromSeveralTexturesShareADrawCall) {
+    camera.orthographicSize = 4;
+    for (const char* letter : {"R", "G", "B"}) {
+        SpriteRenderer& renderer = AddPicture({letter});
+        renderer.Object().SetPosition({static_cast<float>(root.ChildCount()) * 4 - 8, 1, 0});
+    }
+    Texture& glyphs = Assets::Create<Texture>("Glyphs", 1, 1, TextureFormat::DistanceField);
+    auto& glyph = Place(root, {{7.5f, 0.5f}, {1, 1}}).Add<MeshRenderer>();
+    glyph.mesh = Mesh::Quad();
+    for (Vertex& vertex : glyph.mesh.vertices) {
+        vertex.extra = {0.5f, 0};
+    }
+    glyph.overrides.SetTexture(Property::kMainTex, glyphs);
+    EXPECT_THAT(PixelTest::Look(4, 1), ElementsAre("RGB."));
+
+    glyphs.SetPixels(0, 0, 1, 1, std::array<std::uint8_t, 1>{150});
+    EXPECT_THAT(PixelTest::Look(4, 1), ElementsAre("RGBW"));
+    EXPECT_EQ(window.DrawCallCount(), 1);
+}
+
+TEST_F(DrawingTest, ACutOutAndARadialClipFollowTheSprite) {
+    AddBlock(root, {{0, 0}, {2, 2}}, kRed).overrides.SetSprite("_MaskTex", *Picture({"WW", ".W"}));
+    Material& dial = AddBlock(root, {{2, 0}, {2, 2}}, kGreen).OwnMaterial();
+    dial.shader = &Shaders::kRadialClip;
+    EXPECT_THAT(Look(), ElementsAre("RR..", ".R.."));
+    dial.SetFloat("_RadialClip", 90);
+    EXPECT_THAT(Look(), ElementsAre("RR.G", ".R.."));
+    dial.SetFloat("_RadialClip", 270);
+    EXPECT_THAT(Look(), ElementsAre("RR.G", ".RGG"));
+}
+
+TEST_F(DrawingTest, AShaderMayPlaceTheVerticesOfAMesh) {
+    static constexpr Shader kFromPoints{.vertex = R"(
+        uniform vec4 _Points[4];
+        vec3 Place(vec3 position, int index) { return _Points[index].xyz; })"};
+    AddBlock(root, kEverywhere, kBlue);
+    auto& renderer = root.Add<MeshRenderer>();
+    renderer.mesh = {.vertices = std::vector<Vertex>(4), .triangles = Mesh::Quad().triangles};
+    renderer.OwnMaterial().shader = &kFromPoints;
+    const std::vector<Vector4> points{{1, 0, 0, 1}, {1, 1, 0, 1}, {3, 1, 0, 1}, {3, 0, 0, 1}};
+    renderer.OwnMaterial().SetVectorArray("_Points", points);
+    EXPECT_THAT(Look(), ElementsAre("BBBB", "BWWB"));
+}
+
+TEST_F(DrawingTest, ALineTurnsCornersAndATrailCatchesUp) {
+    auto& line = root.Add<LineRenderer>();
+    line.positions = {{0.5f, 0, 0}, {0.5f, 1.5f, 0}, {2, 1.5f, 0}};
+    line.SetWidth(0.5f);
+    line.SetColor(kRed);
+    auto& trail = Spawn<TrailRenderer>();
+    trail.SetWidth(0.5f);
+    trail.time = 1;
+    for (int frame = 0; frame <= 60; ++frame) {
+        trail.Object().SetPosition({1 + static_cast<float>(frame) / 20, 0.5f, 0});
+        StepFrames();
+    }
+    EXPECT_THAT(Look(), ElementsAre("RR..", "RWWW"));
+    StepSeconds(0.66f);
+    EXPECT_THAT(Look(), ElementsAre("RR..", "R..W"));
+    StepSeconds(0.4f);
+    EXPECT_THAT(Look(), ElementsAre("RR..", "R..."));
+}
+
+}  // namespace
