@@ -17,32 +17,24 @@ constexpr float kShareOfDisplay = 0.9f;
 constexpr SDL_Point kSmallest{270, 480};
 constexpr int kTallestAtStart = 1920;
 
-[[noreturn]] void Fail(std::string_view what) {
+[[noreturn]] void FailWithReason(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
-/// Keeps SDL's video running for as long as it lives.
-class Video {
-public:
-    explicit Video(bool offscreen) {
-        if (offscreen) {
-            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        }
-        const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Fail("There is no display to open a window on");
-        }
-        // Left to itself, SDL falls back on a driver whose windows nobody can see.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("There is no display to open a window on");
-        }
+void StartVideo(bool offscreen) {
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-    Video(const Video&) = delete;
-    Video& operator=(const Video&) = delete;
-};
+    const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        FailWithReason("There is no display to open a window on");
+    }
+    // Left to itself, SDL falls back on a driver whose windows nobody can see.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!driverWasChosen && (driver == "offscreen" || driver == "dummy")) {
+        throw std::runtime_error("There is no display to open a window on");
+    }
+}
 
 SDL_Point SizeThatFits() {
     SDL_Rect usable{0, 0, kTallestAtStart, kTallestAtStart};
@@ -53,6 +45,7 @@ SDL_Point SizeThatFits() {
 }
 
 SDL_Window* OpenWindow(const Window::Options& options) {
+    StartVideo(options.offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -66,8 +59,10 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, flags | SDL_WINDOW_OPENGL);
     if (!window) {
-        Fail("The window cannot be opened");
+        FailWithReason("The window cannot be opened");
     }
+    // Video and its driver stay loaded for the rest of the process: drivers leak their tables when unloaded.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_SetWindowMinimumSize(window, kSmallest.x, kSmallest.y);
     return window;
 }
@@ -75,7 +70,7 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 SDL_GLContext OpenContext(SDL_Window* window) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        Fail("The graphics driver does not offer OpenGL ES 3");
+        FailWithReason("The graphics driver does not offer OpenGL ES 3");
     }
     return context;
 }
@@ -85,7 +80,7 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 struct Window::Parts {
     explicit Parts(const Options& options)
         : offscreen(options.offscreen),
-          video(options.offscreen),
+
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           vsync(!offscreen && SDL_GL_SetSwapInterval(1) == 0) {}
@@ -96,7 +91,6 @@ struct Window::Parts {
     }
 
     bool offscreen;
-    Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(SDL_GLContext)> context;
     bool vsync;
