@@ -16,3 +16,10 @@ if(bake_sources)
     add_custom_target(bake_assets COMMAND bake ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/data)
     add_dependencies(assets bake_assets)
 endif()
+
+# The fonts come from the system's packages and travel with the game.
+foreach(font IN ITEMS NotoSansArabicUI-Bold.ttf Quicksand-Bold.ttf)
+    find_file(font_${font} ${font} REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/noto truetype/quicksand noto TTF)
+    configure_file(${font_${font}} ${PROJECT_BINARY_DIR}/data/fonts/${font} COPYONLY)
+endforeach()

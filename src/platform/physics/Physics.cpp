@@ -1,0 +1,72 @@
+#include "platform/physics/Physics.hpp"
+
+#include "platform/core/Services.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+
+namespace Physics {
+namespace {
+
+const PhysicsWorld& World() {
+    return Services::Get<PhysicsWorld>();
+}
+
+bool IsOn(int layerMask, const Component& collider) {
+    return (static_cast<unsigned>(layerMask) >> collider.Object().Layer() & 1) != 0;
+}
+
+template <class Shape, class Test>
+int Fill(std::span<Shape*> buffer, const std::vector<Shape*>& colliders, int layerMask, Test overlaps) {
+    std::size_t count = 0;
+    for (Shape* collider : colliders) {
+        if (count < buffer.size() && IsOn(layerMask, *collider) && overlaps(*collider)) {
+            buffer[count++] = collider;
+        }
+    }
+    return static_cast<int>(count);
+}
+
+}  // namespace
+
+std::optional<RaycastHit> Raycast(Ray ray, float maxDistance, int layerMask) {
+    ray.direction = Math::Normalized(ray.direction);
+    if (ray.direction == Vector3(0)) {
+        return std::nullopt;
+    }
+    std::optional<RaycastHit> nearest;
+    for (Collider* collider : World().colliders) {
+        const std::optional<float> distance = IsOn(layerMask, *collider) ? collider->Intersect(ray) : std::nullopt;
+        if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance)) {
+            nearest = RaycastHit{collider, ray.PointAt(*distance), *distance};
+        }
+    }
+    return nearest;
+}
+
+bool CheckSphere(Vector3 position, float radius, int layerMask) {
+    Collider* first[1];
+    return OverlapSphere(position, radius, first, layerMask) > 0;
+}
+
+std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask) {
+    std::vector<Collider*> found(World().colliders.size());
+    found.resize(OverlapSphere(position, radius, found, layerMask));
+    return found;
+}
+
+std::vector<Collider2D*> OverlapCircle(Vector2 position, float radius, int layerMask) {
+    std::vector<Collider2D*> found(World().flatColliders.size());
+    found.resize(OverlapCircle(position, radius, found, layerMask));
+    return found;
+}
+
+int OverlapSphere(Vector3 position, float radius, std::span<Collider*> buffer, int layerMask) {
+    return Fill(buffer, World().colliders, layerMask,
+                [&](const Collider& collider) { return collider.OverlapsSphere(position, radius); });
+}
+
+int OverlapCircle(Vector2 position, float radius, std::span<Collider2D*> buffer, int layerMask) {
+    return Fill(buffer, World().flatColliders, layerMask,
+                [&](const Collider2D& collider) { return collider.OverlapsCircle(position, radius); });
+}
+
+}  // namespace Physics

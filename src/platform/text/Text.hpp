@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/render/Vertex.hpp"
+#include "platform/text/MarkedText.hpp"
+#include "platform/text/TextLayout.hpp"
+#include "platform/text/TextLook.hpp"
+#include "platform/text/TextMesh.hpp"
+#include "platform/ui/Graphic.hpp"
+
+/// Text in its object's rectangle, in any mix of Persian and English. All settings are plain fields that may change at
+/// any time; the text is laid out again when it is next needed. `LocalizedText` fills it from a term.
+///
+///     auto& title = object.Add<Text>("Narenj", 72);
+///     title.format.minFontSize = 40;
+///     title.effects = {.outline = kNight, .shadow = kNight};
+class Text : public Graphic {
+public:
+    /// UTF-8 in logical order: never shape or reverse it. It may hold `<color=#RRGGBB>` tags.
+    std::string text;
+    /// Size, shrinking, wrapping and alignment. It starts centred both ways, wrapping and not shrinking.
+    TextFormat format;
+    TextEffects effects;
+    /// None is the default font.
+    Ref<Font> font;
+    /// A paragraph reads in the direction of its first letter. With this set, any Persian letter in it decides.
+    bool isRightToLeft = false;
+    /// Shows Persian digits while the language is Persian.
+    bool localDigits = true;
+
+    /// Raised with each newly built mesh before it is drawn, for handlers to bend or recolour.
+    Event<TextMesh&> PreRender;
+
+    Text() { raycastTarget = false; }
+    explicit Text(std::string shown, float fontSize = TextFormat().fontSize);
+
+    void SetText(std::string shown) { text = std::move(shown); }
+    void SetLook(const TextLook& look);
+    const Font& UsedFont() const;
+
+    /// The characters that the player sees: without tags, and with the language's digits.
+    std::string ShownText();
+    /// Its lines and final size, from the bottom left corner of the rectangle.
+    const PlacedText& Placement();
+    /// Changes made through this last until the mesh is next built.
+    TextMesh& Mesh();
+    /// Builds the mesh now, and so raises `PreRender`.
+    void RebuildMesh();
+
+    /// The width of the unwrapped text, and its height when wrapped at the rectangle's width.
+    float PreferredSize(Axis axis) override;
+    void Draw(DrawList& list, float opacity) override;
+
+private:
+    // What each stage was last made from.
+    struct Wording {
+        std::string text;
+        const Font* font = nullptr;
+        bool isRightToLeft = false;
+        bool hasPersianDigits = false;
+    };
+
+    struct Setting {
+        TextFormat format;
+        Rectangle bounds;
+        bool operator==(const Setting&) const = default;
+    };
+
+    struct Inking {
+        Color color;
+        Color footTint;
+        bool operator==(const Inking&) const = default;
+    };
+
+    struct Measurement {
+        TextFormat format;
+        float width = 0;
+        Vector2 size;
+    };
+
+    const TextLayout& Measured();
+    Inking PresentInking() const { return {color.WithAlpha(1), effects.footTint}; }
+    void AddGlyph(const PlacedText::Glyph& glyph);
+    void DrawLayer(DrawList& list, const Vertex& pattern, bool isFill, float opacity);
+
+    Wording wording_;
+    MarkedText marked_;
+    std::optional<TextLayout> layout_;
+    std::optional<Measurement> measurement_;
+    std::optional<Setting> setting_;
+    PlacedText placed_;
+    std::optional<Inking> inking_;
+    TextMesh mesh_;
+    std::vector<Vertex> vertices_;
+};
+
+/// Adds a child that shows text among sprites, through a world canvas of its own. `size` is its box in world units;
+/// its font size is in hundredths of a unit.
+Text& AddWorldText(SceneObject& parent, std::string name, Vector2 size, float fontSize, int sortingOrder = 0);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+/// One font file. Shapes and distance fields are made at a single size and scaled from there.
+class Typeface {
+public:
+    static constexpr int kPixelsPerEm = 72;
+
+    /// How far a distance field reaches past the glyph's edge, in pixels. It bounds the width of outlines.
+    static constexpr int kFieldSpread = 14;
+
+    /// In ems.
+    struct Metrics {
+        float linePitch = 1.2f;
+        /// The height above the baseline that the eye takes for the middle of a line.
+        float middle = 0.35f;
+        /// Added to the thickness of every stem, so that the typefaces of a font look equally bold.
+        float extraWeight = 0;
+    };
+
+    /// Rows run downwards; 128 is the glyph's edge and higher values are inside it.
+    struct DistanceField {
+        int left = 0;
+        int top = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    /// Throws when the file cannot be read.
+    Typeface(const std::string& path, Metrics metrics);
+
+    bool Has(char32_t character) const;
+    const Metrics& GetMetrics() const { return metrics_; }
+    DistanceField RenderField(unsigned glyph) const;
+    FT_FaceRec_* Handle() const { return face_; }
+
+private:
+    struct LibraryCloser {
+        void operator()(FT_LibraryRec_* library) const;
+    };
+
+    std::unique_ptr<FT_LibraryRec_, LibraryCloser> library_;
+    FT_FaceRec_* face_ = nullptr;  // Closed with its library.
+    Metrics metrics_;
+};
