@@ -53,6 +53,10 @@ bool KeyHeld(Key key) {
     return State().keyboard.held.test(static_cast<std::size_t>(key));
 }
 
+bool AnyKeyPressed() {
+    return State().keyboard.pressed.any();
+}
+
 std::string_view TypedText() {
     return State().keyboard.text;
 }

@@ -47,6 +47,7 @@ float WheelDelta();
 /// The key went down in this frame, or repeated.
 bool KeyPressed(Key key);
 bool KeyHeld(Key key);
+bool AnyKeyPressed();
 /// The UTF-8 text typed in this frame.
 std::string_view TypedText();
 

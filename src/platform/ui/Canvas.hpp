@@ -33,7 +33,7 @@ struct CanvasScaler {
 /// The topmost canvas of a hierarchy is its root, whose mode and camera hold for all of it. A canvas below another is
 /// drawn in its place within that one, unless it overrides sorting: then it goes by its own layer and order. A disabled
 /// canvas hides everything below it.
-class Canvas : public Drawable {
+class Canvas final : public Drawable {
 public:
     CanvasMode mode = CanvasMode::Overlay;
     /// None is the main camera.
@@ -70,6 +70,8 @@ public:
 
     /// Whether it is sorted and drawn as a thing of its own, which takes every canvas above it being enabled.
     bool StandsAlone() const;
+    /// Whether `object` is drawn along with its parent: it is active, and no canvas on it hides it or sorts it apart.
+    static bool GoesWithParent(const SceneObject& object);
 
 private:
     Canvas* Outer() const;

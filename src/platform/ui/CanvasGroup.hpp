@@ -4,7 +4,7 @@
 #include "platform/ui/RaycastFilter.hpp"
 
 /// Fades, locks or lets the pointer through everything on and below its object.
-class CanvasGroup : public Component, public IRaycastFilter {
+class CanvasGroup final : public Component, public IRaycastFilter {
 public:
     float alpha = 1;
     /// When false the controls below do nothing, though they still catch the pointer.

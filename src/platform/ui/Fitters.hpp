@@ -3,10 +3,12 @@
 #include "platform/ui/Layout.hpp"
 
 /// Gives its rectangle the size that its layout group, text or image asks for. It grows away from the pivot.
-class ContentSizeFitter : public LayoutController {
+class ContentSizeFitter final : public LayoutController {
 public:
     bool fitWidth = false;
     bool fitHeight = false;
+
+    bool Fits(Axis axis) const { return axis == kAxisX ? fitWidth : fitHeight; }
 
     void Arrange(Axis axis) override;
     bool SizesOwnRect() const override { return true; }

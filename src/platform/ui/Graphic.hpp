@@ -33,7 +33,4 @@ public:
     virtual void Draw(DrawList& list, float opacity) = 0;
 
     float PreferredSize(Axis axis) override { return Rect().Size()[axis]; }
-
-    /// Whether a point of the object's own space hits it.
-    bool Contains(Vector2 localPoint) const;
 };

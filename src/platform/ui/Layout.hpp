@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Roster.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/UiRect.hpp"
 #include "platform/ui/LayoutSource.hpp"
@@ -13,10 +14,16 @@ public:
     virtual bool SizesOwnRect() const = 0;
 
     void HandleEnabled() override;
-    void HandleDisabled() override;
+    void HandleDisabled() override { seat_.Leave(); }
+
+private:
+    Roster<LayoutController>::Seat seat_{*this};
 };
 
 namespace Layout {
+
+/// The direction of the language, kept up to date by the localisation.
+inline RunState<bool> isRightToLeft;
 
 /// Lays out the active part of a subtree now, for code that needs positions before the frame is over.
 void Rebuild(SceneObject& root);
@@ -27,7 +34,7 @@ float PreferredSize(SceneObject& object, Axis axis);
 }  // namespace Layout
 
 /// Overrules what a layout group would make of its object.
-class LayoutElement : public Component, public ILayoutSource {
+class LayoutElement final : public Component, public ILayoutSource {
 public:
     /// The group leaves the object alone.
     bool ignoreLayout = false;

@@ -14,7 +14,8 @@ Vector2 FromWorld(Vector3 worldPoint, const Camera* camera);
 Vector3 ToWorld(const SceneObject& object, Vector2 screenPoint, const Camera* camera);
 /// In the space of `object`, like its rectangle's `Bounds()`.
 Vector2 ToLocal(const SceneObject& object, Vector2 screenPoint, const Camera* camera);
-bool IsInside(SceneObject& object, Vector2 screenPoint, const Camera* camera);
+/// Whether the point is on the object's rectangle, or at most `margin` local units beyond it.
+bool IsInside(SceneObject& object, Vector2 screenPoint, const Camera* camera, float margin = 0);
 
 /// The camera of the canvas that `object` is on.
 const Camera* CameraOf(const SceneObject& object);

@@ -36,12 +36,12 @@ public:
 
 private:
     void Edit();
-    void Insert(std::string& text, std::string_view typed);
+    bool ShouldLightCaret() const;
     void Show();
 
     std::string value_;
     std::string valueBeforeEdit_;
-    /// In bytes.
+    /// In characters.
     std::size_t caret_ = 0;
     float blinkStart_ = 0;
     bool isCaretLit_ = false;

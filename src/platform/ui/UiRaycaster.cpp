@@ -1,0 +1,79 @@
+#include "platform/ui/UiRaycaster.hpp"
+
+#include "platform/render/Camera.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/EnabledComponents.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/RaycastFilter.hpp"
+#include "platform/ui/ScreenPoints.hpp"
+
+#include <ranges>
+#include <tuple>
+
+namespace {
+
+/// One cast through one canvas that stands alone.
+struct Probe {
+    Vector2 point;
+    const SceneObject& top;
+    Camera* camera;
+    std::vector<UiHit>& hits;
+    std::size_t limit;
+
+    void Visit(SceneObject& object, bool receivesPointer) const {
+        if (const Canvas* canvas = object.Find<Canvas>()) {
+            receivesPointer = canvas->receivesPointer;
+        }
+        for (SceneObject* child : object.Children() | std::views::reverse) {
+            if (hits.size() < limit && Canvas::GoesWithParent(*child)) {
+                Visit(*child, receivesPointer);
+            }
+        }
+        Graphic* graphic = receivesPointer && hits.size() < limit ? FindEnabled<Graphic>(object) : nullptr;
+        if (graphic && graphic->raycastTarget &&
+            ScreenPoints::IsInside(object, point, camera, graphic->raycastMargin) && PassesFilters(object)) {
+            hits.push_back({object, graphic, camera});
+        }
+    }
+
+    bool PassesFilters(const SceneObject& object) const {
+        bool passes = true;
+        ForEachEnabled<IRaycastFilter>(
+            object, [&](IRaycastFilter& filter) { passes = passes && filter.IsRaycastLocationValid(point, camera); });
+        return passes && (&object == &top || PassesFilters(*object.Parent()));
+    }
+};
+
+/// Grows towards the viewer.
+auto Height(const Canvas& canvas, const Camera* camera) {
+    const float distance = camera ? camera->WorldToViewportPoint(canvas.Object().Position()).z : 0;
+    return std::tuple(camera == nullptr, camera ? camera->depth : 0, canvas.Key(), -distance, canvas.Seniority());
+}
+
+}  // namespace
+
+void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_t limit) {
+    hits.clear();
+    GatherLayers();
+    for (const auto& [canvas, camera] : layers_) {
+        Probe{screenPoint, canvas->Object(), camera, hits, limit}.Visit(canvas->Object(), true);
+    }
+}
+
+UiHit UiRaycaster::CastForTopmost(Vector2 screenPoint) {
+    Cast(screenPoint, topmost_, 1);
+    return topmost_.empty() ? UiHit() : topmost_.front();
+}
+
+void UiRaycaster::GatherLayers() {
+    layers_.clear();
+    for (const auto* seat : Roster<Canvas>::Seats()) {
+        Canvas& canvas = seat->Member();
+        Camera* camera = canvas.EventCamera();
+        const bool isOnScreen = !camera || (camera->IsActiveAndEnabled() && !camera->targetTexture);
+        if (isOnScreen && canvas.ShowsIn(camera)) {
+            layers_.push_back({&canvas, camera});
+        }
+    }
+    std::ranges::sort(layers_, std::greater(), [](const Layer& layer) { return Height(*layer.canvas, layer.camera); });
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/ui/PointerEvent.hpp"
+
+#include <vector>
+
+class Canvas;
+
+/// Finds the graphics under a screen point, in the reverse of the order in which they are drawn.
+class UiRaycaster {
+public:
+    /// Replaces `hits` by at most `limit` of them.
+    void Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_t limit = SIZE_MAX);
+    UiHit CastForTopmost(Vector2 screenPoint);
+
+private:
+    struct Layer {
+        Canvas* canvas;
+        Camera* camera;
+    };
+
+    void GatherLayers();
+
+    std::vector<Layer> layers_;
+    std::vector<UiHit> topmost_;
+};
