@@ -1,0 +1,12 @@
+#pragma once
+
+class SceneObject;
+
+/// For interfaces whose implementers are components: leads from the interface to the component's object.
+class ISceneObject {
+public:
+    virtual SceneObject& GetSceneObject() const = 0;
+
+protected:
+    ~ISceneObject() = default;
+};

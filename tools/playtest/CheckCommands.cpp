@@ -1,0 +1,135 @@
+#include "platform/device/Journal.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+#include "platform/text/Localization.hpp"
+#include "platform/text/Text.hpp"
+#include "platform/ui/Control.hpp"
+#include "playtest/Script.hpp"
+
+#include <fmt/core.h>
+
+namespace {
+
+/// Counters count up and rewards fly, so an expectation gives the game a moment to get there.
+constexpr float kGrace = 5;
+constexpr const char* kAbsent = "none";
+
+void ExpectSoon(Session& session, const std::function<std::string()>& read,
+                const std::function<bool(const std::string&)>& isRight) {
+    const bool isMet =
+        isRight(read()) || (session.IsLaunched() && session.WaitUntil([&] { return isRight(read()); }, kGrace));
+    Expect(isMet, fmt::format("it is \"{}\"", read()));
+}
+
+void ExpectSoon(Session& session, const std::function<std::string()>& read, const std::string& expected) {
+    ExpectSoon(session, read, [&](const std::string& actual) { return actual == expected; });
+}
+
+std::string ShownText(const Target& target) {
+    const SceneObject* object = target.Find();
+    return object ? TextOf(*object) : "not on the screen";
+}
+
+std::string SavedText(const std::string& key) {
+    const auto entry = SaveStore().Entries().find(key);
+    if (entry == SaveStore().Entries().end()) {
+        return kAbsent;
+    }
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, entry->second);
+}
+
+void ExpectText(Session& session, const Arguments& arguments) {
+    session.Launch();
+    ExpectSoon(session, [&] { return ShownText(arguments.TargetAt(0)); }, arguments.Rest(1));
+}
+
+void ExpectTerm(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const std::string translation = Localization::Translate(arguments.Word(1));
+    ExpectSoon(
+        session, [&] { return ShownText(arguments.TargetAt(0)); },
+        [&](const std::string& shown) { return shown.find(translation) != std::string::npos; });
+}
+
+void ExpectHidden(Session& session, const Arguments& arguments) {
+    const Target target = arguments.TargetAt(0);
+    Expect(!session.WaitUntil([&] { return target.Find() != nullptr; }, arguments.Number(1, 0)), "it shows");
+}
+
+void ExpectSaved(Session& session, const Arguments& arguments) {
+    ExpectSoon(session, [&] { return SavedText(arguments.Word(0)); }, arguments.Rest(1));
+}
+
+void ExpectSavedPart(Session& session, const Arguments& arguments) {
+    ExpectSoon(
+        session, [&] { return SavedText(arguments.Word(0)); },
+        [&](const std::string& saved) { return saved.find(arguments.Rest(1)) != std::string::npos; });
+}
+
+std::string LineOf(const JournalEntry& entry) {
+    return fmt::format("{} {} {}", entry.source, entry.event, entry.details.ToString());
+}
+
+void ExpectJournal(Session& session, const Arguments& arguments) {
+    const auto count = [fragment = arguments.Rest(1)] {
+        return std::to_string(std::ranges::count_if(Journal::Current().Recent(), [&](const JournalEntry& entry) {
+            return LineOf(entry).find(fragment) != std::string::npos;
+        }));
+    };
+    const std::string& wanted = arguments.Word(0);
+    ExpectSoon(session, count,
+               [&](const std::string& found) { return wanted == "some" ? found != "0" : found == wanted; });
+}
+
+void Print(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const SceneObject* within = arguments.Count() > 0 ? &arguments.TargetAt(0).AwaitObject(session) : nullptr;
+    fmt::print("{}:\n", Scenes::ActiveName());
+    for (const SceneObject* object : VisibleObjects()) {
+        const auto* text = object->Find<Text>();
+        const bool isControl = object->Find<Control>();
+        if (within ? object->IsWithin(*within) : text || isControl) {
+            const Vector2 point = ScreenPointOf(*object) / Screen::Size();
+            const char* kind = !isControl ? "" : IsUncovered(*object) ? " [control]" : " [covered control]";
+            fmt::print("  {:.2f},{:.2f} {}{} {}\n", point.x, 1 - point.y, object->Path(), kind, text ? text->text : "");
+        }
+    }
+}
+
+void PrintSaved(Session&, const Arguments& arguments) {
+    for (const auto& [key, value] : SaveStore().Entries()) {
+        if (arguments.Count() == 0 || key.find(arguments.Word(0)) != std::string::npos) {
+            fmt::print("  {} {}\n", key, SavedText(key));
+        }
+    }
+}
+
+void PrintJournal(Session&, const Arguments&) {
+    for (const JournalEntry& entry : Journal::Current().Recent()) {
+        fmt::print("  {}\n", LineOf(entry));
+    }
+}
+
+void Screenshot(Session& session, const Arguments& arguments) {
+    fmt::print("{}\n", session.Screenshot(arguments.Word(0)).string());
+}
+
+constexpr Command kCommands[] = {
+    {"expect-text TARGET TEXT...", "its texts say exactly this (write digits as 0 to 9)", ExpectText},
+    {"expect-term TARGET TERM", "its texts include this term's translation", ExpectTerm},
+    {"expect-hidden TARGET [SECONDS]", "it does not show now, nor within that time", ExpectHidden},
+    {"expect-saved KEY VALUE...", "the save holds this value; \"none\" for no such key", ExpectSaved},
+    {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
+    {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},
+    {"print [TARGET]", "list the visible controls and texts, or everything visible within the target", Print},
+    {"print-saved [TEXT]", "list the save, or its keys that include the text", PrintSaved},
+    {"print-journal", "list the journal lines of this launch", PrintJournal},
+    {"screenshot NAME", "write NAME.png to the out folder", Screenshot},
+};
+
+}  // namespace
+
+std::span<const Command> CheckCommands() {
+    return kCommands;
+}
