@@ -199,6 +199,7 @@ TEST_F(Transforms, ANewParentKeepsTheWorldPoseAndAZeroScaleGivesNumbers) {
 
 TEST_F(Transforms, RectanglesFollowTheirParentAndRememberBeingMoved) {
     SceneObject& panel = SceneObject::Create("panel");
+    panel.Rect().SetSize({100, 100});
     UiRect& backdrop = panel.AddChild("backdrop").Rect().Stretch(10);
     UiRect& badge = backdrop.Object().AddChild("badge").Rect().Place(Anchor::kTopRight, {0, 0}, {20, 20});
     badge.Object().SetLocalPosition({35, 40, 0});
