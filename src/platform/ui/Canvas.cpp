@@ -138,6 +138,8 @@ void Canvas::Draw(DrawList& list) {
 }
 
 void Canvas::HandleEnabled() {
+    // An order of its own must not drop a canvas behind the screen that it is part of.
+    sortingLayer = std::max(sortingLayer, Root().sortingLayer);
     Drawable::HandleEnabled();
     canvasSeat_.Take();
     UiSystem::Current().NoteArrival();
