@@ -1,6 +1,9 @@
 #include "content/Content.hpp"
 
 #include "content/SceneNames.hpp"
+#include "content/framework/Sounds.hpp"
+#include "content/framework/Vibrations.hpp"
+#include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 
 namespace {
@@ -10,7 +13,10 @@ void RegisterScenes() {}
 
 void PublishAssets() {}
 
-void RegisterLoadHooks() {}
+void RegisterLoadHooks() {
+    InstallButtonSound();
+    Application::BeforeFirstScene.AddStatic(CreateVibrationManager);
+}
 
 }  // namespace
 

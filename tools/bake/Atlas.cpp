@@ -12,7 +12,9 @@ namespace bake {
 
 namespace {
 
-constexpr int kPageSide = 2048;
+constexpr int kPageWidth = 2048;
+/// Tall enough for a whole group, so that its sprites are drawn in one batch.
+constexpr int kMaxPageHeight = 4096;
 constexpr int kPadding = 4;
 constexpr int kMaxSharedSide = 1000;
 constexpr int kMaxSharedArea = 512 * 512;
@@ -48,9 +50,9 @@ bool TryPlace(Page& page, size_t index, const Picture& picture) {
     const int width = SlotSide(picture.width);
     const int height = SlotSide(picture.height);
     auto shelf = std::ranges::find_if(
-        page.shelves, [&](const Shelf& row) { return height <= row.height && row.used + width <= kPageSide; });
+        page.shelves, [&](const Shelf& row) { return height <= row.height && row.used + width <= kPageWidth; });
     if (shelf == page.shelves.end()) {
-        if (page.height + height > kPageSide) {
+        if (page.height + height > kMaxPageHeight) {
             return false;
         }
         shelf = page.shelves.insert(shelf, {page.height, height});

@@ -1,6 +1,9 @@
 #include "content/framework/Sounds.hpp"
 
+#include "framework/audio/ButtonAudioSetter.hpp"
 #include "platform/audio/AudioClip.hpp"
+#include "platform/scene/Application.hpp"
+#include "platform/scene/Templates.hpp"
 
 #include <fmt/format.h>
 
@@ -24,6 +27,12 @@ ScriptableAudio& DefineSound(AudioTrack& track, std::string_view clip, float vol
         sound.audioTrack = track;
         sound.audioClip = AudioClip::Named(clip);
         sound.volume = volume;
+    });
+}
+
+ButtonAudioSetter& ButtonAudioSetterTemplate() {
+    return DefineTemplate<ButtonAudioSetter>(ButtonAudioSetter::kTemplateName, [](SceneObject& root) {
+        root.Add<ButtonAudioSetter>().audio = Sound("ui/click");
     });
 }
 
@@ -53,4 +62,9 @@ ScriptableAudio& RandomSound(std::initializer_list<std::string_view> clips) {
 
 ScriptableAudio& Music(std::string_view clip) {
     return DefineSound(MusicTrack(), clip, kMusicVolume);
+}
+
+void InstallButtonSound() {
+    Assets::Publish(ButtonAudioSetter::kTemplateName, ButtonAudioSetterTemplate);
+    Application::AfterFirstScene.AddStatic(ButtonAudioSetter::CreateInstance);
 }

@@ -16,3 +16,6 @@ DrelkAssets::Audio::ScriptableAudio& RandomSound(std::initializer_list<std::stri
 
 /// A clip on the music track.
 DrelkAssets::Audio::ScriptableAudio& Music(std::string_view clip);
+
+/// Makes every button of the run click.
+void InstallButtonSound();
