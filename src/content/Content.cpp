@@ -3,6 +3,7 @@
 #include "content/SceneNames.hpp"
 #include "content/framework/Sounds.hpp"
 #include "content/framework/Vibrations.hpp"
+#include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 
@@ -14,6 +15,7 @@ void RegisterScenes() {}
 void PublishAssets() {}
 
 void RegisterLoadHooks() {
+    Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
     Application::BeforeFirstScene.AddStatic(CreateVibrationManager);
 }

@@ -128,6 +128,7 @@ void Animator::HandleAnimate() {
         }
         hasLowerLayerMoved |= isMoving;
     }
+    Posed.Raise();
 }
 
 void Animator::Enter(const AnimatorState& state, float fade) {

@@ -22,6 +22,8 @@ public:
     float speed = 1;
     /// Plays on while the game is paused.
     bool unscaledTime = false;
+    /// Raised each frame once the clips have had their say: the moment to aim a limb at something.
+    Event<> Posed;
 
     /// Layers play side by side; a higher one wins where both move the same thing.
     AnimatorState& Add(Clip clip, int layer = 0);
