@@ -1,0 +1,68 @@
+#include "content/match3/BoardOutline.hpp"
+
+#include "match3/presentation/borders/GridCellBorderManager.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+
+namespace {
+
+/// From the middle of a cell to the middle of the frame.
+constexpr float kReach = 0.575f;
+/// A side is a middle piece half a cell long with a short piece at each end.
+constexpr float kEndOffset = 0.375f;
+/// Straight pieces overlap a hair, so that no seam shows between them.
+constexpr float kMiddleStretch = 1.03f;
+constexpr float kEndStretch = 0.53f;
+constexpr float kUpright = 90;
+
+class Frame {
+public:
+    Frame(SceneObject& cell, int order) : root_(cell.AddChild("Outline")), order_(order) {}
+
+    SceneObject& Root() { return root_; }
+
+    SceneObject& AddMiddle(Vector2 side) {
+        SceneObject& piece = AddStraight(side * kReach, side.x == 0 ? 0 : kUpright, kMiddleStretch);
+        AddSprite(piece, "board/borders/stud", order_ + 1);
+        return piece;
+    }
+
+    /// `towards` points from the middle of the cell to the corner.
+    void AddCorner(const BorderPieces::Corner& corner, Vector2 towards) {
+        corner.horizontal = AddStraight(towards * Vector2(kEndOffset, kReach), 0, kEndStretch);
+        corner.vertical = AddStraight(towards * Vector2(kReach, kEndOffset), kUpright, kEndStretch);
+        corner.convex = AddPiece("board/borders/outline_convex", towards / 2.0f, towards);
+        corner.concave = AddPiece("board/borders/outline_concave", towards / 2.0f, towards);
+    }
+
+private:
+    SceneObject& AddStraight(Vector2 position, float angle, float stretch) {
+        SceneObject& piece = AddPiece("board/borders/outline_side", position, {stretch, 1});
+        piece.SetLocalAngle(angle);
+        return piece;
+    }
+
+    SceneObject& AddPiece(std::string_view sprite, Vector2 position, Vector2 scale) {
+        SceneObject& piece = AddSprite(root_, sprite, order_, position).Object();
+        piece.SetLocalScale({scale, 1});
+        piece.SetActive(false);
+        return piece;
+    }
+
+    SceneObject& root_;
+    int order_;
+};
+
+}  // namespace
+
+void AddBoardOutline(SceneObject& cell, int order) {
+    Frame frame(cell, order);
+    auto& borders = frame.Root().Add<GridCellBorderManager>();
+    borders.topCenterBorder = frame.AddMiddle({0, 1});
+    borders.rightCenterBorder = frame.AddMiddle({1, 0});
+    borders.bottomCenterBorder = frame.AddMiddle({0, -1});
+    borders.leftCenterBorder = frame.AddMiddle({-1, 0});
+    frame.AddCorner(borders.TopRight(), {1, 1});
+    frame.AddCorner(borders.BottomRight(), {1, -1});
+    frame.AddCorner(borders.BottomLeft(), {-1, -1});
+    frame.AddCorner(borders.TopLeft(), {-1, 1});
+}

@@ -1,0 +1,72 @@
+#include "match3/presentation/rope/Push.hpp"
+#include "match3/presentation/rope/Rope.hpp"
+#include "platform/physics/Collider2D.hpp"
+#include "support/GameTest.hpp"
+
+namespace {
+
+class Ropes : public GameTest {
+protected:
+    Ropes() {
+        rope.damping = 0.97f;
+        rope.iterations = 20;
+        rope.Initialize(1);
+        rope.SetConstraint(0, Rope::NodeConstraint([this] { return hook; }));
+    }
+
+    Vector2 End() { return rope.Nodes().back().position; }
+
+    Rope::Rope& rope = Spawn<Rope::Rope>();
+    Vector3 hook;
+};
+
+TEST_F(Ropes, ALengthIsRoundedHalfToEven) {
+    rope.nodeDistance = 0.5f;
+    rope.Initialize(1.25f);
+    EXPECT_EQ(rope.TotalNodes(), 3);
+}
+
+TEST_F(Ropes, ItSwingsWhenPushedAndComesToRestUnderItsMovingPin) {
+    Rope::Push push({2, 0});
+    push.duration = 0.2f;
+    rope.StartRoutine(push.Apply(rope.GetNode(10)));
+    StepSeconds(0.25f);
+    EXPECT_GT(End().x, 0.2f);
+
+    hook = {3, 0, 0};
+    StepSeconds(6);
+    EXPECT_LT(glm::distance(End(), Vector2(3, -1)), 0.08f);
+}
+
+TEST_F(Ropes, APushOutlivesTheNodesThatANewLayoutReplaces) {
+    Rope::Push push({5, 0});
+    push.duration = 0.5f;
+    bool hasFinished = false;
+    rope.StartRoutine(push.Apply(rope.GetNode(10), [&] { hasFinished = true; }));
+    StepFrames(3);
+
+    rope.Initialize(1);
+    StepSeconds(1);
+
+    EXPECT_TRUE(hasFinished);
+    EXPECT_EQ(End().x, 0);
+}
+
+TEST_F(Ropes, CollidersKeepTheNodesOut) {
+    rope.collisions = true;
+    auto& ball = Spawn<CircleCollider2D>();
+    ball.radius = 0.2f;
+    ball.Object().SetPosition({-0.05f, -0.45f, 0});
+    auto& floor = Spawn<BoxCollider2D>();
+    floor.Object().SetPosition({0, -1.8f, 0});
+    floor.Object().SetLocalScale({10, 2, 1});
+
+    StepSeconds(2);
+
+    for (const Rope::VerletNode& node : rope.Nodes()) {
+        EXPECT_GT(glm::distance(node.position, Vector2(-0.05f, -0.45f)), 0.199f);
+        EXPECT_GT(node.position.y, -0.801f);
+    }
+}
+
+}  // namespace
