@@ -22,9 +22,6 @@ private:
 
 namespace Layout {
 
-/// The direction of the language, kept up to date by the localisation.
-inline RunState<bool> isRightToLeft;
-
 /// Lays out the active part of a subtree now, for code that needs positions before the frame is over.
 void Rebuild(SceneObject& root);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroups.hpp"
 
 #include "platform/core/Lists.hpp"
+#include "platform/text/Localization.hpp"
 #include "platform/ui/EnabledComponents.hpp"
 #include "platform/ui/Fitters.hpp"
 
@@ -51,7 +52,7 @@ void LayoutGroup::PlaceChild(SceneObject& child, Axis axis, float start, float l
     if (axis == kAxisY) {
         position.y = -start - length * (1 - rect.Pivot().y);
     } else {
-        const bool isMirrored = mirrorForRightToLeft && *Layout::isRightToLeft;
+        const bool isMirrored = mirrorForRightToLeft && Localization::IsRightToLeft();
         const float left = isMirrored ? Object().Rect().Width() - start - length : start;
         position.x = left + length * rect.Pivot().x;
     }

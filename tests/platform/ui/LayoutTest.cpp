@@ -1,3 +1,4 @@
+#include "platform/text/Localization.hpp"
 #include "platform/ui/Fitters.hpp"
 #include "platform/ui/LayoutGroups.hpp"
 #include "support/UiTest.hpp"
@@ -24,6 +25,7 @@ TEST_F(LayoutTest, ACanvasIsNeverSmallerThanItsReference) {
 }
 
 TEST_F(LayoutTest, ARowSkipsHiddenChildrenSharesSpareRoomAndMirrors) {
+    Localization::SetLanguage(Localization::kEnglish);
     SceneObject& bar = AddBox({0, 0}, {1000, 200});
     auto& row = bar.Add<HorizontalLayoutGroup>();
     row.padding.left = 50;
@@ -40,7 +42,7 @@ TEST_F(LayoutTest, ARowSkipsHiddenChildrenSharesSpareRoomAndMirrors) {
     EXPECT_EQ(CornerOf(name), Vector2(160, 70));
     EXPECT_EQ(name.Rect().Width(), 840);
 
-    *Layout::isRightToLeft = true;
+    Localization::SetLanguage(Localization::kPersian);
     StepFrames();
     EXPECT_EQ(CornerOf(icon), Vector2(850, 50));
     EXPECT_EQ(CornerOf(name), Vector2(0, 70));
