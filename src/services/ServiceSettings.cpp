@@ -48,8 +48,7 @@ std::string RemoteRecordUrl(std::string_view key) {
 }
 
 std::string StorePageUrl() {
-    const std::string store = Setting("store.url");
-    return store.empty() ? store : Join(store, "/app/" + Application::Identifier());
+    return Join(Setting("store.url", "stand-in://store"), "/app/" + Application::Identifier());
 }
 
 std::string AppMetricaKey() {

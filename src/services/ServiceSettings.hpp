@@ -16,7 +16,7 @@ std::string GeolocationUrl();
 std::string RegionServiceUrl(int number);
 /// Where a remote record's plain copy is fetched from.
 std::string RemoteRecordUrl(std::string_view key);
-/// The web page of this game in the app store.
+/// The web page of this game in the app store. Without a store address, a stand-in one for the journal.
 std::string StorePageUrl();
 
 std::string AppMetricaKey();

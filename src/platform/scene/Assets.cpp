@@ -45,6 +45,10 @@ void Assets::FailForMissing(std::string_view name, const std::type_info& type) {
     Fail("There is no {} named \"{}\"", TypeName(type), name);
 }
 
+void Assets::Release(const Asset& asset) {
+    std::erase_if(library->owned, [&asset](const auto& owned) { return owned.get() == &asset; });
+}
+
 void Assets::ReleaseAll() {
     library->defined.clear();
     library->published.clear();

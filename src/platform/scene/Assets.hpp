@@ -74,6 +74,8 @@ public:
         return dynamic_cast<T*>(LoadAny(name));
     }
 
+    /// Frees an asset that `Create` made, ahead of the end of the run.
+    static void Release(const Asset& asset);
     static void ReleaseAll();
 
 private:

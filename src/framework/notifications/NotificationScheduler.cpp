@@ -1,0 +1,59 @@
+#include "framework/notifications/NotificationScheduler.hpp"
+
+#include "framework/prefs/PrefInt.hpp"
+#include "framework/utilities/DateTimeHelper.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/text/Localization.hpp"
+
+namespace DrelkAssets::Notification {
+
+void NotificationScheduler::HandleCreated() {
+    manager = Object().Get<NotificationManager>();
+    manager->Scheduling.Add(*this, &NotificationScheduler::SchedulingEventHandler);
+}
+
+void NotificationScheduler::HandleDestroyed() {
+    if (manager) {
+        manager->Scheduling.Remove(*this, &NotificationScheduler::SchedulingEventHandler);
+    }
+}
+
+std::string NotificationScheduler_Preset::NotificationData::Title() const {
+    return Localization::RawText(title.term);
+}
+
+std::string NotificationScheduler_Preset::NotificationData::Body() const {
+    return Localization::RawText(body.term);
+}
+
+void NotificationScheduler_Preset::SchedulingEventHandler() {
+    const DateTime now = DateTime::Now();
+    const DateTime reference =
+        now.AddHours(referenceHour - now.Hour()).AddMinutes(Random::Range(0, maxRandomDelay + 1) - now.Minute());
+    const auto contentOffset = static_cast<std::size_t>(AdvanceContentOffset());
+
+    for (std::size_t i = 0; i < notifications.size(); ++i) {
+        const NotificationData& content = notifications[(i + contentOffset) % notifications.size()];
+        const DateTime fireTime = reference.AddHours(notifications[i].Delay());
+        if (fireTime > now && (fireTime - now).Hours() >= silenceHours) {
+            manager->ScheduleNotification(content.Title(), content.Body(), fireTime);
+        }
+    }
+}
+
+int NotificationScheduler_Preset::AdvanceContentOffset() {
+    namespace DateTimeHelper = Utilities::DateTimeHelper;
+    constexpr const char* kDateKey = "NotificationOffsetDate";
+
+    PrefInt& offset = PrefInt::Get("NotificationOffset", 0);
+    const DateTime today = DateTime::Today();
+    if (DateTimeHelper::Get(kDateKey, today) != today) {
+        offset.SetValue(offset.Value() + 1);
+    }
+    DateTimeHelper::Set(kDateKey, today);
+    Log::Info("LastOffsetDate: {}, offset: {}", today.ToString(), offset.Value());
+    return offset.Value();
+}
+
+}  // namespace DrelkAssets::Notification

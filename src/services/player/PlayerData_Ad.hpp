@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/prefs/PrefInt.hpp"
+
+/// How many adverts of each kind the player has watched.
+class PlayerData_Ad {
+public:
+    PrefInt& AdRewardedCount = PrefInt::Get("PlayerDataAd_WatchedCount", 0);
+    PrefInt& AdInterstitialCount = PrefInt::Get("PlayerDataAd_InterstitialCount", 0);
+
+    void IncreaseRewardedCount() { AdRewardedCount.SetValue(AdRewardedCount.Value() + 1); }
+    void IncreaseInterstitialCount() { AdInterstitialCount.SetValue(AdInterstitialCount.Value() + 1); }
+};

@@ -1,0 +1,42 @@
+#include "services/player/PlayerData_LevelProgress.hpp"
+
+#include "framework/prefs/PrefJson.hpp"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMostLevelsKept = 150;
+
+}  // namespace
+
+int PlayerData_LevelProgress::LevelAttemptsData::GetAttempts(int levelNum) const {
+    const auto entry = std::ranges::find(AttemptList, levelNum, &AttemptDataSolo::levelNum);
+    return entry == AttemptList.end() ? 0 : entry->attempts;
+}
+
+void PlayerData_LevelProgress::LevelAttemptsData::AddAttempt(int levelNum) {
+    const auto entry = std::ranges::find(AttemptList, levelNum, &AttemptDataSolo::levelNum);
+    if (entry != AttemptList.end()) {
+        ++entry->attempts;
+        return;
+    }
+    AttemptList.push_back({.levelNum = levelNum, .attempts = 1});
+    if (AttemptList.size() > kMostLevelsKept) {
+        AttemptList.erase(AttemptList.begin());
+    }
+}
+
+PlayerData_LevelProgress::LevelAttemptsData PlayerData_LevelProgress::Attempts() const {
+    return PrefJson::Load<LevelAttemptsData>(SaveKeyAttempts);
+}
+
+void PlayerData_LevelProgress::SetAttempts(const LevelAttemptsData& attempts) {
+    PrefJson::Save(attempts, SaveKeyAttempts);
+}
+
+void PlayerData_LevelProgress::AddAttempt(int levelNum) {
+    LevelAttemptsData attempts = Attempts();
+    attempts.AddAttempt(levelNum);
+    SetAttempts(attempts);
+}
