@@ -147,12 +147,18 @@ void Animator::TakeTransition(Layer& layer) {
 }
 
 const AnimatorState* Animator::ChooseTransition(const Layer& layer) {
+    // While the present state's own condition holds, those of later states wait; or they would take turns for ever.
+    bool isHeld = false;
     for (const AnimatorState& state : states_) {
         for (const AnimatorCondition& entry : state.entries_) {
-            const bool mayEnter = &state != layer.current || entry.test == AnimatorCondition::Test::Trigger;
-            if (state.layer_ == layer.current->layer_ && mayEnter && Passes(entry)) {
+            const bool isTrigger = entry.test == AnimatorCondition::Test::Trigger;
+            if (state.layer_ != layer.current->layer_ || (isHeld && !isTrigger) || !Passes(entry)) {
+                continue;
+            }
+            if (isTrigger || &state != layer.current) {
                 return &state;
             }
+            isHeld = true;
         }
     }
     const Playhead& playhead = layer.playhead;

@@ -37,7 +37,7 @@ public:
     /// Starts, or starts over, on the trigger of the state's own name.
     AnimatorState& OnTrigger() { return OnTrigger(Name()); }
     AnimatorState& OnTrigger(std::string trigger);
-    /// Is entered whenever the condition holds and another state is playing.
+    /// Is entered whenever the condition holds. If that is so for several states, the one added first plays.
     AnimatorState& When(AnimatorCondition condition);
     /// Plays for as long as a flag is on, then goes back to the layer's first state.
     AnimatorState& While(const std::string& flag);

@@ -6,7 +6,7 @@
 Font& Font::Default() {
     return Assets::Define<Font>("DefaultFont", [](Font& font) {
         font.AddTypeface("Quicksand-Bold.ttf", {.linePitch = 1.2f, .middle = 0.34f, .extraWeight = 0.026f});
-        font.AddTypeface("NotoSansArabicUI-Bold.ttf", {.linePitch = 1.45f, .middle = 0.27f, .extraWeight = 0.008f});
+        font.AddTypeface("NotoSansArabicUI-Bold.ttf", {.linePitch = 1.45f, .middle = 0.31f, .extraWeight = 0.008f});
     });
 }
 

@@ -23,7 +23,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Typeface& typeface, unsigned gly
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Typeface& typeface, unsigned glyph) {
-    const Typeface::DistanceField field = typeface.RenderField(glyph);
+    const DistanceField field = typeface.RenderField(glyph);
     if (field.pixels.empty()) {
         return {};
     }

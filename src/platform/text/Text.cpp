@@ -14,8 +14,9 @@ constexpr float kFieldEdge = 0.5f;
 /// Nearer to the end of a distance field than this, the corners of a glyph's quad would show.
 constexpr float kLowestEdge = 0.07f;
 
-/// The height above the baseline, in ems, at which `footTint` has faded out.
-constexpr float kGradientHeight = 0.75f;
+/// In ems above the baseline. The gradient spans whole quads, margins included, or joined letters would show a seam.
+constexpr float kGradientFoot = -0.45f;
+constexpr float kGradientHead = 0.95f;
 
 /// In the order of `TextMesh::Glyph`.
 constexpr std::array<Vector2, 4> kCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
@@ -119,7 +120,8 @@ void Text::AddGlyph(const PlacedText::Glyph& glyph) {
         const Vector2 point = boxCorner + glyph.origin + inEms * placed_.fontSize;
         const float height = (point.y - character.baseline) / placed_.fontSize;
         quad.corners[i] = Vector3(point, 0);
-        quad.colors[i] = ink * Math::Lerp(effects.footTint, Color::White(), height / kGradientHeight);
+        quad.colors[i] =
+            ink * Math::Lerp(effects.footTint, Color::White(), Math::InverseLerp(kGradientFoot, kGradientHead, height));
     }
 }
 

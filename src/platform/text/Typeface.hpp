@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "platform/text/DistanceField.hpp"
+
 #include <memory>
 #include <string>
-#include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -23,15 +23,6 @@ public:
         float middle = 0.35f;
         /// Added to the thickness of every stem, so that the typefaces of a font look equally bold.
         float extraWeight = 0;
-    };
-
-    /// Rows run downwards; 128 is the glyph's edge and higher values are inside it.
-    struct DistanceField {
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> pixels;
     };
 
     /// Throws when the file cannot be read.
