@@ -2,6 +2,8 @@
 
 #include "content/SceneNames.hpp"
 #include "content/framework/Sounds.hpp"
+#include "content/framework/Toasts.hpp"
+#include "content/framework/Tutorials.hpp"
 #include "content/framework/Vibrations.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "platform/scene/Application.hpp"
@@ -17,6 +19,8 @@ void PublishAssets() {}
 void RegisterLoadHooks() {
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
+    InstallTutorialAnalytics();
+    Application::BeforeFirstScene.AddStatic(CreateToastManager);
     Application::BeforeFirstScene.AddStatic(CreateVibrationManager);
 }
 

@@ -48,8 +48,8 @@ public:
     Canvas() = default;
     /// A root canvas.
     Canvas(CanvasMode rootMode, int order) : mode(rootMode) { sortingOrder = order; }
-    /// A nested canvas with an order of its own.
-    explicit Canvas(int order) : overrideSorting(true) { sortingOrder = order; }
+    /// A nested canvas with an order of its own. While it is below no other, as in a pool, it keeps its size and place.
+    explicit Canvas(int order) : mode(CanvasMode::World), overrideSorting(true) { sortingOrder = order; }
 
     UiRect& Rect() const { return Object().Rect(); }
     const Canvas& Root() const;
