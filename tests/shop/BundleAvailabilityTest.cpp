@@ -1,0 +1,57 @@
+#include "platform/core/Clock.hpp"
+#include "shop/bundles/ShopResourceBundle.hpp"
+#include "support/GameTest.hpp"
+
+namespace {
+
+class BundleAvailabilityTest : public GameTest {
+protected:
+    static void SetJanuary(int day, int hour, int minute = 0) {
+        ManualClock::Current().SetUtcNow(DateTime(2024, 1, day, hour, minute));
+    }
+};
+
+}  // namespace
+
+TEST_F(BundleAvailabilityTest, ARemoteOfferNamesItsScheduleAndGetsAUidForEachCycle) {
+    Assets::Define<ShopBundleAddon_Schedule>("Weekly", [](ShopBundleAddon_Schedule& weekly) {
+        weekly.start = "2024-01-01 00:00";
+        weekly.durationHour = 48;
+        weekly.repeatCycleDays = 7;
+    });
+    const auto received = FromJsonText<ShopResourceBundle>(
+        R"({"uid":"summer","addons":["Unknown","Weekly"],"name":"Offer/Summer","resources":[{"type":2,"minutes":60}]})");
+    const auto bundle = FromJsonText<ShopResourceBundle>(ToJsonText(received));
+    EXPECT_EQ(bundle.name.term, "Offer/Summer");
+    EXPECT_THAT(bundle.resources, testing::ElementsAre(ShopResourceClass{ShopEnum::Heart, 0, 60}));
+
+    SetJanuary(10, 0);
+    EXPECT_EQ(bundle.Uid(), "summer_1");
+    EXPECT_EQ(bundle.EndTime(), DateTime(2024, 1, 10));
+    EXPECT_TRUE(bundle.CanShowNow(6));
+    EXPECT_FALSE(bundle.CanShowNow(5));
+    SetJanuary(10, 0, 1);
+    EXPECT_FALSE(bundle.CanShowNow(6));
+}
+
+TEST_F(BundleAvailabilityTest, AWindowOpensWhenFirstAskedAndReopensOnlyIfRepeatable) {
+    auto& window = Assets::Create<ShopBundleAddon_AvailabilityWindow>();
+    window.showLevel = 10;
+    window.durationHour = 24;
+    ShopResourceBundle bundle;
+    bundle.uid = "starter";
+    bundle.addons = {window};
+
+    SetJanuary(1, 23);
+    EXPECT_FALSE(bundle.CanShowNow(9));
+    EXPECT_TRUE(SaveStore().Entries().empty());
+    EXPECT_TRUE(bundle.CanShowNow(10));
+    EXPECT_EQ(bundle.EndTime(), DateTime(2024, 1, 2));
+    EXPECT_TRUE(savedOnDisk.contains("starterAvailabilityWindowIsStarted"));
+
+    SetJanuary(2, 1);
+    EXPECT_FALSE(bundle.CanShowNow(10));
+    window.isRepeatable = true;
+    EXPECT_TRUE(bundle.CanShowNow(10));
+    EXPECT_EQ(bundle.EndTime(), DateTime(2024, 1, 3));
+}
