@@ -5,6 +5,7 @@
 #include "content/framework/Toasts.hpp"
 #include "content/framework/Tutorials.hpp"
 #include "content/framework/Vibrations.hpp"
+#include "content/match3/LevelAssets.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -19,6 +20,7 @@ void PublishAssets() {}
 void RegisterLoadHooks() {
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
+    InstallLevels();
     InstallTutorialAnalytics();
     Application::BeforeFirstScene.AddStatic(CreateToastManager);
     Application::BeforeFirstScene.AddStatic(CreateVibrationManager);

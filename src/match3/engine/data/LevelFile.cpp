@@ -19,9 +19,6 @@ namespace {
 using namespace Match3;
 using SpawnData = SpawnerData::SpawnData;
 
-/// In colour index order.
-constexpr std::array<std::string_view, ColorUtility::kColorCount> kColorNames = {"red", "yellow", "green", "blue",
-                                                                                 "purple"};
 /// In the order of LevelData::DifficultyEnum.
 constexpr std::array<std::string_view, 3> kDifficultyNames = {"normal", "hard", "super-hard"};
 constexpr std::array<std::string_view, 4> kDrawingNames = {"board", "floor", "covers", "spawners"};
@@ -139,7 +136,7 @@ private:
     ColorMask ReadColors(const Line& line) const {
         ColorMask colors = ColorUtility::NONE;
         for (const std::string& word : ValuesOf(line)) {
-            colors |= ColorUtility::GetColor(ReadChoice(line, word, kColorNames));
+            colors |= ColorUtility::GetColor(ReadChoice(line, word, ColorUtility::kColorNames));
         }
         return colors;
     }

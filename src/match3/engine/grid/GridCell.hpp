@@ -74,6 +74,7 @@ public:
     /// Unsets an item that starts to fall, and remembers it so that the next one can keep its distance.
     void TryDropItem();
     IGridItem* LastDroppedItem() const { return lastDroppedItem_.Get(); }
+    void ForgetLastDroppedItem() { SetLastDroppedItem(nullptr); }
 
     /// Whether the cell is under the player's finger. Its item is highlighted meanwhile.
     bool IsPressed() const { return isPressed_; }
@@ -89,11 +90,9 @@ public:
     /// True when the tap made the item act.
     bool Click();
 
-    void HandleCreated() override;
-
 private:
     void SetLastDroppedItem(IGridItem* item);
-    void ForgetLastDroppedItem() { SetLastDroppedItem(nullptr); }
+
     void Release(IGridItem& item) const;
     void TrySpawnExplodeParticle();
     void ForgetExplodeParticle();

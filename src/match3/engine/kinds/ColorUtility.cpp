@@ -16,6 +16,10 @@ int GetColorIndex(ColorMask color) {
     return GetColorCount(color) == 1 ? std::countr_zero(ColorBits(color)) : -1;
 }
 
+std::string_view GetColorName(ColorMask color) {
+    return kColorNames.at(static_cast<size_t>(GetColorIndex(color)));
+}
+
 int GetColorCount(ColorMask colorMask) {
     return std::popcount(ColorBits(colorMask));
 }

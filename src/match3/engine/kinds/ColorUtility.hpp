@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace Match3 {
@@ -18,6 +20,8 @@ inline constexpr ColorMask PURPLE = 16;
 
 inline constexpr int kColorCount = 5;
 inline constexpr ColorMask kAllColors = RED | YELLOW | GREEN | BLUE | PURPLE;
+/// As level files and sprites spell them, in the order of the bits.
+inline constexpr std::array<std::string_view, kColorCount> kColorNames = {"red", "yellow", "green", "blue", "purple"};
 
 /// The colour of a bit number; NONE for a negative one.
 constexpr ColorMask GetColor(int colorIndex) {
@@ -26,6 +30,8 @@ constexpr ColorMask GetColor(int colorIndex) {
 
 /// The bit number of a mask that holds exactly one colour, else -1.
 int GetColorIndex(ColorMask color);
+/// Throws unless the mask holds exactly one colour.
+std::string_view GetColorName(ColorMask color);
 int GetColorCount(ColorMask colorMask);
 /// The lowest colour of the mask, or red when it has none. A negative mask comes back unchanged.
 ColorMask GetFirstColor(ColorMask colorMask);

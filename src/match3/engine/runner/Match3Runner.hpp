@@ -336,6 +336,8 @@ private:
     void OnItemSet(GridCell& cell, IGridItem* previous, IGridItem& item);
     void OnOverlayUnset(GridCell& cell, IGridOverlay& overlay);
     void BoosterUsingChangedEventHandler();
+    void OnBoosterShuffleUsed();
+    void ForgetDroppedItems();
 
     mutable Ref<::Grid> grid_;
     Ref<DrelkAssets::Tutorial::TutorialProvider> tutorialProvider;
