@@ -6,6 +6,7 @@
 #include <vector>
 
 class MergeBubblePref_Graphic;
+class MergeBubblePref_Helper;
 class MergeBubblePref_Movement;
 class MergeItemHolderScriptable;
 class MergeTouchable;

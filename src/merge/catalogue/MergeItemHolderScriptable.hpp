@@ -11,6 +11,7 @@
 #include <vector>
 
 class MergeGridItem;
+class PlayMatch3HolderScriptable;
 class SaveIntScriptable;
 class SceneObject;
 class Sprite;

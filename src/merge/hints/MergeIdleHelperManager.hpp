@@ -6,6 +6,7 @@
 
 class MergeEventHolderSciptable;
 class MergeGridTouch;
+class PlayMatch3HolderScriptable;
 class ViewScreenGridCellsHandler;
 
 /// One kind of hint for a player who does not know what to do next.

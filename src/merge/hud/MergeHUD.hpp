@@ -5,6 +5,7 @@
 class Canvas;
 class MergeHUD_Movement;
 class MergeLayerHolderScriptable;
+class PlayMatch3HolderScriptable;
 
 /// The root of the home scene's HUD. Others wait for it to finish sliding in.
 class MergeHUD : public Component {

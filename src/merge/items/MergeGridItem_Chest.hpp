@@ -9,6 +9,7 @@ class ChestHolderScriptable;
 class MergeEventHolderSciptable;
 class MergeGridCell;
 class MergeGridItem;
+class MergeGridItem_ChestHelper;
 class SaveIntScriptable;
 
 /// A chest on the board. A tap scatters its items around it; the very first one holds what the tutorial needs.

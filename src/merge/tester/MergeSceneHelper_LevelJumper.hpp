@@ -4,7 +4,11 @@
 
 #include <vector>
 
+class HUDButton_Play;
+class LevelList;
 class MergeEventHolderSciptable;
+class MergeMenu_Play;
+class PlayMatch3HolderScriptable;
 class RemoteHolder_SmallData;
 
 /// Skips the levels that the remote configuration lists.

@@ -4,6 +4,7 @@
 
 class Button;
 class Canvas;
+class HUDButton_Chest;
 class HeartCalculatorScriptable;
 class MergeEventHolderSciptable;
 class MergeLayerHolderScriptable;

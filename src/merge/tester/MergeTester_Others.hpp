@@ -5,7 +5,9 @@
 #include <array>
 
 class Button;
+class DailyRewardHolderScriptable;
 class Image;
+class LiveOpsScriptable_HyperRush;
 class MergeSceneHelper_LevelJumper;
 class Sprite;
 

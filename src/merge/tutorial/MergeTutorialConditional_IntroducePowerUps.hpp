@@ -8,6 +8,7 @@
 #include <vector>
 
 class MergeEventHolderSciptable;
+class PlayMatch3HolderScriptable;
 class RemoteHolder_ABTest;
 
 namespace DrelkAssets::Tutorial {

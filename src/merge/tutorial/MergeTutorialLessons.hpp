@@ -10,6 +10,7 @@
 
 class MergeEventHolderSciptable;
 class MergeGridCell;
+class PlayMatch3HolderScriptable;
 class SaveIntScriptable;
 
 // The three lessons on the board. They are given on the way to level 2, and count as done at any later level.

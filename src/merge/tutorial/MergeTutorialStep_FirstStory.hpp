@@ -8,6 +8,8 @@
 #include <vector>
 
 class MergeEventHolderSciptable;
+class MergeMenu_Play;
+class PlayMatch3HolderScriptable;
 
 namespace DrelkAssets::Tutorial {
 

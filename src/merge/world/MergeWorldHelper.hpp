@@ -3,8 +3,10 @@
 #include "framework/values/ScriptableValue.hpp"
 #include "platform/scene/Component.hpp"
 
+class HUDRewardDrop;
 class MergeEventHolderSciptable;
 class MergeHUD;
+class PlayMatch3HolderScriptable;
 class PlayerDataHolderScriptable;
 
 /// Opens the home scene: holds touches and menus back while the HUD arrives, and passes on the last level's result.
@@ -14,7 +16,7 @@ public:
 
     Ref<MergeEventHolderSciptable> eventHolder;
     Ref<PlayMatch3HolderScriptable> playMatch3Holder;
-    Ref<ScriptableScene> mainScene;
+    Ref<Zyr::ScriptableValue::ScriptableScene> mainScene;
     Ref<PlayerDataHolderScriptable> playerDataHolder;
     Ref<MergeHUD> mergeHUD;
     Ref<HUDRewardDrop> hudRewardDrop;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class PlayMatch3HolderScriptable;
 class PrefBool;
 class ResourceHolderScriptable;
 

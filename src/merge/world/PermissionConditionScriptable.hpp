@@ -5,6 +5,7 @@
 #include "platform/scene/Assets.hpp"
 
 struct MergeItemInfoClass;
+class PlayMatch3HolderScriptable;
 class SaveIntScriptable;
 
 /// Answers one yes-or-no question for the board and the menus.

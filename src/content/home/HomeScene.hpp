@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+/// The garden with its merge board, and the HUD and menus over it.
+void BuildHomeScene(Scene& scene);

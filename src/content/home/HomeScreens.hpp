@@ -1,0 +1,23 @@
+#pragma once
+
+class HUDButton_Chest;
+class HUDButton_Play;
+class HUDRewardDrop;
+class MergeHUD;
+class MergeMenu_Play;
+class Scene;
+class SceneObject;
+
+/// What the garden's recipes need of the home scene's HUD and menus.
+struct HomeScreens {
+    MergeHUD& hud;
+    HUDRewardDrop& rewardDrop;
+    HUDButton_Play& playButton;
+    HUDButton_Chest& chestButton;
+    MergeMenu_Play& playMenu;
+    /// The play menu's button for the powerup that unlocks first.
+    SceneObject& firstPowerup;
+};
+
+/// The HUD and its overlay, the menus, the reward flights, the discovery display and the blockers.
+HomeScreens AddHomeScreens(Scene& scene);
