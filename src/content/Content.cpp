@@ -6,6 +6,7 @@
 #include "content/framework/Tutorials.hpp"
 #include "content/framework/Vibrations.hpp"
 #include "content/match3/LevelAssets.hpp"
+#include "content/services/PersistentServices.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -18,6 +19,7 @@ void RegisterScenes() {}
 void PublishAssets() {}
 
 void RegisterLoadHooks() {
+    RegisterServiceLoadHooks();
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
     InstallLevels();

@@ -1,5 +1,6 @@
 #include "match3/powerups/boosters/BoosterData.hpp"
 
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
 int BoosterCount::Value() const {
@@ -15,4 +16,8 @@ void BoosterCount::Add(int count) {
     if (count >= 0) {
         SetValue(Value() + count);
     }
+}
+
+bool BoosterData::IsUnlocked() const {
+    return PlayMatch3HolderScriptable::Instance().GetLevelNum() >= requiredLevel;
 }

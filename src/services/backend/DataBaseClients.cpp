@@ -1,0 +1,109 @@
+#include "services/backend/DataBaseClients.hpp"
+
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Strings.hpp"
+#include "platform/net/HttpCall.hpp"
+#include "services/ServiceSettings.hpp"
+#include "services/backend/DataBaseMaster.hpp"
+#include "services/player/PlayerDataHolderScriptable.hpp"
+#include "services/profile/ProfileScriptable.hpp"
+
+namespace {
+
+/// A reply without `entries` is no ranking. Read as an empty one, it would wipe the player's weekly score.
+std::optional<DataBaseResponseLeaderBoardWeekly> ReadRanking(std::string_view text) {
+    const auto reply = Json::TryParse(text);
+    if (!reply || !(*reply)["entries"].IsArray()) {
+        return std::nullopt;
+    }
+    return TryFromJsonText<DataBaseResponseLeaderBoardWeekly>(text);
+}
+
+}  // namespace
+
+DataBaseClient::DataBaseClient(std::string_view name, std::string_view path)
+    : serverUrl(ServiceSettings::BackendUrl(path)), name_(name) {}
+
+template <class Request>
+void DataBaseClient::Sign(Request& request) const {
+    request.uid = playerDataSo->GetPlayerUid();
+    request.gameVersion = DataBaseMaster::GetAppVersion();
+    if constexpr (requires { request.countryCode; }) {
+        request.countryCode = playerDataSo->GeoData.CountryCode();
+    }
+}
+
+Routine DataBaseClient::Post(std::string json) const {
+    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json));
+    if (response.Succeeded()) {
+        LogSuccess(response.body, json);
+    } else {
+        Log::Error("DataBase {} send failed: {} {} {}", name_, response.error, serverUrl, json);
+    }
+}
+
+void DataBaseClient::LogSuccess(std::string_view reply, std::string_view json) const {
+    Log::Info("DataBase {} sent success: {} data.{}", name_, reply, json);
+}
+
+void GlobalEventApi::SentToEndpoint(DataBaseRequestGlobalEvent data) {
+    Sign(data);
+    StartRoutine(Post(ToJsonText(data)));
+}
+
+void LevelResultApi::SendToEndpoint(DataBaseRequestLevelResult data) {
+    Sign(data);
+    StartRoutine(Post(ToJsonText(data)));
+}
+
+void PlayerApi::SendToEndpoint(DataBaseRequestPlayerProgress data) {
+    Sign(data);
+    data.rewardedCount = playerDataSo->AdData.AdRewardedCount.Value();
+    data.interstitialCount = playerDataSo->AdData.AdInterstitialCount.Value();
+    StartRoutine(Post(ToJsonText(data)));
+}
+
+void PurchaseApi::SendEndpoint(DataBaseRequestPurchase data) {
+    Sign(data);
+    data.level = playMatch3Holder->GetLevelNum();
+    StartRoutine(Post(ToJsonText(data)));
+}
+
+void LeaderBoardWeeklyApi::SendToEndpoint(DataBaseRequestLeaderBoardWeekly data, SuccessCallback onSuccess,
+                                          FailureCallback onFailure) {
+    Sign(data);
+    data.displayName = profileSo->ProfileName();
+    data.avatarIndex = profileSo->PlayerAvatarIndex();
+    StartRoutine(Submit(ToJsonText(data), std::move(onSuccess), std::move(onFailure)));
+}
+
+void LeaderBoardWeeklyApi::FakeSendToEndpoint(DataBaseRequestLeaderBoardWeekly data) {
+    Sign(data);
+    data.uid = "test_" + Strings::Replace(Random::Guid(), "-", "");
+    data.displayName = fmt::format("Tester_{}", Random::Range(100, 900));
+    data.avatarIndex = Random::Range(0, 5);
+    StartRoutine(Submit(ToJsonText(data), {}, {}));
+}
+
+Routine LeaderBoardWeeklyApi::Submit(std::string json, SuccessCallback onSuccess, FailureCallback onFailure) const {
+    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json, timeoutSeconds));
+    std::string failure;
+    if (!response.Succeeded()) {
+        failure = fmt::format("Leaderboard submit failed: {} ({})", response.error, response.status);
+        Log::Error("DataBase {} send failed {} {} {}", name_, failure, serverUrl, json);
+    } else if (const auto ranking = ReadRanking(response.body)) {
+        LogSuccess(response.body, json);
+        if (onSuccess) {
+            onSuccess(*ranking);
+        }
+        co_return;
+    } else {
+        failure = "Leaderboard submit response was empty or invalid.";
+        Log::Error("DataBase {} {} {}", name_, failure, response.body);
+    }
+    if (onFailure) {
+        onFailure(failure);
+    }
+}
