@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+/// The scene in which the main levels are played.
+void BuildLevelScene(Scene& scene);
