@@ -4,7 +4,6 @@
 #include "content/framework/Vibrations.hpp"
 #include "content/match3/BoardOrder.hpp"
 #include "content/theme/Theme.hpp"
-#include "framework/pools/PooledParticleSystem.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene/Templates.hpp"
 

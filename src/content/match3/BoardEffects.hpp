@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/pools/PooledParticleSystem.hpp"
 #include "match3/engine/effects/FxProvider.hpp"
 #include "platform/particles/ParticleSettings.hpp"
 
