@@ -1,0 +1,4 @@
+#pragma once
+
+/// What an information panel explains.
+enum class InfoMenuEnum { None, MagicBook, DeletingMergeItem };

@@ -1,0 +1,32 @@
+#include "home/rewards/ParticleLayerManager.hpp"
+
+#include "platform/core/Log.hpp"
+#include "platform/particles/ParticleRenderer.hpp"
+#include "platform/particles/ParticleSystem.hpp"
+
+int ParticleLayerManager::GetLayer() const {
+    if (particleDataList.empty()) {
+        Log::Error("ERROR: list is EMPTY");
+        return 0;
+    }
+    const ParticleLayerClass& first = particleDataList.front();
+    return first.renderer->sortingOrder - first.layerOffset;
+}
+
+void ParticleLayerManager::SetLayer(int newSortingOrder) {
+    for (const ParticleLayerClass& effect : particleDataList) {
+        effect.renderer->sortingOrder = newSortingOrder + effect.layerOffset;
+    }
+}
+
+void ParticleLayerManager::SetScale(int newScale) {
+    for (const ParticleLayerClass& effect : particleDataList) {
+        effect.renderer->Object().SetLocalScale(static_cast<float>(newScale));
+    }
+}
+
+void ParticleLayerManager::SetRateOverDistance(float newFactor) {
+    for (const ParticleLayerClass& effect : particleDataList) {
+        effect.particle->settings.rateOverDistance = effect.rateOverDistance * newFactor;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+/// How a reward's icon shines.
+enum class RewardFlyEnum {
+    None,
+    ShineInPlace,  ///< For as long as it shows.
+    ShineAndFade,
+    IdleShine,  ///< Like `None`, without light.
+};
