@@ -22,6 +22,12 @@ bool PowerupItem::Click() {
     return canApply;
 }
 
+void PowerupItem::LeaveCell() {
+    if (Match3::GridCell* cell = GridCell(); cell && cell->Item() == this) {
+        cell->UnsetItem();
+    }
+}
+
 void PowerupItem::SetIsApplying(bool isApplying) {
     if (std::exchange(isApplying_, isApplying) == isApplying) {
         return;

@@ -69,6 +69,9 @@ protected:
         return powerup;
     }
 
+    /// Takes it out of its cell, if it is still the item there.
+    void LeaveCell();
+
     virtual void Apply_Internal() = 0;
     virtual void SetIsApplying(bool isApplying);
 

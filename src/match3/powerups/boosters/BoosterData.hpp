@@ -49,17 +49,17 @@ protected:
 
 /// The hammer.
 class BoosterData_CellExploder : public BoosterData {
-    BoosterCount SavedCount() const override { return BoosterCount("BoosterCellExploder"); }
+    BoosterCount SavedCount() const override;
 };
 
 /// The anvil.
 class BoosterData_ColumnExploder : public BoosterData {
-    BoosterCount SavedCount() const override { return BoosterCount("BoosterColumnExploder"); }
+    BoosterCount SavedCount() const override;
 };
 
 /// The gun.
 class BoosterData_RowExploder : public BoosterData {
-    BoosterCount SavedCount() const override { return BoosterCount("BoosterRowExploder"); }
+    BoosterCount SavedCount() const override;
 };
 
 class BoosterData_Shuffle : public BoosterData {
@@ -69,5 +69,5 @@ public:
     std::string ConfirmationText() const { return confirmationText.Translate(); }
 
 private:
-    BoosterCount SavedCount() const override { return BoosterCount("BoosterShuffle"); }
+    BoosterCount SavedCount() const override;
 };
