@@ -7,6 +7,7 @@
 #include "content/framework/Vibrations.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/services/PersistentServices.hpp"
+#include "content/shop/Ads.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -23,6 +24,7 @@ void RegisterLoadHooks() {
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
     InstallLevels();
+    InstallAds();
     InstallTutorialAnalytics();
     Application::BeforeFirstScene.AddStatic(CreateToastManager);
     Application::BeforeFirstScene.AddStatic(CreateVibrationManager);
