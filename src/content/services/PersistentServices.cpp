@@ -1,6 +1,7 @@
 #include "content/services/PersistentServices.hpp"
 
 #include "content/match3/LevelAssets.hpp"
+#include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "content/services/StandInBackend.hpp"
 #include "content/theme/Theme.hpp"
@@ -20,6 +21,7 @@
 #include "services/backend/DataBaseMaster.hpp"
 #include "services/player/PlayerDataManager.hpp"
 #include "services/region/DefaultLanguageSetter.hpp"
+#include "services/rewards/OwedResources.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
 
 using namespace DrelkAssets::Notification;
@@ -88,6 +90,7 @@ void RegisterServiceLoadHooks() {
     Application::BeforeFirstScene.AddStatic(AppMetricaManager::Initialize);
     Application::BeforeFirstScene.AddStatic(MetrixManager::Initialize);
     Application::BeforeFirstScene.AddStatic(AddStandInBackendRoutes);
+    Application::BeforeFirstScene.AddStatic([] { OwedResources::PayAll(Wallet()); });
 
     Application::AfterFirstScene.AddStatic(OnlineServicesInitializer::AddToScene);
     Application::AfterFirstScene.AddStatic(TargetFrameRateSetter::SetFrameRate);

@@ -30,3 +30,13 @@ void ParticleLayerManager::SetRateOverDistance(float newFactor) {
         effect.particle->settings.rateOverDistance = effect.rateOverDistance * newFactor;
     }
 }
+
+void ParticleLayerManager::CopySettingsFrom(const ParticleLayerManager& original) {
+    for (std::size_t i = 0; i < particleDataList.size(); ++i) {
+        const ParticleLayerClass& from = original.particleDataList.at(i);
+        const ParticleLayerClass& effect = particleDataList[i];
+        effect.renderer->sortingOrder = from.renderer->sortingOrder;
+        effect.renderer->Object().SetLocalScale(from.renderer->Object().LocalScale());
+        effect.particle->settings.rateOverDistance = from.particle->settings.rateOverDistance;
+    }
+}

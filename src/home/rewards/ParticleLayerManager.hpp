@@ -22,4 +22,6 @@ public:
     void SetScale(int newScale);
     /// A factor of each effect's own rate.
     void SetRateOverDistance(float newFactor);
+    /// Takes the order, scale and density that another instance of the same template has now.
+    void CopySettingsFrom(const ParticleLayerManager& original);
 };
