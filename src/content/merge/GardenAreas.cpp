@@ -26,6 +26,7 @@
 #include "platform/animation/Ease.hpp"
 #include "platform/animation/Keys.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Random.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/TrailRenderer.hpp"
@@ -45,9 +46,9 @@ using namespace Widgets;
 namespace {
 
 constexpr Vector2 kCloudSize{330, 220};
-constexpr Vector2 kCloudSpacing{170, 125};
+constexpr Vector2 kCloudSpacing{180, 110};
 /// How far inside the edge of a lawn the middles of its outermost clouds stay.
-constexpr Vector2 kCloudInset{105, 40};
+constexpr Vector2 kCloudInset{85, 35};
 constexpr int kCloudPictures = 3;
 
 struct StarBar {
@@ -83,16 +84,13 @@ SceneObject& AddClouds(SceneObject& area, Vector2 lawn) {
     SceneObject& clouds = AddGroup(area, "Clouds");
     const Vector2 span = lawn - 2.0f * kCloudInset;
     const Vector2Int gaps(glm::round(span / kCloudSpacing));
+    RandomSource random(area.SiblingIndex());
     for (int row = 0; row <= gaps.y; ++row) {
-        // Odd rows fill the gaps of even ones.
-        const int shift = row % 2;
-        for (int column = 0; column <= gaps.x - shift; ++column) {
-            const Vector2 share((column + shift * 0.5f) / gaps.x, static_cast<float>(row) / gaps.y);
-            const Vector2 place = (share - 0.5f) * span;
-            const std::string sprite = fmt::format("merge/map/cloud_{}", (row * 2 + column) % kCloudPictures + 1);
-            Image& cloud = AddImage(
-                clouds, sprite,
-                Middle(place.x, -place.y, kCloudSize.x * (1 + shift * 0.2f), kCloudSize.y * (1 + shift * 0.2f)));
+        for (int column = 0; column <= gaps.x; ++column) {
+            const Vector2 jitter{random.Range(-18.0f, 18.0f), random.Range(-14.0f, 14.0f)};
+            const Vector2 place = (Vector2(column, row) / Vector2(gaps) - 0.5f) * span + jitter;
+            const std::string sprite = fmt::format("merge/map/cloud_{}", random.Range(0, kCloudPictures) + 1);
+            Image& cloud = AddImage(clouds, sprite, Middle(place.x, -place.y, kCloudSize.x, kCloudSize.y));
             MakeTouchable(cloud);
             cloud.Object().Add<ImageThresholdController>().alphaThreshold = 0.5f;
         }

@@ -32,8 +32,10 @@ namespace {
 /// The map's pictures have three pixels for every two units.
 constexpr float kUnitsPerPixel = 2 / 3.0f;
 /// Reaches past whatever the camera can see.
-constexpr float kMeadowSize = 4800;
+constexpr float kMeadowSize = 4600;
 constexpr Rectangle kCourt{{-1080, -1080}, {2160, 2280}};
+/// The lawn that the pavilion stands on.
+constexpr Rectangle kGrove{{-400, 550}, {800, 620}};
 
 // Four channels run round the first bed and on between the others.
 constexpr float kChannelX = 385;
@@ -50,12 +52,17 @@ struct Prop {
 
 // clang-format off
 constexpr Prop kPairedProps[] = {
-    {"orange-tree", {345, 545}, 0.85f}, {"cypress", {385, 770}},       {"cypress", {300, 1010}, 0.9f},
-    {"blossom-tree", {160, 1060}},      {"orange-tree", {385, 1110}},  {"geranium", {112, 528}, 0.7f},
-    {"geranium", {178, 534}, 0.7f},     {"geranium", {262, 352}, 0.7f}, {"geranium", {560, 352}, 0.7f},
-    {"geranium", {720, 352}, 0.7f},     {"geranium", {880, 352}, 0.7f}, {"rose-bush", {620, 1120}},
-    {"rose-bush", {760, 1120}},         {"rose-bush", {900, 1120}},    {"daybed", {170, -1260}},
-    {"geranium", {330, -1250}},         {"rose-bush", {560, -1160}},   {"rose-bush", {840, -1160}},
+    // Round the pavilion.
+    {"orange-tree", {335, 585}, 0.85f}, {"cypress", {368, 790}, 0.9f},   {"blossom-tree", {255, 830}, 0.9f},
+    {"cypress", {120, 930}, 0.85f},     {"orange-tree", {330, 1010}},    {"pomegranate-tree", {190, 1060}},
+    {"cypress", {50, 1100}},            {"geranium", {118, 524}, 0.65f}, {"rose-bush", {228, 540}, 0.7f},
+    // Along the northern channel and the wall.
+    {"geranium", {262, 345}, 0.65f},    {"geranium", {560, 345}, 0.65f}, {"geranium", {720, 345}, 0.65f},
+    {"geranium", {880, 345}, 0.65f},    {"rose-bush", {580, 1130}},      {"rose-bush", {720, 1130}},
+    {"rose-bush", {860, 1130}},
+    // On the meadow to the south.
+    {"daybed", {170, -1260}},           {"geranium", {320, -1250}},      {"rose-bush", {560, -1190}},
+    {"rose-bush", {840, -1190}},
 };
 // clang-format on
 
@@ -86,6 +93,8 @@ void AddGround(SceneObject& scenery) {
     meadow.Object().SetTag(MergeGridTouchHelper_Map::kTag);
     AddSurface(scenery, "bed", kCourt.Center() - Vector2(0, 6), kCourt.size + Vector2(44, 56), ImageType::Sliced);
     AddSurface(scenery, "paving", kCourt.Center(), kCourt.size);
+    AddSurface(scenery, "bed", kGrove.Center() - Vector2(0, 7), kGrove.size + Vector2(50, 66), ImageType::Sliced);
+    AddSurface(scenery, "meadow", kGrove.Center(), kGrove.size);
 }
 
 void AddBed(SceneObject& scenery, const BedPlan& bed) {
@@ -136,7 +145,7 @@ std::vector<Prop> Orchard() {
                                                      "blossom-tree"};
     constexpr float kSpacing = 250;
     constexpr int kReach = 8;
-    constexpr Rectangle kClearing{kCourt.min - Vector2(110, 330), kCourt.size + Vector2(220, 500)};
+    constexpr Rectangle kClearing{kCourt.min - Vector2(110, 480), kCourt.size + Vector2(220, 620)};
     RandomSource random(kReach);
     std::vector<Prop> trees;
     for (int row = -kReach; row <= kReach; ++row) {

@@ -24,7 +24,9 @@
 #include "platform/animation/Ease.hpp"
 #include "platform/animation/Keys.hpp"
 #include "platform/core/AnimationCurve.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/MaterialProperties.hpp"
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Templates.hpp"
@@ -43,6 +45,16 @@ namespace {
 constexpr float kPictureScale = 0.58f;
 constexpr float kPictureLift = 7;
 constexpr int kGemsInBag = 30;
+
+/// Like weathered stone. It is this bright because a locked item is also tinted half dark.
+Material& LockedLook() {
+    return Assets::Define<Material>("LockedItemLook", [](Material& look) {
+        look.SetFloat(Property::kGrey, 0.8f);
+        look.SetColor({1.9f, 1.8f, 1.65f, 1});
+        look.SetColor(Property::kHitEffectColor, Color::Hex(0xB5A07A));
+        look.SetFloat(Property::kHitEffectBlend, 0.25f);
+    });
+}
 
 void AddMovement(MergeGridItem& item, SceneObject& picture) {
     auto& movement = item.Object().Add<MergeGridItem_Movement>();
@@ -63,7 +75,7 @@ void AddGraphic(MergeGridItem& item, Image& border, Image& icon) {
     graphic.iconCanvas = item.Object().Get<Canvas>();
     graphic.iconImage = icon;
     graphic.borderImage = border;
-    graphic.colorMaterials = {Material::Grey()};
+    graphic.colorMaterials = {LockedLook()};
 
     graphic.itemClip_ClickBounce = "Bounce";
     graphic.itemClip_MergePop = "Pop";

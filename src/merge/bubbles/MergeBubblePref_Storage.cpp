@@ -11,6 +11,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/text/LocalizedString.hpp"
+#include "platform/text/LocalizedText.hpp"
 
 #include <algorithm>
 

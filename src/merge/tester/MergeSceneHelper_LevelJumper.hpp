@@ -1,13 +1,13 @@
 #pragma once
 
+#include "home/hud/HUDButton_Play.hpp"
+#include "home/play/MergeMenu_Play.hpp"
 #include "platform/scene/Component.hpp"
 
 #include <vector>
 
-class HUDButton_Play;
 class LevelList;
 class MergeEventHolderSciptable;
-class MergeMenu_Play;
 class PlayMatch3HolderScriptable;
 class RemoteHolder_SmallData;
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "home/hud/HUDButton_Chest.hpp"
 #include "platform/scene/Component.hpp"
 
 class Button;
 class Canvas;
-class HUDButton_Chest;
 class HeartCalculatorScriptable;
 class MergeEventHolderSciptable;
 class MergeLayerHolderScriptable;

@@ -2,6 +2,7 @@
 
 #include "framework/tutorial/Tutorial.hpp"
 #include "framework/tutorial/TutorialVisibleArea.hpp"
+#include "home/queue/MenuEnum.hpp"
 #include "merge/tutorial/MergeTutorialStep_Base.hpp"
 #include "platform/text/LocalizedString.hpp"
 

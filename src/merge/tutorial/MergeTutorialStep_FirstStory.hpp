@@ -2,13 +2,13 @@
 
 #include "framework/tutorial/Tutorial.hpp"
 #include "framework/tutorial/TutorialVisibleArea.hpp"
+#include "home/play/MergeMenu_Play.hpp"
 #include "merge/tutorial/MergeTutorialStep_Base.hpp"
 #include "platform/text/LocalizedString.hpp"
 
 #include <vector>
 
 class MergeEventHolderSciptable;
-class MergeMenu_Play;
 class PlayMatch3HolderScriptable;
 
 namespace DrelkAssets::Tutorial {

@@ -15,7 +15,9 @@ void TimerUpdate::HandleCreated() {
 }
 
 void TimerUpdate::CheckTimerUpdate() {
-    if (timerPassed > 0) {
+    // Rounding must not leave a sliver of the interval that costs a whole further step.
+    constexpr double kSliver = 1e-6;
+    if (timerPassed > kSliver) {
         timerPassed -= Time::kFixedDelta;
         return;
     }

@@ -19,6 +19,5 @@ public:
 private:
     void CheckTimerUpdate();
 
-    /// A double, for the rounding errors of a float would shift the tick by a whole step.
     double timerPassed = 0;
 };

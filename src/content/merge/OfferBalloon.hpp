@@ -1,0 +1,5 @@
+#pragma once
+
+class MergeBubblePref_Balloon;
+
+MergeBubblePref_Balloon& OfferBalloonTemplate();
