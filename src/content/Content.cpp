@@ -6,6 +6,7 @@
 #include "content/framework/Tutorials.hpp"
 #include "content/framework/Vibrations.hpp"
 #include "content/match3/LevelAssets.hpp"
+#include "content/match3/LevelScene.hpp"
 #include "content/services/PersistentServices.hpp"
 #include "content/shop/Ads.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
@@ -15,7 +16,9 @@
 namespace {
 
 /// The first scene is the one that the game starts in.
-void RegisterScenes() {}
+void RegisterScenes() {
+    Scenes::Register(SceneNames::kLevel, BuildLevelScene);
+}
 
 void PublishAssets() {}
 

@@ -17,9 +17,8 @@ struct Topic {
 
 std::vector<Topic> Topics() {
     return {
-        {"Waiting and repeating", FlowCommands()},
-        {"Touching", TouchCommands()},
-        {"Looking", CheckCommands()},
+        {"Waiting and repeating", FlowCommands()}, {"Touching", TouchCommands()},
+        {"The puzzle board", BoardCommands()},     {"Looking", CheckCommands()},
         {"The device", DeviceCommands()},
     };
 }

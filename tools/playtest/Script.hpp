@@ -39,6 +39,7 @@ struct Command {
 // The commands, by topic. `Script.cpp` lists the topics.
 std::span<const Command> FlowCommands();
 std::span<const Command> TouchCommands();
+std::span<const Command> BoardCommands();
 std::span<const Command> CheckCommands();
 std::span<const Command> DeviceCommands();
 

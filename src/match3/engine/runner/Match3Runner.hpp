@@ -387,8 +387,8 @@ private:
     std::optional<Gameplay::Match> DetectBestMatch(const GridCell& cell) const;
     void AddMatch(Gameplay::Match match);
     bool Update_Match();
-    MatchProgress AdvanceMatch(const std::shared_ptr<Gameplay::Match>& match);
-    MatchProgress BeginMatch(const std::shared_ptr<Gameplay::Match>& match);
+    MatchProgress AdvanceMatch(Gameplay::Match& match);
+    MatchProgress BeginMatch(Gameplay::Match& match);
     MatchProgress AdvanceMatchForTarget(Gameplay::Match& match);
     MatchProgress AdvanceMatchNotTarget(Gameplay::Match& match);
     MatchProgress AdvanceMerge(Gameplay::Match& match);
