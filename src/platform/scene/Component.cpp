@@ -124,3 +124,13 @@ void Component::Bury() {
     Retire();
     Expire();
 }
+
+std::size_t NextComponentClassNumber() {
+    static std::size_t count = 0;
+    return count++;
+}
+
+int& ComponentOffsets::Grow(std::size_t classNumber) {
+    offsets_.resize(classNumber + 1, kUnknown);
+    return offsets_.back();
+}

@@ -70,6 +70,8 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    template <class T>
+    friend T* ComponentAs(Component* component);
 
     struct RunningRoutine {
         RoutineHandle handle;
@@ -90,7 +92,7 @@ private:
 
     SceneObject* object_ = nullptr;
     std::vector<RunningRoutine> routines_;
-    FrameStepSet frameSteps_ = 0;
+    ComponentClass class_;
     std::array<int, kFrameStepCount> placeInStepList_{kNotListed, kNotListed, kNotListed, kNotListed};
     bool isEnabled_ = true;
     bool isCreated_ = false;
@@ -116,4 +118,40 @@ for (int step = 0; step < kFrameStepCount; ++step) {
     steps |= isInherited[step] ? 0 : 1 << step;
 }
 return steps;
+}
+
+std::size_t NextComponentClassNumber();
+
+template <class T>
+ComponentClass ClassOf() {
+    static const std::size_t number = NextComponentClassNumber();
+    return {number, FrameStepsOf<T>()};
+}
+
+/// For one wanted type: where it lies within each class of component, in bytes from the `Component` part.
+class ComponentOffsets {
+public:
+    static constexpr int kAbsent = -0x7FFF'FFFE;
+    static constexpr int kUnknown = -0x7FFF'FFFF;
+
+    int& For(std::size_t classNumber) {
+        return classNumber < offsets_.size() ? offsets_[classNumber] : Grow(classNumber);
+    }
+
+private:
+    int& Grow(std::size_t classNumber);
+
+    std::vector<int> offsets_;
+};
+
+template <class T>
+T* ComponentAs(Component* component) {
+    static ComponentOffsets offsets;
+    char* bytes = reinterpret_cast<char*>(component);
+    int& offset = offsets.For(component->class_.number);
+    if (offset == ComponentOffsets::kUnknown) {
+        const auto* match = reinterpret_cast<const char*>(dynamic_cast<T*>(component));
+        offset = match ? static_cast<int>(match - bytes) : ComponentOffsets::kAbsent;
+    }
+    return offset == ComponentOffsets::kAbsent ? nullptr : reinterpret_cast<T*>(bytes + offset);
 }

@@ -297,9 +297,9 @@ UiRect& SceneObject::Rect() {
 
 // --- Components ---
 
-void SceneObject::Attach(Component* component, FrameStepSet steps) {
+void SceneObject::Attach(Component* component, ComponentClass componentClass) {
     component->object_ = this;
-    component->frameSteps_ = steps;
+    component->class_ = componentClass;
     component->isDying_ = isDying_;
     components_.push_back(component);
     component->CatchUp();

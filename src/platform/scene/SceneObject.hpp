@@ -28,8 +28,19 @@ enum class FrameStep { Fixed, Frame, Animate, Late };
 constexpr int kFrameStepCount = 4;
 using FrameStepSet = std::uint8_t;
 
+/// What is known of a component's class when it is added.
+struct ComponentClass {
+    /// Classes are numbered from 0 as they are first used.
+    std::size_t number = 0;
+    FrameStepSet frameSteps = 0;
+};
+
 template <class T>
-constexpr FrameStepSet FrameStepsOf();
+ComponentClass ClassOf();
+
+/// Like `dynamic_cast`, but many times faster: the answer is worked out once for each pair of classes.
+template <class T>
+T* ComponentAs(Component* component);
 
 /// A node of the scene: a name, a tag, a transform, children and ordered components. The scene owns it; keep a `Ref`.
 class SceneObject final : public Referent {
@@ -129,7 +140,7 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         T* component = new T(std::forward<Args>(args)...);
-        Attach(component, FrameStepsOf<T>());
+        Attach(component, ClassOf<T>());
         return *component;
     }
 
@@ -138,7 +149,7 @@ public:
     template <class T>
     T* Find() const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) {
+            if (T* match = ComponentAs<T>(component)) {
                 return match;
             }
         }
@@ -213,14 +224,14 @@ private:
     template <class T>
     void AppendAll(std::vector<T*>& found) const {
         for (Component* component : components_) {
-            if (T* match = dynamic_cast<T*>(component)) {
+            if (T* match = ComponentAs<T>(component)) {
                 found.push_back(match);
             }
         }
     }
 
     [[noreturn]] void FailForMissing(const std::type_info& type) const;
-    void Attach(Component* component, FrameStepSet steps);
+    void Attach(Component* component, ComponentClass componentClass);
     std::vector<SceneObject*>& Siblings() const;
     void Link(SceneObject* parent);
     void RefreshActivation();

@@ -143,7 +143,7 @@ void World::Enlist(Component& component) {
 
 void World::ListForFrameSteps(Component& component) {
     for (int step = 0; step < kFrameStepCount; ++step) {
-        if ((component.frameSteps_ & (1 << step)) && component.placeInStepList_[step] == Component::kNotListed) {
+        if ((component.class_.frameSteps & (1 << step)) && component.placeInStepList_[step] == Component::kNotListed) {
             component.placeInStepList_[step] = Lists::Count(stepLists_[step]);
             stepLists_[step].push_back(&component);
         }

@@ -6,7 +6,7 @@
 template <class T>
 T* FindEnabled(const SceneObject& object) {
     for (Component* component : object.Components()) {
-        if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component) : nullptr) {
+        if (T* match = component->IsEnabled() ? ComponentAs<T>(component) : nullptr) {
             return match;
         }
     }
@@ -18,7 +18,7 @@ template <class T, class Visit>
 void ForEachEnabled(const SceneObject& object, Visit visit) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i];
-        if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component) : nullptr) {
+        if (T* match = component->IsEnabled() ? ComponentAs<T>(component) : nullptr) {
             visit(*match);
         }
     }
