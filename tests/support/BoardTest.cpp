@@ -68,6 +68,7 @@ Match3Runner& BoardTest::Play(ScriptableLevelData& level) {
         const BoardStage stage = AddBoardStage(scene);
         runner_ = AttachBoard(scene.Add("Board"));
         FrameBoard(*runner_, stage.camera);
+        runner_->regeneratesWhenStuck = reshufflesWhenStuck;
         if (refillsAreInert) {
             MakeRefillsInert(*runner_);
         }

@@ -18,8 +18,7 @@ class Scene;
 ///     ExpectBoard(R"(. . .
 ///                    b y g)");
 ///
-/// Mind that the real rules hold: a ready match plays at once, and a board of more than three pieces that has neither a
-/// possible swap nor a powerup gets new colours.
+/// A match that is drawn ready plays at once.
 class BoardTest : public GameTest {
 protected:
     BoardTest();
@@ -35,6 +34,8 @@ protected:
     /// Keeps new pieces from ever matching each other or the drawn ones, so that no chance cascade changes the board.
     /// They show as `?`, and only `.` stands for them in `ExpectBoard`.
     bool refillsAreInert = true;
+    /// Few drawn boards have a move left, so they are not reshuffled unless a test asks for it.
+    bool reshufflesWhenStuck = false;
 
     Match3Runner& Runner() const { return *runner_; }
     Match3::GridCell& Cell(int x, int y) const;

@@ -48,11 +48,10 @@ void Match3Runner::HandleFrame() {
 
     const bool hasChanged = AdvanceBoard();
     const bool isBusy = IsBusy();
-    // Cells that a powerup lets go of can match again, though nothing on the board moves.
-    const bool hasSettled = std::exchange(wasBusy_, isBusy) && !isBusy;
-    if (hasChanged || hasSettled) {
+    if (hasChanged || (arePossibleSwapsStale_ && !isBusy)) {
         UpdatePossibleSwaps();
     }
+    arePossibleSwapsStale_ |= isBusy;
     if (!hasChanged && !isBusy) {
         OfferHelpWhenIdle();
     }
@@ -79,6 +78,7 @@ void Match3Runner::OfferHelpWhenIdle() {
 
 void Match3Runner::OnItemUnset(GridCell& cell, IGridItem& item) {
     EndWobble(&item);
+    arePossibleSwapsStale_ = true;
     // A shuffle empties cells only to fill them again itself.
     if (isRegenerating_ || BoosterShuffle::IsUsing()) {
         return;

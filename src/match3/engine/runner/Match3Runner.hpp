@@ -85,6 +85,8 @@ public:
     int verticalLengthValue = 0;
     int matchIfSwapValue = 0;
 
+    /// Off, a board without a move stays as it is.
+    bool regeneratesWhenStuck = true;
     float regenerationMoveDuration = 0;
     AnimationCurve regenerationMoveCurve;
 
@@ -344,7 +346,6 @@ private:
     std::vector<Gameplay::AllowedSwap> allowedSwaps;
     std::vector<Vector2Int> allowedClicks;
     Match3::CellSet lockedGridCells;
-    bool wasBusy_ = false;
 
     // Generation
     void SetUpCell(GridCell& cell);
@@ -460,6 +461,8 @@ private:
     Routine Reshuffle(CellList cells);
 
     std::vector<Gameplay::PossibleSwap> possibleSwaps;
+    /// Set by changes that move nothing, such as a powerup letting go of its cells or an obstacle shrinking.
+    bool arePossibleSwapsStale_ = false;
     /// The first is the cell whose item the hint moves.
     CellList cellsToHighlight;
     /// Stays set after a hint that found nothing to show, so that a stuck board waits for a change.

@@ -41,6 +41,7 @@ bool IsSwappable(const GridCell* cell) {
 
 void Match3Runner::UpdatePossibleSwaps() {
     possibleSwaps.clear();
+    arePossibleSwapsStale_ = false;
     for (const auto& cell : Grid().Cells()) {
         if (IsSwappable(cell.Get())) {
             TryAddPossibleSwap(*cell, cell->GetCellRight());

@@ -25,7 +25,7 @@ bool Match3Runner::ShouldRegenerateGrid() const {
 }
 
 void Match3Runner::CheckRegeneration(bool animate) {
-    if (ShouldRegenerateGrid()) {
+    if (regeneratesWhenStuck && ShouldRegenerateGrid()) {
         RegenerateGrid(animate);
     }
 }
