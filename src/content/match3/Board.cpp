@@ -6,7 +6,11 @@
 #include "content/match3/BoardOutline.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelCatalog.hpp"
+#include "content/match3/Scenery.hpp"
+#include "content/match3/powerups/PowerupEffects.hpp"
 #include "content/theme/Theme.hpp"
+#include "match3/powerups/CameraShakePresets.hpp"
+#include "match3/powerups/flying/FlyingClearerTargetManager.hpp"
 #include "framework/placement/Formation.hpp"
 #include "framework/screens/GameStateManager.hpp"
 #include "framework/values/ScriptableEvent.hpp"
@@ -91,6 +95,7 @@ void TuneMatches(Match3Runner& runner) {
     runner.matchDuration = 0.13f;
     runner.matchCurve = {{0, 1}, {0.3f, 1.12f}, {1, 0.3f}};
     runner.matchForTargetInterval = 0.04f;
+    runner.powerupMatchSortingGroupTemplate = MatchSortingGroupTemplate();
     runner.mergeDuration = 0.17f;
     runner.mergeCurve = AnimationCurve::EaseIn(0, 0, 1, 1);
 }
@@ -109,6 +114,7 @@ void TuneHints(Match3Runner& runner) {
     runner.matchHighlightRepeatInterval = 0.15f;
     runner.matchHighlightCurve = {{0, 0}, {0.45f, 1}, {1, 0}};
     runner.matchHighlightRelativeMovement = 0.2f;
+    runner.powerupMatchHintEffectTemplate = MatchHintTemplate();
     runner.flyingClearerMatchWeight = 1;
     runner.lineClearerMatchWeight = 2;
     runner.areaClearerMatchWeight = 6;
@@ -151,6 +157,7 @@ BoardStage AddBoardStage(Scene& scene) {
     Camera& camera = AttachMainCamera(scene.Add("Camera"), kUsualCameraSize);
     camera.background = Theme::kNight;
     camera.Object().Add<CameraShaker>();
+    camera.Object().Add<CameraShakePresets>();
 
     SceneObject& stage = scene.Add("Stage");
     auto& gameState = stage.Add<GameStateManager>();
@@ -159,6 +166,7 @@ BoardStage AddBoardStage(Scene& scene) {
     gameState.winEvent = GameWonEvent();
     gameState.loseEvent = GameLostEvent();
     stage.Add<FxManager>().scriptableFxProvider = BoardEffects();
+    AddGridCover(stage);
     return {camera, gameState};
 }
 
@@ -179,6 +187,7 @@ Match3Runner& AttachBoard(SceneObject& root) {
     TuneHints(runner);
 
     root.Add<MoveFinishedListener>();
+    root.Add<FlyingClearerTargetManager>();
     AttachLeniency(root);
     return runner;
 }

@@ -3,59 +3,14 @@
 #include "content/framework/Sounds.hpp"
 #include "content/framework/Vibrations.hpp"
 #include "content/match3/BoardOrder.hpp"
-#include "content/theme/Theme.hpp"
+#include "content/match3/EffectLayers.hpp"
+#include "content/match3/powerups/PowerupEffects.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene/Templates.hpp"
 
+using namespace EffectLayers;
+
 namespace {
-
-ParticleSettings Flash(float size, float seconds) {
-    return {.sprites = {"fx/glow"},
-            .additive = true,
-            .bursts = {{1}},
-            .lifetime = seconds,
-            .size = size,
-            .color = Theme::kSunlight,
-            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.5f, 1, 1),
-            .colorOverLifetime = Gradient::FadeOut(0.2f)};
-}
-
-ParticleSettings Ripple(float size, float seconds) {
-    return {.sprites = {"fx/ring"},
-            .bursts = {{1}},
-            .lifetime = seconds,
-            .size = size,
-            .color = Theme::kCream,
-            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.3f, 1, 1),
-            .colorOverLifetime = Gradient::FadeOut(0.2f)};
-}
-
-ParticleSettings Sparkles(float count, float speed) {
-    return {.sprites = {"fx/sparkle"},
-            .bursts = {{count}},
-            .shape = ParticleShape::Ring(0.3f),
-            .lifetime = {0.35f, 0.6f},
-            .speed = {speed / 2, speed},
-            .size = {0.25f, 0.5f},
-            .spin = {-200, 200},
-            .color = {Color::White(), Theme::kGold},
-            .drag = 4,
-            .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0),
-            .space = ParticleSpace::World};
-}
-
-/// Left behind by whatever carries it.
-ParticleSettings Stardust(float perUnit, float size) {
-    return {.sprites = {"fx/sparkle"},
-            .rateOverDistance = perUnit,
-            .shape = ParticleShape::Circle(0.2f),
-            .lifetime = {0.15f, 0.3f},
-            .size = {size / 2, size},
-            .spin = {-180, 180},
-            .color = {Color::White(), Theme::kGold},
-            .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0),
-            .space = ParticleSpace::World};
-}
 
 PooledParticleSystem& SwapWhooshTemplate() {
     ParticleSettings dust = Stardust(5, 0.3f);
@@ -99,7 +54,8 @@ void FillEngineEffects(FxProvider& fx) {
 }
 
 FxProvider& EffectsTable() {
-    return Assets::Define<FxProvider>("BoardEffectsTable", [](FxProvider& fx) { FillEngineEffects(fx); });
+    return Assets::Define<FxProvider>("BoardEffectsTable", [](FxProvider& fx) { FillEngineEffects(fx);
+FillPowerupEffects(fx); });
 }
 
 }  // namespace
@@ -109,16 +65,17 @@ ScriptableFxProvider& BoardEffects() {
                                                 [](ScriptableFxProvider& effects) { effects.value = EffectsTable(); });
 }
 
+void AttachBoardEffect(SceneObject& root, const std::vector<ParticleSettings>& layers, int order) {
+    AttachParticles(root, layers.front(), order).settings.stopAction = ParticleStopAction::Disable;
+    for (const ParticleSettings& layer : std::span(layers).subspan(1)) {
+        AddParticles(root, layer, ++order);
+    }
+    root.Add<PooledParticleSystem>();
+}
+
 PooledParticleSystem& DefineBoardEffect(std::string_view name, std::vector<ParticleSettings> layers) {
-    layers.front().stopAction = ParticleStopAction::Disable;
-    return DefineTemplate<PooledParticleSystem>(name, [layers = std::move(layers)](SceneObject& root) {
-        int order = BoardOrder::kEffects;
-        AttachParticles(root, layers.front(), order);
-        for (const ParticleSettings& layer : std::span(layers).subspan(1)) {
-            AddParticles(root, layer, ++order);
-        }
-        root.Add<PooledParticleSystem>();
-    });
+    return DefineTemplate<PooledParticleSystem>(
+        name, [layers = std::move(layers)](SceneObject& root) { AttachBoardEffect(root, layers, BoardOrder::kEffects); });
 }
 
 PooledParticleSystem& TapBurstTemplate() {

@@ -9,6 +9,8 @@ ScriptableFxProvider& BoardEffects();
 
 /// A pooled effect that plays when it is taken and goes back by itself. The later layers are drawn over the first.
 PooledParticleSystem& DefineBoardEffect(std::string_view name, std::vector<ParticleSettings> layers);
+/// The same, for a recipe that has more to add.
+void AttachBoardEffect(SceneObject& root, const std::vector<ParticleSettings>& layers, int order);
 
 /// Where a tap sets an item off.
 PooledParticleSystem& TapBurstTemplate();

@@ -4,6 +4,8 @@
 #include "content/match3/Board.hpp"
 #include "content/match3/HelperPowerups.hpp"
 #include "content/match3/LevelAssets.hpp"
+#include "content/match3/Scenery.hpp"
+#include "content/match3/powerups/Boosters.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "framework/values/ScriptableEvent.hpp"
@@ -42,7 +44,9 @@ void BuildLevelScene(Scene& scene) {
     const BoardStage stage = AddBoardStage(scene);
     Match3Runner& board = AttachBoard(scene.Add("Board"));
     FrameBoard(board, stage.camera);
+    AddLevelBackground(scene);
     AddHelperPowerups(scene, board);
+    AddBoosters(scene);
     AddTutorialOverlay(scene);
     AddResultCollector(scene);
 

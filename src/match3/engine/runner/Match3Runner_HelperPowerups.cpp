@@ -17,7 +17,7 @@ constexpr float kSecondsOnTop = 1;
 }  // namespace
 
 Match3Runner::UnmaskedPowerup::UnmaskedPowerup(IPowerupItem& powerup)
-    : item(powerup), maskInteractionManager(powerup.Object().Find<MaskInteractionSetter>()) {
+    : item(powerup), maskInteractionManager(powerup.Object().FindInChildren<MaskInteractionSetter>()) {
     if (maskInteractionManager) {
         originalMaskInteraction = maskInteractionManager->maskInteraction;
         maskInteractionManager->SetMaskInteraction(MaskInteraction::None);

@@ -8,7 +8,6 @@
 #include "platform/core/Lists.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/scene/Scenes.hpp"
 
 namespace {
 
@@ -26,7 +25,7 @@ bool HasServedItsGoal(const IGridItem& item) {
 
 void FlyingClearerTargetManager::HandleCreated() {
     Instance = *this;
-    runner = Scenes::Find<Match3Runner>();
+    runner = Object().FindInParents<Match3Runner>();
     lastAddNewTargetsTime = -addNewTargetsMinInterval;
 }
 

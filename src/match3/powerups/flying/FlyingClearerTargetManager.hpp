@@ -7,7 +7,7 @@ class FlyingClearer;
 class Match3Runner;
 
 /// Spreads the flying clearers of one board over its targets: good ones, which help a goal, while any has room, and
-/// otherwise any piece. The board is searched only when somebody asks.
+/// otherwise any piece. It sits on or below its board, and searches that only when somebody asks.
 class FlyingClearerTargetManager final : public Component {
 public:
     using Target = std::shared_ptr<FlyingClearerTarget>;

@@ -1,0 +1,6 @@
+#pragma once
+
+class GridContentProvider;
+
+/// Adds the templates of the four powerups.
+void AddPowerupTemplates(GridContentProvider& provider);
