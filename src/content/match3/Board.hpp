@@ -19,7 +19,8 @@ struct BoardStage {
     DrelkAssets::GameManagement::GameStateManager& gameState;
 };
 
-/// Adds the camera, the game state, the effects table and the cover. A scene has one stage, however many boards come and go on it.
+/// Adds the camera, the game state, the effects table and the cover. A scene has one stage, however many boards come
+/// and go on it.
 BoardStage AddBoardStage(Scene& scene);
 
 /// Makes the object a playable board, one unit a cell and centred on the object. It has no helper powerups, and stays

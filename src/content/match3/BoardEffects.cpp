@@ -54,8 +54,10 @@ void FillEngineEffects(FxProvider& fx) {
 }
 
 FxProvider& EffectsTable() {
-    return Assets::Define<FxProvider>("BoardEffectsTable", [](FxProvider& fx) { FillEngineEffects(fx);
-FillPowerupEffects(fx); });
+    return Assets::Define<FxProvider>("BoardEffectsTable", [](FxProvider& fx) {
+        FillEngineEffects(fx);
+        FillPowerupEffects(fx);
+    });
 }
 
 }  // namespace
@@ -74,8 +76,9 @@ void AttachBoardEffect(SceneObject& root, const std::vector<ParticleSettings>& l
 }
 
 PooledParticleSystem& DefineBoardEffect(std::string_view name, std::vector<ParticleSettings> layers) {
-    return DefineTemplate<PooledParticleSystem>(
-        name, [layers = std::move(layers)](SceneObject& root) { AttachBoardEffect(root, layers, BoardOrder::kEffects); });
+    return DefineTemplate<PooledParticleSystem>(name, [layers = std::move(layers)](SceneObject& root) {
+        AttachBoardEffect(root, layers, BoardOrder::kEffects);
+    });
 }
 
 PooledParticleSystem& TapBurstTemplate() {

@@ -63,7 +63,8 @@ PooledParticleSystem& PieceBurstTemplate(int colorIndex) {
 void FillPieceGraphics(GridContentGraphicProvider& provider) {
     for (int index = 0; index < ColorUtility::kColorCount; ++index) {
         const std::string color(ColorUtility::GetColorName(ColorUtility::GetColor(index)));
-        provider.dotGraphicsTemplates.emplace_back(DefineDotGraphic("board/pieces/dot_" + color, "board/pieces/silhouette_" + color));
+        provider.dotGraphicsTemplates.emplace_back(
+            DefineDotGraphic("board/pieces/dot_" + color, "board/pieces/silhouette_" + color));
         provider.dotExplodeParticleTemplates.emplace_back(PieceBurstTemplate(index));
     }
     provider.fallbackDotGraphic = DefineDotGraphic("board/pieces/help", "fx/glow");

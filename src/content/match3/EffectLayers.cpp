@@ -3,8 +3,14 @@
 namespace EffectLayers {
 
 ParticleSettings Bloom(const char* sprite, float size, float seconds, Color color) {
-    return {.sprites = {sprite}, .bursts = {{1}}, .lifetime = seconds, .size = size, .rotation = {0, 360}, .color = color,
-            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.3f, 1, 1), .colorOverLifetime = Gradient::FadeOut(0.2f)};
+    return {.sprites = {sprite},
+            .bursts = {{1}},
+            .lifetime = seconds,
+            .size = size,
+            .rotation = {0, 360},
+            .color = color,
+            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.3f, 1, 1),
+            .colorOverLifetime = Gradient::FadeOut(0.2f)};
 }
 
 ParticleSettings Flash(float size, float seconds, Color color) {
@@ -19,27 +25,54 @@ ParticleSettings Ripple(float size, float seconds, Color color) {
 }
 
 ParticleSettings Glint(float size, float seconds) {
-    return {.sprites = {"fx/flash"}, .bursts = {{1}}, .lifetime = seconds, .size = size, .rotation = {0, 45},
+    return {.sprites = {"fx/flash"},
+            .bursts = {{1}},
+            .lifetime = seconds,
+            .size = size,
+            .rotation = {0, 45},
             .sizeOverLifetime = AnimationCurve{{0, 0.4f}, {0.25f, 1}, {1, 0}}};
 }
 
 ParticleSettings Streaks(float count, float speed, Color color) {
-    return {.sprites = {"fx/streak"}, .bursts = {{count}}, .shape = ParticleShape::Ring(0.3f), .lifetime = {0.22f, 0.4f},
-            .speed = {speed / 2, speed}, .size = {0.4f, 0.7f}, .color = {Color::White(), color}, .drag = 3,
-            .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0), .alignToVelocity = true, .stretch = 0.04f};
+    return {.sprites = {"fx/streak"},
+            .bursts = {{count}},
+            .shape = ParticleShape::Ring(0.3f),
+            .lifetime = {0.22f, 0.4f},
+            .speed = {speed / 2, speed},
+            .size = {0.4f, 0.7f},
+            .color = {Color::White(), color},
+            .drag = 3,
+            .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0),
+            .alignToVelocity = true,
+            .stretch = 0.04f};
 }
 
 ParticleSettings Debris(std::vector<ParticleSprite> sprites, float count, float size, ParticleColor color) {
-    return {.sprites = std::move(sprites), .bursts = {{count}}, .shape = ParticleShape::Circle(0.25f),
-            .lifetime = {0.4f, 0.65f}, .speed = {2, 4}, .size = {size * 0.6f, size}, .rotation = {0, 360},
-            .spin = {-400, 400}, .color = std::move(color), .drift = {0, 2.2f}, .gravity = 20,
+    return {.sprites = std::move(sprites),
+            .bursts = {{count}},
+            .shape = ParticleShape::Circle(0.25f),
+            .lifetime = {0.4f, 0.65f},
+            .speed = {2, 4},
+            .size = {size * 0.6f, size},
+            .rotation = {0, 360},
+            .spin = {-400, 400},
+            .color = std::move(color),
+            .drift = {0, 2.2f},
+            .gravity = 20,
             .sizeOverLifetime = AnimationCurve{{0.6f, 1}, {1, 0}}};
 }
 
 ParticleSettings Puffs(std::vector<ParticleSprite> sprites, float count, float size, float speed, ParticleColor color) {
-    return {.sprites = std::move(sprites), .bursts = {{count}}, .shape = ParticleShape::Circle(size / 3),
-            .lifetime = {0.3f, 0.5f}, .speed = {speed / 3, speed}, .size = {size * 0.6f, size}, .rotation = {0, 360},
-            .spin = {-90, 90}, .color = std::move(color), .drag = 6,
+    return {.sprites = std::move(sprites),
+            .bursts = {{count}},
+            .shape = ParticleShape::Circle(size / 3),
+            .lifetime = {0.3f, 0.5f},
+            .speed = {speed / 3, speed},
+            .size = {size * 0.6f, size},
+            .rotation = {0, 360},
+            .spin = {-90, 90},
+            .color = std::move(color),
+            .drag = 6,
             .sizeOverLifetime = AnimationCurve{{0, 0.5f}, {0.25f, 1}, {1, 0}}};
 }
 
@@ -71,9 +104,17 @@ ParticleSettings Stardust(float perUnit, float size) {
 
 ParticleSettings Inflow(float radius, float rate, ParticleColor color) {
     constexpr float kSeconds = 0.3f;
-    return {.sprites = {"fx/streak"}, .looping = true, .rate = rate, .shape = ParticleShape::Ring(radius),
-            .lifetime = kSeconds, .speed = -0.8f * radius / kSeconds, .size = {0.3f, 0.6f}, .color = std::move(color),
-            .colorOverLifetime = Gradient::FadeInOut(0.3f, 0.8f), .alignToVelocity = true, .stretch = 0.04f};
+    return {.sprites = {"fx/streak"},
+            .looping = true,
+            .rate = rate,
+            .shape = ParticleShape::Ring(radius),
+            .lifetime = kSeconds,
+            .speed = -0.8f * radius / kSeconds,
+            .size = {0.3f, 0.6f},
+            .color = std::move(color),
+            .colorOverLifetime = Gradient::FadeInOut(0.3f, 0.8f),
+            .alignToVelocity = true,
+            .stretch = 0.04f};
 }
 
 ParticleColor AnyPieceColor() {

@@ -8,6 +8,7 @@
 #include "framework/routines/DelayedActions.hpp"
 #include "framework/toasts/ToastManager.hpp"
 #include "framework/tutorial/TutorialOnTopManager.hpp"
+#include "match3/level/themes/LevelThemes.hpp"
 #include "match3/powerups/boosters/Booster.hpp"
 #include "match3/powerups/boosters/BoosterButton.hpp"
 #include "match3/powerups/boosters/BoosterConfirmationScreen.hpp"
@@ -57,10 +58,25 @@ void AddLockedToast(BoosterButton& button, float buttonX) {
     button.lockedToast->onShow.Add(timer, &DelayedActionRunner::Run);
 }
 
+BoosterButtonTheme& ButtonTheme(Hue hue) {
+    const std::string sprite = HuedSprite("round", hue);
+    return Assets::Define<BoosterButtonTheme>(
+        "BoosterButtonTheme " + sprite, [&](BoosterButtonTheme& theme) { theme.background = Sprite::Named(sprite); });
+}
+
+void FollowDifficulty(Image& background) {
+    auto& themes = background.Object().Add<BoosterButtonThemeManager>();
+    themes.normalTheme = ButtonTheme(Hue::Cream);
+    themes.hardTheme = ButtonTheme(Hue::Orange);
+    themes.superHardTheme = ButtonTheme(Hue::Purple);
+    themes.target.backgrounds = {background};
+}
+
 void AddUnlockedLook(BoosterButton& button) {
     button.unlockedButton = AddPictureButton(button.Object(), "Use", HuedSprite("round", Hue::Cream), Fill());
     button.unlockedGroup = button.unlockedButton->Object();
     SceneObject& face = FaceOf(*button.unlockedButton).Object();
+    FollowDifficulty(FaceOf(*button.unlockedButton));
     button.icon = AttachImage(AddGroup(face, "Icon", Middle(0, 6, kButtonSize * 0.7f)), "");
 
     button.countText = AddBadge(face, "", kCornerBadge, Hue::Red);
@@ -89,8 +105,10 @@ SceneObject& AddPromptBanner(BoosterPromptScreen& screen, SceneObject& content) 
     AddRays(banner, Left(180, 0, 300).Mirrored());
     screen.boosterIcon = AddImage(banner, "", Left(180, 0, 210).Mirrored());
     Breathe(screen.boosterIcon->Object());
-    screen.boosterName = TermOf(AddLabel(banner, "", Middle(130, 68, 640, 100).Mirrored(), TextStyles::kTitle.Colored(Theme::kGold)));
-    screen.boosterPrompt = TermOf(AddLabel(banner, "", Middle(130, -46, 640, 130).Mirrored(), TextStyles::kLight.Sized(44)));
+    screen.boosterName =
+        TermOf(AddLabel(banner, "", Middle(130, 68, 640, 100).Mirrored(), TextStyles::kTitle.Colored(Theme::kGold)));
+    screen.boosterPrompt =
+        TermOf(AddLabel(banner, "", Middle(130, -46, 640, 130).Mirrored(), TextStyles::kLight.Sized(44)));
     return banner;
 }
 
@@ -98,12 +116,18 @@ SceneObject& AddPromptBanner(BoosterPromptScreen& screen, SceneObject& content) 
 PointerEventTrigger& BuildPromptScreen(BoosterPromptScreen& screen, SceneObject& content) {
     DimAroundBoard(content);
     auto& taps = AddShade(content, Color::Clear()).Object().Add<PointerEventTrigger>();
-    screen.boosterButtonParticle =
-        AddUiParticles(content, {.sprites = {"fx/ring", "fx/rays"}, .looping = true, .prewarm = true, .rate = 3,
-                                 .lifetime = 1, .size = 340, .rotation = {0, 360}, .color = Theme::kSunlight,
-                                 .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.45f, 1, 1),
-                                 .colorOverLifetime = Gradient::FadeOut(0.3f)})
-            .Object().Get<ParticleSystem>();
+    screen.boosterButtonParticle = AddUiParticles(content, {.sprites = {"fx/ring", "fx/rays"},
+                                                            .looping = true,
+                                                            .prewarm = true,
+                                                            .rate = 3,
+                                                            .lifetime = 1,
+                                                            .size = 340,
+                                                            .rotation = {0, 360},
+                                                            .color = Theme::kSunlight,
+                                                            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.45f, 1, 1),
+                                                            .colorOverLifetime = Gradient::FadeOut(0.3f)})
+                                       .Object()
+                                       .Get<ParticleSystem>();
     AttachPopAnimator(content, AddPromptBanner(screen, content));
     AttachScreen(screen.Object(), content).onShow.Add(Sound("powerup/booster_select"), &ScriptableAudio::Play);
 
@@ -130,7 +154,8 @@ void AddConfirmationScreen(Scene& scene) {
 
     constexpr Vector2 kButton{480, 150};
     screen.button = AddButton(content, "Confirm", "", Bottom(0, 320, kButton.x, kButton.y));
-    screen.buttonText = AddText(FaceOf(*screen.button).Object(), "Label", "", Fill(30, 28, 30, 9), TextStyles::On(Hue::Green, 62));
+    screen.buttonText =
+        AddText(FaceOf(*screen.button).Object(), "Label", "", Fill(30, 28, 30, 9), TextStyles::On(Hue::Green, 62));
 }
 
 void AddPriceButton(BoosterPurchaseScreen& screen, SceneObject& panel) {

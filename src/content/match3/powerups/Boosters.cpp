@@ -40,10 +40,18 @@ ParticleSystem& AddBurst(SceneObject& parent, std::vector<ParticleSettings> laye
 }
 
 void AddSmokeTrail(SceneObject& object) {
-    AddParticles(object, {.sprites = {"fx/smoke_1", "fx/smoke_2"}, .looping = true, .rateOverDistance = 4,
-                          .shape = ParticleShape::Circle(0.25f), .lifetime = {0.25f, 0.4f}, .speed = {0.3f, 1.2f},
-                          .size = {0.35f, 0.6f}, .rotation = {0, 360}, .color = Theme::kCream,
-                          .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0), .space = ParticleSpace::World},
+    AddParticles(object,
+                 {.sprites = {"fx/smoke_1", "fx/smoke_2"},
+                  .looping = true,
+                  .rateOverDistance = 4,
+                  .shape = ParticleShape::Circle(0.25f),
+                  .lifetime = {0.25f, 0.4f},
+                  .speed = {0.3f, 1.2f},
+                  .size = {0.35f, 0.6f},
+                  .rotation = {0, 360},
+                  .color = Theme::kCream,
+                  .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0),
+                  .space = ParticleSpace::World},
                  kToolOrder - 1);
 }
 
@@ -67,11 +75,16 @@ void AnimateHammer(BoosterCellExploder& hammer, SceneObject& grip) {
     constexpr float kImpact = 0.26f;
     constexpr float kAloft = 1.35f;
     hammer.anim = hammer.graphics->Add<Animator>();
-    hammer.anim->Add(Clip("Move").On(grip).Scale(Keys::Ramp(1, kAloft, 0.3f)).Rotation(Keys::Ramp(0, kRaised, 0.3f))).OnTrigger();
+    hammer.anim->Add(Clip("Move").On(grip).Scale(Keys::Ramp(1, kAloft, 0.3f)).Rotation(Keys::Ramp(0, kRaised, 0.3f)))
+        .OnTrigger();
     hammer.anim
         ->Add(Clip("Hit")
                   .On(grip)
-                  .Rotation({{0, kRaised}, {0.17f, -20, Ease::Out}, {kImpact, kDown, Ease::In}, {0.33f, kDown}, {0.5f, 45, Ease::Out}})
+                  .Rotation({{0, kRaised},
+                             {0.17f, -20, Ease::Out},
+                             {kImpact, kDown, Ease::In},
+                             {0.33f, kDown},
+                             {0.5f, 45, Ease::Out}})
                   .Scale({{0.17f, kAloft}, {kImpact, 1, Ease::In}})
                   .At(0, Sound("powerup/hammer_swing"), &ScriptableAudio::Play)
                   .At(kImpact, hammer, &BoosterCellExploder::OnGraphicsAnimationHit)
@@ -134,7 +147,11 @@ void BuildCannon(BoosterRowExploder& gun) {
     Animate(*gun.revolver,
             Clip("Fire")
                 .On(carriage)
-                .PositionX({{0, kAway}, {0.28f, kInPlace, Ease::Out}, {kShot, kInPlace}, {0.65f, 0.2f, Ease::Out}, {1.1f, kAway, Ease::In}})
+                .PositionX({{0, kAway},
+                            {0.28f, kInPlace, Ease::Out},
+                            {kShot, kInPlace},
+                            {0.65f, 0.2f, Ease::Out},
+                            {1.1f, kAway, Ease::In}})
                 .On(wheel)
                 .Rotation({{0, 400}, {0.28f, 0, Ease::Out}, {kShot, 0}, {1.1f, 400}})
                 .On(barrel)

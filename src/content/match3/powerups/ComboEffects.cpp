@@ -28,7 +28,8 @@ void AttachEffect(SceneObject& root) {
 }
 
 /// Two pictures swing apart, circle each other faster and faster, and meet again as the clip ends.
-Clip AddDance(SceneObject& root, std::string_view first, std::string_view second, float seconds, float turns, float radius) {
+Clip AddDance(SceneObject& root, std::string_view first, std::string_view second, float seconds, float turns,
+              float radius) {
     SceneObject& floor = root.AddChild("Dance");
     Clip dance;
     dance.On(floor).Rotation(Keys::Ramp(0, -360 * turns, seconds, Ease::In)).Active({{0, true}, {seconds, false}});
@@ -45,7 +46,10 @@ Clip AddHalo(SceneObject& root, float size, float seconds) {
     SpriteRenderer& rays = AddSprite(root, "fx/rays", kBehind);
     rays.color = Theme::kSunlight;
     AddSprite(rays.Object(), "fx/glow", kBehind).color = Theme::kSunlight;
-    return Clip().On(rays).Scale(Keys::Ramp(0, size, seconds, Ease::Out)).Rotation(Keys::Ramp(0, 140 * seconds, seconds, Ease::Linear));
+    return Clip()
+        .On(rays)
+        .Scale(Keys::Ramp(0, size, seconds, Ease::Out))
+        .Rotation(Keys::Ramp(0, 140 * seconds, seconds, Ease::Linear));
 }
 
 Clip WhiteningOf(SpriteRenderer& picture, Keyframes<> keys) {
@@ -80,7 +84,8 @@ PooledParticleSystem& RainbowWaveTemplate() {
     ring.sizeOverLifetime = AnimationCurve::Linear(0, 0, 1, 1);
     ring.colorOverLifetime = Gradient::FadeOut(0.5f);
 
-    ParticleSettings stars = Debris({"fx/star", "fx/confetti_1", "fx/confetti_2", "fx/sparkle"}, 110, 0.55f, AnyPieceColor());
+    ParticleSettings stars =
+        Debris({"fx/star", "fx/confetti_1", "fx/confetti_2", "fx/sparkle"}, 110, 0.55f, AnyPieceColor());
     stars.lifetime = {0.8f, 1.3f};
     stars.speed = {4, 24};
     stars.drag = 2.5f;
@@ -97,16 +102,20 @@ void BuildTwoBombs(SceneObject& root) {
     SpriteRenderer& bomb = AddSprite(root, "board/powerups/bomb");
     AddFuseSparks(bomb.Object(), kInFront);
 
-    Animate(root,
-            Clip("Charge")
-                .Insert(0, AddHalo(root, 6, kEnd))
-                .Insert(0, AddDance(root, "board/powerups/bomb", "board/powerups/bomb", kMeeting, 1, 0.75f))
-                .Insert(0, WhiteningOf(bomb, {{kMeeting, 1}, {0.6f, 0}, {0.75f, 0.5f}, {0.85f, 0}, {kEnd, 1, Ease::In}}))
-                .On(bomb)
-                .Scale({{0, 0}, {kMeeting, 1.4f, Ease::Step}, {0.62f, 2.5f, Ease::OutBack}, {0.9f, 2.7f}, {kEnd, 3.5f, Ease::In}})
-                .Rotation(Keys::After(kMeeting, Keys::Shake(10, kEnd - kMeeting, 12)))
-                .At(0, Sound("powerup/area_charge"), &ScriptableAudio::Play)
-                .AtEnd(root, &SceneObject::SetActive, false));
+    Animate(root, Clip("Charge")
+                      .Insert(0, AddHalo(root, 6, kEnd))
+                      .Insert(0, AddDance(root, "board/powerups/bomb", "board/powerups/bomb", kMeeting, 1, 0.75f))
+                      .Insert(0, WhiteningOf(
+                                     bomb, {{kMeeting, 1}, {0.6f, 0}, {0.75f, 0.5f}, {0.85f, 0}, {kEnd, 1, Ease::In}}))
+                      .On(bomb)
+                      .Scale({{0, 0},
+                              {kMeeting, 1.4f, Ease::Step},
+                              {0.62f, 2.5f, Ease::OutBack},
+                              {0.9f, 2.7f},
+                              {kEnd, 3.5f, Ease::In}})
+                      .Rotation(Keys::After(kMeeting, Keys::Shake(10, kEnd - kMeeting, 12)))
+                      .At(0, Sound("powerup/area_charge"), &ScriptableAudio::Play)
+                      .AtEnd(root, &SceneObject::SetActive, false));
 }
 
 /// Three lanes of light show where the rockets are about to go.
@@ -129,13 +138,14 @@ void BuildRocketAndBomb(SceneObject& root) {
     flash.startDelay = kLaunch;
     AddParticles(root, std::move(flash), kInFront);
 
-    root.Add<ClipPlayer>(Clip("Show")
-                             .Insert(0, AddLanes(root, 0, kLaunch))
-                             .Insert(0, AddLanes(root, 90, kLaunch))
-                             .Insert(0, AddDance(root, "board/powerups/rocket_vertical", "board/powerups/bomb", kLaunch, 1.5f, 0.8f))
-                             .At(0, Sound("powerup/combo"), &ScriptableAudio::Play)
-                             .At(kLaunch, Sound("powerup/area"), &ScriptableAudio::Play)
-                             .AtEnd(root, &SceneObject::SetActive, false));
+    root.Add<ClipPlayer>(
+        Clip("Show")
+            .Insert(0, AddLanes(root, 0, kLaunch))
+            .Insert(0, AddLanes(root, 90, kLaunch))
+            .Insert(0, AddDance(root, "board/powerups/rocket_vertical", "board/powerups/bomb", kLaunch, 1.5f, 0.8f))
+            .At(0, Sound("powerup/combo"), &ScriptableAudio::Play)
+            .At(kLaunch, Sound("powerup/area"), &ScriptableAudio::Play)
+            .AtEnd(root, &SceneObject::SetActive, false));
 }
 
 void BuildSpinningPair(SceneObject& root) {
@@ -153,9 +163,12 @@ void BuildSpinningPair(SceneObject& root) {
     // The holders turn against the wheel, so that a rocket keeps pointing the way that it will fire.
     const Keyframes<> against = Keys::Ramp(0, 360, kTurnSeconds, Ease::Linear);
     pair.anim = root.Add<ClipPlayer>(Clip("Spin")
-                                         .On(wheel).Rotation(Keys::Ramp(0, -360, kTurnSeconds, Ease::Linear))
-                                         .On(*pair.firstPowerupHolder).Rotation(against)
-                                         .On(*pair.secondPowerupHolder).Rotation(against)
+                                         .On(wheel)
+                                         .Rotation(Keys::Ramp(0, -360, kTurnSeconds, Ease::Linear))
+                                         .On(*pair.firstPowerupHolder)
+                                         .Rotation(against)
+                                         .On(*pair.secondPowerupHolder)
+                                         .Rotation(against)
                                          .Loop());
 }
 

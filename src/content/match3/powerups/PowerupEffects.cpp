@@ -26,14 +26,15 @@ constexpr int kArcOrder = BoardOrder::kOnTop - 4;
 std::vector<PSColorData> PieceLights() {
     std::vector<PSColorData> lights;
     for (int index = 0; index < Match3::ColorUtility::kColorCount; ++index) {
-        lights.push_back({Match3::ColorUtility::GetColor(index), Math::Lerp(kPieceColors[index], Color::White(), 0.25f)});
+        lights.push_back(
+            {Match3::ColorUtility::GetColor(index), Math::Lerp(kPieceColors[index], Color::White(), 0.25f)});
     }
     return lights;
 }
 
 /// An effect whose first `tintedLayers` take the colour of the pieces that an orb is after.
-PooledParticleSystem& DefineOrbEffect(std::string_view name, std::vector<ParticleSettings> layers, std::size_t tintedLayers,
-                                      int order = BoardOrder::kEffects) {
+PooledParticleSystem& DefineOrbEffect(std::string_view name, std::vector<ParticleSettings> layers,
+                                      std::size_t tintedLayers, int order = BoardOrder::kEffects) {
     return DefineTemplate<PooledParticleSystem>(name, [=](SceneObject& root) {
         AttachBoardEffect(root, layers, order);
         auto& changer = root.Add<ColorClearerParticleColorChanger>();
@@ -74,11 +75,22 @@ void BuildArc(SceneObject& root) {
 
     const AnimationCurve shrink = AnimationCurve::EaseIn(0, 1, 1, 0);
     arc.electricityPsInterval = 0.05f;
-    arc.electricityPs = AddParticles(root, {.sprites = {"fx/sparkle"}, .lifetime = 0.25f, .size = {0.2f, 0.35f},
-                                            .sizeOverLifetime = shrink, .space = ParticleSpace::World}, kArcOrder + 2);
-    arc.electricityPs_bg = AddParticles(root, {.sprites = {"fx/glow"}, .additive = true, .lifetime = 0.25f, .size = 0.6f,
-                                               .color = Theme::kSunlight, .sizeOverLifetime = shrink,
-                                               .space = ParticleSpace::World}, kArcOrder + 1);
+    arc.electricityPs = AddParticles(root,
+                                     {.sprites = {"fx/sparkle"},
+                                      .lifetime = 0.25f,
+                                      .size = {0.2f, 0.35f},
+                                      .sizeOverLifetime = shrink,
+                                      .space = ParticleSpace::World},
+                                     kArcOrder + 2);
+    arc.electricityPs_bg = AddParticles(root,
+                                        {.sprites = {"fx/glow"},
+                                         .additive = true,
+                                         .lifetime = 0.25f,
+                                         .size = 0.6f,
+                                         .color = Theme::kSunlight,
+                                         .sizeOverLifetime = shrink,
+                                         .space = ParticleSpace::World},
+                                        kArcOrder + 1);
 }
 
 void FillOrbEffects(FxProvider& fx) {
@@ -86,7 +98,8 @@ void FillOrbEffects(FxProvider& fx) {
     ParticleSettings rays = Bloom("fx/rays", 4.2f, 0.7f, tinted);
     rays.spin = 90;
     fx.colorColorActivationParticle = DefineOrbEffect(
-        "OrbAura", {Repeated(rays, 0.25f), Repeated(Flash(3.4f, 0.5f), 0.2f), Repeated(Ripple(2.6f, 0.45f), 0.3f)}, 2, kAuraOrder);
+        "OrbAura", {Repeated(rays, 0.25f), Repeated(Flash(3.4f, 0.5f), 0.2f), Repeated(Ripple(2.6f, 0.45f), 0.3f)}, 2,
+        kAuraOrder);
     fx.colorClearerApply_sfx = Sound("powerup/color");
 
     fx.colorClearerElectricityArcTemplate = DefineTemplate<ElectricityController>("OrbArc", BuildArc);
@@ -99,9 +112,11 @@ void FillOrbEffects(FxProvider& fx) {
     fx.colorClearerBreak_sfx = Sound("powerup/color_break");
     fx.colorClearerBreakVibration = HeavyVibration();
     fx.colorClearerTargetExplodeParticle = DefineOrbEffect("OrbTargetBurst", {Flash(2.2f, 0.35f), Sparkles(5, 5)}, 1);
-    fx.colorClearerApplyParticleTemplate = DefineOrbEffect(
-        "OrbBurst", {Bloom("fx/shockwave", 6, 0.45f, tinted), Flash(5, 0.4f), Streaks(18, 16), Glint(3.6f, 0.3f),
-                     Debris({"fx/debris/shard_1", "fx/debris/shard_2"}, 14, 0.32f, AnyPieceColor())}, 2);
+    fx.colorClearerApplyParticleTemplate =
+        DefineOrbEffect("OrbBurst",
+                        {Bloom("fx/shockwave", 6, 0.45f, tinted), Flash(5, 0.4f), Streaks(18, 16), Glint(3.6f, 0.3f),
+                         Debris({"fx/debris/shard_1", "fx/debris/shard_2"}, 14, 0.32f, AnyPieceColor())},
+                        2);
 }
 
 void FillBlastEffects(FxProvider& fx) {
@@ -134,12 +149,20 @@ void FillBoosterEffects(FxProvider& fx) {
 
 /// A glimmering line as long as the side of a cell.
 void BuildHintEdge(SceneObject& root) {
-    const ParticleSettings line = {.sprites = {"fx/dot"}, .looping = true, .rate = 110,
-                                   .shape = ParticleShape::Box({1, 0}), .lifetime = 0.4f, .size = {0.08f, 0.12f},
+    const ParticleSettings line = {.sprites = {"fx/dot"},
+                                   .looping = true,
+                                   .rate = 110,
+                                   .shape = ParticleShape::Box({1, 0}),
+                                   .lifetime = 0.4f,
+                                   .size = {0.08f, 0.12f},
                                    .color = {Theme::kGold, Theme::kCream},
                                    .colorOverLifetime = Gradient::FadeInOut(0.2f, 0.6f)};
-    const ParticleSettings twinkles = {.sprites = {"fx/sparkle"}, .looping = true, .rate = 3,
-                                       .shape = ParticleShape::Box({1, 0}), .lifetime = 0.4f, .size = 0.32f,
+    const ParticleSettings twinkles = {.sprites = {"fx/sparkle"},
+                                       .looping = true,
+                                       .rate = 3,
+                                       .shape = ParticleShape::Box({1, 0}),
+                                       .lifetime = 0.4f,
+                                       .size = 0.32f,
                                        .sizeOverLifetime = AnimationCurve{{0, 0}, {0.4f, 1}, {1, 0}}};
     AttachBoardEffect(root, {line, twinkles}, BoardOrder::kHint);
 }
@@ -155,7 +178,8 @@ void FillPowerupEffects(FxProvider& fx) {
 
 PowerupMatchHintEffect& MatchHintTemplate() {
     return DefineTemplate<PowerupMatchHintEffect>("MatchHint", [](SceneObject& root) {
-        root.Add<PowerupMatchHintEffect>().outlineParticleTemplate = DefineTemplate<PooledParticleSystem>("HintEdge", BuildHintEdge);
+        root.Add<PowerupMatchHintEffect>().outlineParticleTemplate =
+            DefineTemplate<PooledParticleSystem>("HintEdge", BuildHintEdge);
     });
 }
 

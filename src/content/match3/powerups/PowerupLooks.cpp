@@ -23,8 +23,10 @@ constexpr int kDetonationLayer = 2;
 constexpr Color kEmber = Color::Hex(0xFF8A1E);
 
 void AddEntrances(SceneObject& root, const LooseItemLook& look) {
-    look.animator.Add(Clip("Born").On(look.picture).ScaleBy({{0, 0.5f}, {0.12f, 1.4f, Ease::Out}, {0.5f, 1, Ease::OutElastic}}))
-        .OnTrigger().Then("Idle");
+    look.animator
+        .Add(Clip("Born").On(look.picture).ScaleBy({{0, 0.5f}, {0.12f, 1.4f, Ease::Out}, {0.5f, 1, Ease::OutElastic}}))
+        .OnTrigger()
+        .Then("Idle");
     auto& born = root.Add<PowerupItemGraphicCreatedFromMatchAnimator_AnimatorTrigger>();
     born.animator = look.animator;
     born.trigger = "Born";
@@ -35,7 +37,9 @@ void AddEntrances(SceneObject& root, const LooseItemLook& look) {
     flash.duration = 0.3f;
     flash.curve = AnimationCurve::EaseInOut(0, 1, 1, 0);
 
-    look.animator.Add(Clip("Present").On(look.body).ScaleBy(Keys::Ramp(0, 1, 0.3f, Ease::OutBack))).OnTrigger().Then("Idle");
+    look.animator.Add(Clip("Present").On(look.body).ScaleBy(Keys::Ramp(0, 1, 0.3f, Ease::OutBack)))
+        .OnTrigger()
+        .Then("Idle");
     auto& presented = root.Add<PowerupItemGraphicCreatedAsStartPowerupAnimator_AnimatorTrigger>();
     presented.animator = look.animator;
     presented.trigger = "Present";
@@ -82,9 +86,14 @@ SceneObject& AddRocketHalf(LineClearerGraphic& graphic, float angle) {
     streak.startColor = Theme::kGold;
     streak.endColor = kEmber.WithAlpha(0);
 
-    ParticleSettings smoke = {.sprites = {"fx/smoke_1", "fx/smoke_2"}, .looping = true, .rateOverDistance = 3.5f,
-                              .shape = ParticleShape::Circle(0.15f), .lifetime = {0.25f, 0.4f}, .speed = {0.2f, 0.8f},
-                              .size = {0.4f, 0.65f}, .rotation = {0, 360},
+    ParticleSettings smoke = {.sprites = {"fx/smoke_1", "fx/smoke_2"},
+                              .looping = true,
+                              .rateOverDistance = 3.5f,
+                              .shape = ParticleShape::Circle(0.15f),
+                              .lifetime = {0.25f, 0.4f},
+                              .speed = {0.2f, 0.8f},
+                              .size = {0.4f, 0.65f},
+                              .rotation = {0, 360},
                               .sizeOverLifetime = AnimationCurve{{0, 0.4f}, {0.3f, 1}, {1, 0}},
                               .colorOverLifetime = Gradient{{0, kEmber}, {0.15f, Theme::kGold}, {0.4f, Color::White()}},
                               .space = ParticleSpace::World};
@@ -100,9 +109,9 @@ void BuildRocket(SceneObject& root, BiDirectionEnum direction) {
     const bool isVertical = direction == BiDirectionEnum::Vertical;
     auto& graphic = root.Add<LineClearerGraphic>();
     const Keyframes<> nudge = Keys::Wave(0.025f, 1.4f);
-    const LooseItemLook look =
-        AttachPowerupLook(root, isVertical ? "board/powerups/rocket_vertical" : "board/powerups/rocket_horizontal",
-                          isVertical ? Clip().MoveByY(nudge) : Clip().MoveByX(nudge), Clip().RotateBy(Keys::Wave(5, 0.12f)));
+    const LooseItemLook look = AttachPowerupLook(
+        root, isVertical ? "board/powerups/rocket_vertical" : "board/powerups/rocket_horizontal",
+        isVertical ? Clip().MoveByY(nudge) : Clip().MoveByX(nudge), Clip().RotateBy(Keys::Wave(5, 0.12f)));
     CastShadow(root, /*wheneverItFires=*/false);
     graphic.firstPart = AddRocketHalf(graphic, isVertical ? 0 : -90);
     graphic.secondPart = AddRocketHalf(graphic, isVertical ? 180 : 90);
@@ -125,7 +134,8 @@ void BuildBomb(SceneObject& root) {
     const Keyframes<> swell = {{0, 1}, {kBombFuseSeconds, 1.7f, Ease::Out}, {kBombFuseSeconds + 0.03f, 0, Ease::Step}};
     look.animator.Add(Clip("Detonate").On(look.picture).ScaleBy(swell), kDetonationLayer).While("Detonating");
     auto& fired = root.Add<PowerupOnApplyEvent>();
-    fired.ApplyEvent.Add(look.animator, [&animator = look.animator](bool isOn) { animator.SetBool("Detonating", isOn); });
+    fired.ApplyEvent.Add(look.animator,
+                         [&animator = look.animator](bool isOn) { animator.SetBool("Detonating", isOn); });
     fired.ApplyEvent.Add(root.Get<GridItemGraphicOnTopManager>(), &GridItemGraphicOnTopManager::SetOnTop);
 }
 
@@ -134,8 +144,14 @@ void BuildOrb(SceneObject& root) {
     const LooseItemLook look = AttachPowerupLook(root, "board/powerups/orb", Turning(9),
                                                  Turning(0.5f).ScaleBy(Keys::Pulse(1.3f, 1.45f, 0.5f)));
     AddParticles(look.picture.Object(),
-                 {.sprites = {"fx/sparkle"}, .looping = true, .rate = 2.5f, .shape = ParticleShape::Ring(0.33f),
-                  .lifetime = 0.55f, .size = {0.22f, 0.36f}, .sizeOverLifetime = AnimationCurve{{0, 0}, {0.4f, 1}, {1, 0}}}, 1);
+                 {.sprites = {"fx/sparkle"},
+                  .looping = true,
+                  .rate = 2.5f,
+                  .shape = ParticleShape::Ring(0.33f),
+                  .lifetime = 0.55f,
+                  .size = {0.22f, 0.36f},
+                  .sizeOverLifetime = AnimationCurve{{0, 0}, {0.4f, 1}, {1, 0}}},
+                 1);
 }
 
 void BuildPinwheel(SceneObject& root) {
@@ -157,10 +173,16 @@ void BuildPinwheel(SceneObject& root) {
 
 ParticleSystem& AddFuseSparks(SceneObject& bomb, int order) {
     constexpr Vector3 kFuseTip{0.36f, 0.36f, 0};
-    ParticleSystem& sparks = AddParticles(
-        bomb, {.sprites = {"fx/sparkle"}, .looping = true, .rate = 16, .lifetime = {0.2f, 0.35f}, .speed = {0.3f, 0.8f},
-               .size = {0.1f, 0.2f}, .color = {Theme::kSunlight, kEmber},
-               .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0)}, order);
+    ParticleSystem& sparks = AddParticles(bomb,
+                                          {.sprites = {"fx/sparkle"},
+                                           .looping = true,
+                                           .rate = 16,
+                                           .lifetime = {0.2f, 0.35f},
+                                           .speed = {0.3f, 0.8f},
+                                           .size = {0.1f, 0.2f},
+                                           .color = {Theme::kSunlight, kEmber},
+                                           .sizeOverLifetime = AnimationCurve::EaseIn(0, 1, 1, 0)},
+                                          order);
     sparks.Object().SetLocalPosition(kFuseTip);
     return sparks;
 }

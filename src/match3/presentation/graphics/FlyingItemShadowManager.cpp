@@ -1,6 +1,5 @@
 #include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
 
-#include "match3/powerups/PowerupItem.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
 void FlyingItemShadowManager::HandleCreated() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "match3/powerups/PowerupItem.hpp"
 #include "match3/presentation/graphics/GridContentGraphic.hpp"
 
-class PowerupItem;
 class Sprite;
 class SpriteRenderer;
 
