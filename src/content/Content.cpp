@@ -9,6 +9,7 @@
 #include "content/match3/LevelScene.hpp"
 #include "content/services/PersistentServices.hpp"
 #include "content/shop/Ads.hpp"
+#include "content/shop/Store.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -27,6 +28,7 @@ void RegisterLoadHooks() {
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
     InstallLevels();
+    InstallStore();
     InstallAds();
     InstallTutorialAnalytics();
     Application::BeforeFirstScene.AddStatic(CreateToastManager);

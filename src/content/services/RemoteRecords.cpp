@@ -1,6 +1,7 @@
 #include "content/services/RemoteRecords.hpp"
 
 #include "content/services/Player.hpp"
+#include "content/shop/Catalogue.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "services/ServiceSettings.hpp"
@@ -68,7 +69,8 @@ RemoteHolder_Shop& RemoteShop() {
 }
 
 RemoteHolder_ShopBundleOffer& RemoteShopBundleOffer() {
-    return DefineRemote<RemoteHolder_ShopBundleOffer>("ShopBundleOffer");
+    return DefineRemote<RemoteHolder_ShopBundleOffer>(
+        "ShopBundleOffer", [](RemoteHolder_ShopBundleOffer& remote) { remote.value.offers = AuthoredOffers(); });
 }
 
 RemoteHolder_SmallData& RemoteSmallData() {

@@ -1,7 +1,7 @@
 #include "content/shop/Ads.hpp"
 
-#include "content/SceneNames.hpp"
 #include "content/match3/LevelAssets.hpp"
+#include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "content/services/RemoteRecords.hpp"
@@ -17,7 +17,6 @@
 
 using namespace DrelkAssets::Advertisement;
 using namespace Widgets;
-using Zyr::ScriptableValue::ScriptableScene;
 
 namespace {
 
@@ -108,8 +107,7 @@ void InstallAds() {
 void AddInterstitialAd(Scene& scene) {
     auto& displayer = scene.Add("InterstitialAd").Add<AdInterstitialDisplayer>();
     displayer.mergeAdSo = AdRules();
-    displayer.mainScene = Assets::Define<ScriptableScene>(
-        "InterstitialScene", [](ScriptableScene& home) { home.value = {SceneNames::kHome}; });
+    displayer.mainScene = HomeSceneName();
 }
 
 AdRewardDisplayer& AddAdReward(SceneObject& parent, Box box, std::vector<AdRewardDisplayResource> rewards) {

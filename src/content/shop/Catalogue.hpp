@@ -4,6 +4,12 @@
 
 class BalloonScriptable;
 
+/// A timed offer's `menuIndex` and `hudIndex`.
+enum class OfferLook { Welcome, Weekend, Wishes };
+
+/// The term for a product's name.
+std::string ProductTerm(const std::string& productId);
+
 /// The bundles, the merge items in stock, and the gem prices of hearts and powerups.
 ShopBundleHolderSciptable& ShopCatalogue();
 BalloonScriptable& BalloonOffers();
@@ -13,5 +19,5 @@ std::vector<ShopResourceBundle> AuthoredOffers();
 /// What a player who is about to lose is offered.
 ShopResourceBundle RescueBundle();
 
-/// Publishes the products and the offers' schedules and windows, and opens the store once the first scene has loaded.
-void InstallShop();
+/// Lets remote records name the offers' schedules and windows.
+void PublishOfferRules();

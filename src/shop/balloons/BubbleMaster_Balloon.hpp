@@ -31,7 +31,7 @@ public:
 private:
     void CreateBalloons(bool atSceneStart);
     MergeBubblePref_Balloon* FindBalloon(const std::string& uid);
-    void DeliverPaidOffers();
+    Routine DeliverPaidOffers();
 
     std::vector<Ref<MergeBubblePref_Balloon>> _createdBalloons;
     Ref<MergeMenu_Balloon> _currentMenu;

@@ -35,10 +35,7 @@ PrefBool& ShopBundleAddon_AvailabilityWindow::IsStarted() const {
 }
 
 PrefTimeEvent& ShopBundleAddon_AvailabilityWindow::TimeEvent() {
-    if (!_timeEvent) {
-        _timeEvent.emplace(SaveKey() + "TimeEvent", durationHour, isStartFromOpen);
-    }
-    return *_timeEvent;
+    return timeEventOfUid_.try_emplace(uid, SaveKey() + "TimeEvent", durationHour, isStartFromOpen).first->second;
 }
 
 bool ShopBundleAddon_AvailabilityWindow::IsActive() {

@@ -3,6 +3,8 @@
 #include "framework/prefs/PrefTimeEvent.hpp"
 #include "platform/scene/Assets.hpp"
 
+#include <map>
+
 class PrefBool;
 
 /// A rule for when a bundle is on offer.
@@ -52,7 +54,7 @@ public:
 
     std::string SaveKey() const { return uid + "AvailabilityWindow"; }
     PrefBool& IsStarted() const;
-    /// Keeps the key of its first use for the rest of the run.
+    /// That of the bundle which it serves at present.
     PrefTimeEvent& TimeEvent();
     DateTime EndTime() { return TimeEvent().FinishTimeUtc(); }
 
@@ -63,5 +65,5 @@ public:
     std::string Summary() const override;
 
 private:
-    std::optional<PrefTimeEvent> _timeEvent;
+    std::map<std::string, PrefTimeEvent> timeEventOfUid_;
 };

@@ -39,5 +39,4 @@ private:
 
     std::string priceString;
     bool _purchaseInProgress = false;
-    bool isSold_ = false;
 };

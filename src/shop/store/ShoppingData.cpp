@@ -20,13 +20,16 @@ std::vector<std::string> Product::OverrideProductIdQueries() {
     return ShoppingManager::ProductIdOverrideQueries();
 }
 
+std::string PriceOrDots(const std::string& price) {
+    return Strings::Trim(price).empty() ? "..." : price;
+}
+
 double ProductExtensions::GetPrice(const Product* product) {
     return product ? ShoppingManager::GetProductPrice(product->productId) : 0;
 }
 
 std::string ProductExtensions::GetPriceString(const Product* product) {
-    const std::string price = product ? ShoppingManager::GetProductPriceString(product->productId) : "";
-    return Strings::Trim(price).empty() ? "..." : price;
+    return PriceOrDots(product ? ShoppingManager::GetProductPriceString(product->productId) : "");
 }
 
 }  // namespace Monetization::Shopping

@@ -24,6 +24,9 @@ struct Product {
     static std::vector<std::string> OverrideProductIdQueries();
 };
 
+/// What to show for a price text: itself, or "..." while it is blank.
+std::string PriceOrDots(const std::string& price);
+
 /// Prices of a product that may be missing.
 namespace ProductExtensions {
 
