@@ -1,6 +1,7 @@
 #include "content/SceneNames.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelCatalog.hpp"
+#include "framework/screens/GameStateManager.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "match3/engine/difficulty/PlayerCalculatorScriptable_Difficulty.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
@@ -72,6 +73,14 @@ void PlayMoves(Session& session, const Arguments& arguments) {
     }
 }
 
+void WaitForWin(Session& session, const Arguments&) {
+    using namespace DrelkAssets::GameManagement;
+    const auto isWon = [] {
+        return GameStateManager::Instance && GameStateManager::Instance->GameState() == GameStateEnum::win;
+    };
+    Expect(session.WaitUntil(isWon, 2 * Session::kPatience), "the level is not won");
+}
+
 void ExpectMoves(Session& session, const Arguments& arguments) {
     const int movesLeft = BoardPlayer(session).Runner().CurrentLimit();
     Expect(movesLeft == arguments.Int(0), fmt::format("{} moves are left", movesLeft));
@@ -86,6 +95,7 @@ constexpr Command kCommands[] = {
     {"poke-cell X,Y", "tap where that cell is at once, as when a booster asks for one", PokeCell},
     {"settle", "wait until the board is idle", Settle},
     {"play-moves [COUNT]", "make moves that match or fire, until the level is decided", PlayMoves},
+    {"wait-win", "wait until the level is won and its bonus has played out", WaitForWin},
     {"expect-moves COUNT", "so many moves are left", ExpectMoves},
 };
 

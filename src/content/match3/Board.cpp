@@ -1,5 +1,6 @@
 #include "content/match3/Board.hpp"
 
+#include "content/framework/Sounds.hpp"
 #include "content/match3/BoardContent.hpp"
 #include "content/match3/BoardEffects.hpp"
 #include "content/match3/BoardOrder.hpp"
@@ -30,6 +31,7 @@
 #include "platform/scene/Scenes.hpp"
 #include "platform/scene/Templates.hpp"
 
+using DrelkAssets::Audio::ScriptableAudio;
 using DrelkAssets::GameManagement::GameStateManager;
 using DrelkAssets::Utilities::Formation_Grid;
 using Match3::GridCell;
@@ -86,6 +88,7 @@ void AttachGrid(SceneObject& root) {
 void TuneSwaps(Match3Runner& runner) {
     runner.swapDuration = 0.15f;
     runner.unswapDuration = 0.13f;
+    runner.SwapRefused.Add(Sound("board/swap_back"), &ScriptableAudio::Play);
     runner.illegalSwapMoveDistance = 0.16f;
     runner.illegalSwapCurve_Position = {{0, 0}, {0.06f, 1}, {0.14f, -0.35f}, {0.2f, 0.12f}, {0.25f, 0}};
     runner.illegalSwapCurve_Scale = {{0, 0}, {0.07f, -0.14f}, {0.15f, 0.08f}, {0.25f, 0}};
@@ -119,6 +122,7 @@ void TuneHints(Match3Runner& runner) {
     runner.lineClearerMatchWeight = 2;
     runner.areaClearerMatchWeight = 6;
     runner.colorClearerMatchWeight = 30;
+    runner.GridRegenerating.Add(Sound("board/shuffle"), &ScriptableAudio::Play);
     runner.regenerationMoveDuration = 0.7f;
     runner.regenerationMoveCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
 }

@@ -14,8 +14,8 @@ constexpr int kHint = 200;
 constexpr int kMerging = 250;
 /// What dims the board.
 constexpr int kCover = 300;
-constexpr int kMagicBook = 350;
 constexpr int kOnTop = 400;
+constexpr int kMagicBook = 490;
 constexpr int kEffects = 500;
 
 }  // namespace BoardOrder

@@ -104,6 +104,7 @@ void TuneBook(SceneObject& parent, Match3Runner& runner) {
     runner.magicBookPowerupHolderExitPosition = runner.magicBookPowerupHolderEnterPosition;
     runner.magicBookPowerupApplyPosition = AddMarker(parent, "BookOpen", kBookOpenAt);
     runner.magicBookPowerupAnimateParent = parent.AddChild("InFlight");
+    runner.magicBookPowerupAnimateParent->Add<SortingGroup>().sortingOrder = BoardOrder::kMagicBook + 1;
 
     runner.magicBookPowerupHolderEnterDuration = 0.5f;
     runner.magicBookPowerupHolderEnterCurve = AnimationCurve::EaseOut(0, 0, 1, 1);

@@ -6,6 +6,9 @@
 #include "platform/ui/Fitters.hpp"
 
 void Match3CameraManager::HandleStarted() {
+    if (!match3Runner->HasGeneratedGrid()) {
+        return;
+    }
     framedScreenSize_ = Screen::Size();
     for (const auto& camera : cameras) {
         Frame(*camera);

@@ -153,7 +153,11 @@ public:
     /// Every cell holds its content; the moves and the goals are not set yet.
     Event<> GridContentsCreated;
     Event<> GridGenerated;
+    /// An animated reshuffle begins.
+    Event<> GridRegenerating;
     Event<> GridRegenerated;
+    /// A swap starts to go back, or an item to wobble.
+    Event<> SwapRefused;
     /// With the powerup's position, the colour of the pieces that made it, and their number.
     Event<Vector3, ColorMask, int> PowerupCreatedFromMerge;
     Event<Dot&> DotSpawned;

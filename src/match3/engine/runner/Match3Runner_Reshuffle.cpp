@@ -57,6 +57,7 @@ bool Match3Runner::RetryWhileStuck(const Action& rearrange) {
 
 Routine Match3Runner::Reshuffle(CellList cells) {
     isRegenerating_ = true;
+    GridRegenerating.Raise();
     std::vector<Ref<IGridItem>> items;
     for (const auto& cell : cells) {
         items.emplace_back(cell->Item());

@@ -163,6 +163,7 @@ bool Match3Runner::AdvanceSwap(ActiveSwap& swap) {
     swap.state = SwapStateEnum::Unswapping;
     swap.startTime = Time::Now();
     Fx::Vibrate(FxManager::Provider().unswapVibration);
+    SwapRefused.Raise();
     return false;
 }
 
@@ -252,6 +253,7 @@ void Match3Runner::Swap(GridCell& cell, QuadDirectionEnum quadDirection) {
             AnimationCurveRunner::Run(*this, illegalSwapCurve_Position, move, [this, item] { EndWobble(item.Get()); }),
         .stretch = AnimationCurveRunner::Run(*this, illegalSwapCurve_Scale, stretch),
     };
+    SwapRefused.Raise();
 }
 
 /// Pieces are reused at once, so a wobble must never outlast the item's stay in its cell.
