@@ -1,5 +1,6 @@
 #pragma once
 
+class HUDButtonLayout;
 class HUDButton_Chest;
 class HUDButton_Play;
 class HUDRewardDrop;
@@ -17,6 +18,11 @@ struct HomeScreens {
     MergeMenu_Play& playMenu;
     /// The play menu's button for the powerup that unlocks first.
     SceneObject& firstPowerup;
+    /// The canvas of the menus, for further ones to be added under.
+    SceneObject& menus;
+    // The HUD's side columns: offers on the left, events and the update on the right.
+    HUDButtonLayout& leftColumn;
+    HUDButtonLayout& rightColumn;
 };
 
 /// The HUD and its overlay, the menus, the reward flights, the discovery display and the blockers.

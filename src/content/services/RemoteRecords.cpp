@@ -25,7 +25,8 @@ using StageHolder = RemoteHolder_PlayerDifficultyStageX;
 }  // namespace
 
 RemoteHolder_ABTest& RemoteABTest() {
-    return DefineRemote<RemoteHolder_ABTest>("ABTest");
+    return DefineRemote<RemoteHolder_ABTest>(
+        "ABTest", [](RemoteHolder_ABTest& holder) { holder.value.activeStartStoryChoice = true; });
 }
 
 RemoteHolder_Gift& RemoteGift() {

@@ -8,6 +8,7 @@ class Button;
 class Image;
 class LocalizationParameters;
 class LocalizedText;
+class MergeBubblePref_Balloon;
 class MergeItemHolderScriptable;
 class OffSignDisplayer;
 class ShopBundleOfferPurchase;

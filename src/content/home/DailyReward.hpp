@@ -1,0 +1,9 @@
+#pragma once
+
+class DailyRewardHolderScriptable;
+class SceneObject;
+
+DailyRewardHolderScriptable& DailyRewards();
+
+/// Adds the menu's master under a canvas.
+void AddDailyReward(SceneObject& menus);
