@@ -61,7 +61,8 @@ PlayMatch3HolderScriptable& LevelHolder() {
     using Holder = PlayMatch3HolderScriptable;
     return Assets::Define<Holder>(Holder::RESOURCES_PATH, [](Holder& holder) {
         holder.mainSceneSo = SceneAfterLevel();
-        holder.boosterUnlockLevel_rocket = 8;
+        // The home scene makes the player choose the rocket at this level.
+        holder.boosterUnlockLevel_rocket = 7;
         holder.boosterUnlockLevel_dynamite = 10;
         holder.boosterUnlockLevel_discoball = 13;
         holder.saveIntTimer_PowerupRocket = RocketCounter();

@@ -194,7 +194,7 @@ void BuildPressMenu(SceneObject& root) {
     plaque.pixelScale = 0.8f;
     SceneObject& field = plaque.Object();
     field.SetActive(false);
-    menu.buttonDelete = AddPictureButton(field, "SellItem", "merge/board/sell", Middle(-48, 3, 88));
+    menu.buttonDelete = AddPictureButton(field, "AskToSell", "merge/board/sell", Middle(-48, 3, 88));
     menu.buttonInfo = AddPictureButton(field, "LookUpItem", "merge/board/book", Middle(48, 3, 88));
 
     menu._animator = root.Add<Animator>();
