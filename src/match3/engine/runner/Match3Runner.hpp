@@ -6,6 +6,7 @@
 #include "match3/engine/magic-book/MagicBookPowerupHolder.hpp"
 #include "match3/engine/matching/MatchDetector.hpp"
 #include "match3/engine/matching/Swap.hpp"
+#include "match3/engine/runner/VerdictHold.hpp"
 #include "platform/core/AnimationCurve.hpp"
 
 #include <map>
@@ -315,6 +316,7 @@ public:
     /// Lets go of the level's goals, once. They are shared assets, so do this before another board takes them over.
     void CleanUpTargets();
 
+    VerdictHold HoldVerdict() const { return verdictHold_; }
     void FinishGame();
     bool IsFinishing() const { return isFinishing_; }
     /// Works in test mode only.
@@ -524,6 +526,7 @@ private:
     void TargetCompletedEventHandler();
     void TryAddPowerup(ItemTypeEnum type, CellList& candidates);
     Routine Finish();
+    Routine WaitForVerdict();
     void CheckFinishPowerups();
     Routine ApplyFinishPowerups();
     Routine TurnMovesIntoPowerups();
@@ -535,6 +538,7 @@ private:
 
     int currentLimit_ = 0;
     int usedLimit_ = 0;
+    const VerdictHold verdictHold_ = std::make_shared<char>();
     bool holdsTargets_ = false;
     bool isFinishing_ = false;
     bool isForceWin_ = false;

@@ -120,10 +120,18 @@ void Match3Runner::FinishGame() {
     }
 }
 
+/// Whatever the last move has set going still counts.
+Routine Match3Runner::WaitForVerdict() {
+    for (float idleTime = 0; idleTime < kIdleBeforeVerdict;) {
+        co_await NextFrame();
+        const bool isHeld = verdictHold_.use_count() > 1 && !HasCompletedAllTargets();
+        idleTime = IsBusy() || isHeld ? 0 : idleTime + Time::Delta();
+    }
+}
+
 Routine Match3Runner::Finish() {
     isFinishing_ = true;
-    // Whatever the last move has set going still counts.
-    co_await WaitForIdle(kIdleBeforeVerdict);
+    co_await WaitForVerdict();
     if (!HasCompletedAllTargets() && !IsForceWin()) {
         Losing.Raise();
         co_return;

@@ -5,6 +5,7 @@
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/level/LevelTarget_Dot.hpp"
+#include "match3/obstacles/Curtain.hpp"
 #include "platform/core/Lists.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -35,6 +36,9 @@ FlyingClearerTargetManager::ColorList FlyingClearerTargetManager::GetTargetColor
         if (const auto* dots = goal.levelTarget.As<LevelTarget_Dot>(); dots && !dots->IsCompleted()) {
             Lists::AddUnique(colors, dots->ColorGroup());
         }
+    }
+    for (const Match3::ColorMask color : Curtain::GetPendingCurtainColors()) {
+        Lists::AddUnique(colors, color);
     }
     return colors;
 }

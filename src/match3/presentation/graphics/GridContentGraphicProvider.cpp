@@ -1,6 +1,9 @@
 #include "match3/presentation/graphics/GridContentGraphicProvider.hpp"
 
 #include "match3/presentation/graphics/DotGraphic.hpp"
+#include "match3/presentation/obstacles/CupboardGraphic.hpp"
+#include "match3/presentation/obstacles/FloorLayerGraphics.hpp"
+#include "match3/presentation/obstacles/ToasterGraphic.hpp"
 #include "match3/presentation/powerups/PowerupGraphics.hpp"
 #include "platform/core/Lists.hpp"
 
@@ -33,6 +36,18 @@ FlyingClearerGraphic& GridContentGraphicProvider::GetFlyingClearerGraphic() cons
 
 ColorClearerGraphic& GridContentGraphicProvider::GetColorClearerGraphic() const {
     return CreateFrom(colorClearerGraphicTemplate);
+}
+
+IceGraphic& GridContentGraphicProvider::GetIceGraphic() const {
+    return CreateFrom(iceGraphicTemplate);
+}
+
+CupboardGraphic& GridContentGraphicProvider::GetCupboardGraphic() const {
+    return CreateFrom(cupboardGraphicTemplate);
+}
+
+ToasterGraphic& GridContentGraphicProvider::GetToasterGraphic() const {
+    return CreateFrom(toasterGraphicTemplate);
 }
 
 PooledParticleSystem* GridContentGraphicProvider::GetExplodeParticleTemplate(Match3::ColorMask colorGroup) const {
