@@ -50,12 +50,19 @@ DotGraphic& DefineDotGraphic(std::string sprite, std::string outline) {
     });
 }
 
+/// It plays under the powerups that cause it, which it would otherwise hide.
+PooledParticleSystem& DefinePieceEffect(std::string_view name, std::vector<ParticleSettings> layers) {
+    return DefineTemplate<PooledParticleSystem>(name, [layers = std::move(layers)](SceneObject& root) {
+        AttachBoardEffect(root, layers, BoardOrder::kOnTop - 20);
+    });
+}
+
 PooledParticleSystem& PieceBurstTemplate(int colorIndex) {
     const Color color = kPieceColors[colorIndex];
     const Color pale = Math::Lerp(color, Color::White(), 0.35f);
     const Match3::ColorMask mask = ColorUtility::GetColor(colorIndex);
     const bool bitsHaveOwnColor = mask == ColorUtility::RED || mask == ColorUtility::GREEN;
-    return DefineBoardEffect(fmt::format("PieceBurst_{}", ColorUtility::GetColorName(mask)),
+    return DefinePieceEffect(fmt::format("PieceBurst_{}", ColorUtility::GetColorName(mask)),
                              {Bloom("fx/splash", 1.35f, 0.26f, color), Debris({"fx/dot"}, 5, 0.17f, {color, pale}),
                               Debris({kPieceBits[colorIndex]}, 5, 0.3f, bitsHaveOwnColor ? Color::White() : pale)});
 }
@@ -68,7 +75,7 @@ void FillPieceGraphics(GridContentGraphicProvider& provider) {
         provider.dotExplodeParticleTemplates.emplace_back(PieceBurstTemplate(index));
     }
     provider.fallbackDotGraphic = DefineDotGraphic("board/pieces/help", "fx/glow");
-    provider.commonDotExplodeParticleTemplate = DefineBoardEffect("PiecePop", {Ripple(1.3f, 0.22f), Glint(1, 0.2f)});
+    provider.commonDotExplodeParticleTemplate = DefinePieceEffect("PiecePop", {Ripple(1.3f, 0.22f), Glint(1, 0.2f)});
 }
 
 template <class Piece>

@@ -14,8 +14,10 @@
 #include "match3/powerups/boosters/BoosterConfirmationScreen.hpp"
 #include "match3/powerups/boosters/BoosterExploderScreen.hpp"
 #include "match3/powerups/boosters/BoosterPurchaseScreen.hpp"
+#include "platform/animation/Tween.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/particles/UiParticle.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/PointerEventTrigger.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 
@@ -30,7 +32,7 @@ constexpr int kBarOrder = CanvasOrder::kHud - 10;
 constexpr int kPromptOrder = CanvasOrder::kOverHud;
 constexpr int kLiftedButtonOrder = kPromptOrder + 10;
 
-constexpr Box kDock = Bottom(0, 92, 1080, 200);
+constexpr Box kDock = Bottom(0, 116, 1080, 244);
 constexpr float kButtonSize = 172;
 constexpr float kFirstButtonX = -404;
 constexpr float kButtonPitch = 198;
@@ -89,14 +91,20 @@ void AddUnlockedLook(BoosterButton& button) {
     AddLabel(*button.freeGroup, "Common/Free", Fill(12, 4, 12, 4), TextStyles::On(Hue::Green, 34));
 }
 
-/// Darkens the garden and the dock, but not the board between them.
-void DimAroundBoard(SceneObject& content) {
-    SceneObject& behindBoard = AddGroup(content, "BehindBoard");
-    Canvas& canvas = AttachCanvas(behindBoard, BoardOrder::kTiles - 50);
-    canvas.sortingLayer = "Default";
-    canvas.receivesPointer = false;
-    AddShade(behindBoard);
-    AddImage(content, "ui/dock", kDock, Theme::kShade);
+/// Darkens the garden while the screen shows. It is a sprite behind the board, so that the board stays lit.
+void DimGarden(UiScreen& screen) {
+    constexpr float kFadeSeconds = 0.15f;
+    SpriteRenderer& shade = AddSprite(screen.Object(), "fx/square", BoardOrder::kTiles - 50);
+    shade.Object().SetLocalScale(4 * Theme::kScreenSize.y);
+    shade.color = Theme::kShade.WithAlpha(0);
+    shade.SetEnabled(false);
+    screen.onShow.Add(shade, [&shade] {
+        shade.SetEnabled(true);
+        Tween::Alpha(shade.Object(), Theme::kShade.a, kFadeSeconds);
+    });
+    screen.onHide.Add(shade, [&shade] {
+        Tween::Alpha(shade.Object(), 0, kFadeSeconds).OnFinished(shade, &Component::SetEnabled, false);
+    });
 }
 
 SceneObject& AddPromptBanner(BoosterPromptScreen& screen, SceneObject& content) {
@@ -114,7 +122,7 @@ SceneObject& AddPromptBanner(BoosterPromptScreen& screen, SceneObject& content) 
 
 /// Returns what takes the taps, all over the screen.
 PointerEventTrigger& BuildPromptScreen(BoosterPromptScreen& screen, SceneObject& content) {
-    DimAroundBoard(content);
+    AddImage(content, "ui/dock", kDock, Theme::kShade);
     auto& taps = AddShade(content, Color::Clear()).Object().Add<PointerEventTrigger>();
     screen.boosterButtonParticle = AddUiParticles(content, {.sprites = {"fx/ring", "fx/rays"},
                                                             .looping = true,
@@ -129,7 +137,9 @@ PointerEventTrigger& BuildPromptScreen(BoosterPromptScreen& screen, SceneObject&
                                        .Object()
                                        .Get<ParticleSystem>();
     AttachPopAnimator(content, AddPromptBanner(screen, content));
-    AttachScreen(screen.Object(), content).onShow.Add(Sound("powerup/booster_select"), &ScriptableAudio::Play);
+    UiScreen& uiScreen = AttachScreen(screen.Object(), content);
+    uiScreen.onShow.Add(Sound("powerup/booster_select"), &ScriptableAudio::Play);
+    DimGarden(uiScreen);
 
     screen.onTopManager = screen.Object().Add<TutorialOnTopManager>();
     screen.onTopManager->sortingOrder = kLiftedButtonOrder;
@@ -153,7 +163,7 @@ void AddConfirmationScreen(Scene& scene) {
     screen.background = BuildPromptScreen(screen, content);
 
     constexpr Vector2 kButton{480, 150};
-    screen.button = AddButton(content, "Confirm", "", Bottom(0, 320, kButton.x, kButton.y));
+    screen.button = AddButton(content, "Confirm", "", Bottom(0, 335, kButton.x, kButton.y));
     screen.buttonText =
         AddText(FaceOf(*screen.button).Object(), "Label", "", Fill(30, 28, 30, 9), TextStyles::On(Hue::Green, 62));
 }
@@ -197,7 +207,7 @@ SceneObject& AddBoosterBar(Scene& scene) {
 
 BoosterButton& AddBoosterButton(SceneObject& bar, std::string name, BoosterBase& booster, int slot) {
     const float x = kFirstButtonX + kButtonPitch * static_cast<float>(slot);
-    auto& button = AddGroup(bar, std::move(name), Bottom(x, 122, kButtonSize)).Add<BoosterButton>();
+    auto& button = AddGroup(bar, std::move(name), Bottom(x, 112, kButtonSize)).Add<BoosterButton>();
     button.booster = booster;
     booster.Added.Add(Sound("reward/purchase"), &ScriptableAudio::Play);
     AddUnlockedLook(button);

@@ -10,6 +10,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/animation/ClipPlayer.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Templates.hpp"
 
@@ -80,7 +81,7 @@ void BuildTwoOrbs(SceneObject& root) {
 
 /// Its ring keeps pace with the wave that clears the board.
 PooledParticleSystem& RainbowWaveTemplate() {
-    ParticleSettings ring = Bloom("fx/shockwave", 25, 0.6f, Color::White());
+    ParticleSettings ring = Bloom("fx/shockwave", 25, 0.6f, Theme::kGold);
     ring.sizeOverLifetime = AnimationCurve::Linear(0, 0, 1, 1);
     ring.colorOverLifetime = Gradient::FadeOut(0.5f);
 
@@ -91,7 +92,7 @@ PooledParticleSystem& RainbowWaveTemplate() {
     stars.drag = 2.5f;
     stars.gravity = 7;
     stars.drift = {};
-    return DefineBoardEffect("RainbowWave", {ring, Flash(18, 0.45f), Streaks(40, 34), stars, Glint(10, 0.3f)});
+    return DefineBoardEffect("RainbowWave", {ring, Flash(9, 0.35f), Streaks(40, 34), stars, Glint(7, 0.25f)});
 }
 
 void BuildTwoBombs(SceneObject& root) {
@@ -123,6 +124,7 @@ Clip AddLanes(SceneObject& root, float angle, float launchTime) {
     constexpr float kLength = 22;
     SpriteRenderer& lanes = AddSprite(root, "fx/beam", kBehind);
     lanes.color = Theme::kGold;
+    lanes.SetSharedMaterial(Material::Additive());
     lanes.Object().SetLocalAngle(angle);
     return Clip()
         .On(lanes)

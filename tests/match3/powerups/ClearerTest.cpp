@@ -1,0 +1,125 @@
+#include "PowerupTest.hpp"
+#include "match3/powerups/flying/FlyingClearer.hpp"
+#include "platform/core/Random.hpp"
+
+namespace {
+
+using Strings::Words;
+using ClearerTest = PowerupTest;
+
+TEST_F(ClearerTest, EachClearsItsShape) {
+    const struct {
+        Placements board;
+        const char* cleared;
+    } cases[] = {
+        {{{{1, 2}, "-"}, {{3, 2}, "#"}}, "...... ...... xox#xx ...... ...... ......"},
+        {{{{1, 2}, "|"}}, ".x.... .x.... .o.... .x.... .x.... .x...."},
+        {{{{1, 2}, "*"}}, "xxxx.. xxxx.. xoxx.. xxxx.. xxxx.. ......"},
+        {{{{1, 2}, "-"}, {{5, 2}, "|"}}, ".....x .....x xoxxxo .....x .....x .....x"},
+    };
+    for (const auto& [board, cleared] : cases) {
+        PlaySquare(6, board);
+        Tap(1, 2);
+        Settle();
+        EXPECT_EQ(Cleared(), Words(cleared));
+        EXPECT_EQ(Runner().CurrentLimit(), 19);
+        ExpectNothingAtWork();
+    }
+}
+
+TEST_F(ClearerTest, ALockedCellIsSpared) {
+    PlayAndWatch("r y - g b");
+    Runner().LockGridCell(Cell(3, 0));
+    Tap(2, 0);
+    Settle();
+    EXPECT_EQ(Cleared(), Words("xxo.x"));
+}
+
+TEST_F(ClearerTest, AnOrbTakesTheColourItIsSwappedWithElseTheMostCommon) {
+    PlayAndWatch("b r @ g b r b");
+    Tap(2, 0);
+    EXPECT_TRUE(ColorClearer::IsAnyApplying());
+    Settle();
+    EXPECT_EQ(Cleared(), Words("x.o.x.x"));
+
+    PlayAndWatch("b r @ g b r b");
+    Swap({2, 0}, {3, 0});
+    Settle();
+    EXPECT_EQ(Cleared(), Words("..ox..."));
+    ExpectNothingAtWork();
+}
+
+TEST_F(ClearerTest, TwoOrbsAtOnceTakeDifferentColours) {
+    PlayAndWatch("b r @ g b r b @");
+    Hit(2, 0);
+    Hit(7, 0);
+    Settle();
+    EXPECT_EQ(Cleared(), Words("xxo.xxxo"));
+}
+
+TEST_F(ClearerTest, AnOrbWithoutPiecesCostsNoMove) {
+    PlayAndWatch("@ -");
+    Tap(0, 0);
+    EXPECT_FALSE(ColorClearer::IsAnyApplying());
+    EXPECT_EQ(Runner().CurrentLimit(), 20);
+}
+
+TEST_F(ClearerTest, AnOrbThatIsLeftInMidAttackGivesItsColourBack) {
+    for (const bool isLeft : {true, false}) {
+        PlayAndWatch("b r @ g b r b");
+        Tap(2, 0);
+        StepSeconds(isLeft ? 0.2f : 2);
+    }
+    EXPECT_EQ(Cleared(), Words("x.o.x.x"));
+}
+
+TEST_F(ClearerTest, APinwheelBlastsItsNeighboursAndFliesToTheGoal) {
+    PlayAndWatch(R"(r y g r y
+                    y F r y g
+                    g r y g b)",
+                 "goal = blue 5");
+    Tap(1, 1);
+    Settle();
+    EXPECT_EQ(Cleared(), Words(".x... xox.. .x..x"));
+    ExpectNothingAtWork();
+}
+
+TEST_F(ClearerTest, APinwheelWhoseTargetGoesFindsAnother) {
+    PlayAndWatch("F r g b y b", "goal = blue 5");
+    Tap(0, 0);
+    StepSeconds(0.45f);
+    const int chosen = ApplyingPowerupManager::IsCellOccupiedByPowerup(Cell(3, 0)) ? 3 : 5;
+    Hit(chosen, 0);
+    Settle();
+    EXPECT_EQ(Cleared(), Words("ox.x.x"));
+    ExpectNothingAtWork();
+}
+
+TEST_F(ClearerTest, APinwheelsBlastOutlastsAShortFlight) {
+    PlayAndWatch("r F g y b", "goal = blue 5");
+    auto& pinwheel = ItemAt<FlyingClearer>(1, 0);
+    pinwheel.explodeAdjacentDelay = 2;
+    Tap(1, 0);
+    Settle();
+    EXPECT_EQ(Cleared(), Words("xox.x"));
+    ExpectNothingAtWork();
+}
+
+TEST_F(ClearerTest, ChainsOnBoardsFullOfPowerupsLeaveNothingBehind) {
+    refillsAreInert = false;
+    const std::array words{"-", "|", "*", "@", "F", "F", ".", "."};
+    for (int round = 0; round < 4; ++round) {
+        std::string board = "* ";
+        for (int i = 1; i < 49; ++i) {
+            board += fmt::format("{}{}", Random::Pick(words), i % 7 == 6 ? '\n' : ' ');
+        }
+        Play(board, "goal = red 900");
+        Settle();
+        Tap(0, 0);
+        Settle(60);
+        ExpectNothingAtWork();
+        EXPECT_EQ(Picture().find('_'), std::string::npos) << Picture();
+    }
+}
+
+}  // namespace

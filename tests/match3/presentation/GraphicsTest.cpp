@@ -1,0 +1,106 @@
+#include "content/match3/BoardGraphics.hpp"
+#include "framework/pools/PooledParticleSystem.hpp"
+#include "match3/powerups/LineClearer.hpp"
+#include "match3/presentation/graphics/DotGraphic.hpp"
+#include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
+#include "match3/presentation/powerups/PowerupGraphics.hpp"
+#include "match3/presentation/scenery/GameBackgroundManager.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "support/BoardTest.hpp"
+
+namespace {
+
+using GraphicsTest = BoardTest;
+
+SpriteRenderer& PictureOf(const Component& item) {
+    return *item.Object().FindInChildren<SpriteRenderer>();
+}
+
+float WhitenessOf(const Component& item) {
+    return PictureOf(item).overrides.GetFloat(Property::kHitEffectBlend);
+}
+
+TEST_F(GraphicsTest, AGraphicFollowsOnlyTheContentThatItIsAppliedTo) {
+    Play("r y");
+    Dot& first = ItemAt<Dot>(0, 0);
+    Dot& second = ItemAt<Dot>(1, 0);
+    EXPECT_EQ(PictureOf(first).sprite, Sprite::Named("board/pieces/dot_red"));
+
+    DotGraphic& graphic = GraphicProvider().GetDotGraphic(Match3::ColorUtility::NONE);
+    EXPECT_EQ(PictureOf(graphic).sprite, Sprite::Named("board/pieces/help"));
+    first.SetHighlight(1);
+    graphic.Apply(first);
+    EXPECT_GT(WhitenessOf(graphic), 0);
+
+    graphic.Unapply(first);
+    graphic.Apply(second);
+    first.SetHighlight(1);
+    EXPECT_EQ(WhitenessOf(graphic), 0);
+}
+
+TEST_F(GraphicsTest, ATurnedRocketKeepsOneGraphic) {
+    Play("-");
+    auto& rocket = ItemAt<LineClearer>(0, 0);
+    rocket.SetBiDirection(BiDirectionEnum::Vertical);
+    EXPECT_EQ(rocket.Object().FindAllInChildren<LineClearerGraphic>().size(), 1U);
+    EXPECT_EQ(PictureOf(rocket).sprite, Sprite::Named("board/powerups/rocket_vertical"));
+}
+
+TEST_F(GraphicsTest, APieceThatFliesToAGoalDoesNotBurst) {
+    Play("r b", "goal = blue 5");
+    Hit(1, 0);
+    EXPECT_TRUE(Scenes::FindAll<PooledParticleSystem>().empty());
+    Hit(0, 0);
+    EXPECT_EQ(Scenes::FindAll<PooledParticleSystem>().size(), 2U);
+}
+
+TEST_F(GraphicsTest, APowerupPooledInMidFlashComesBackPlain) {
+    Play("*");
+    auto& bomb = ItemAt<PowerupItem>(0, 0);
+    bomb.OnCreatedFromMatch();
+    StepFrames(2);
+    ASSERT_TRUE(bomb.OnTop());
+    ASSERT_GT(WhitenessOf(bomb), 0);
+
+    bomb.Object().SetActive(false);
+    EXPECT_FALSE(bomb.OnTop());
+    EXPECT_EQ(WhitenessOf(bomb), 0);
+}
+
+TEST_F(GraphicsTest, AShadowGrowsAndFallsAwayWithHeightAndGoesWithItsManager) {
+    auto& manager = Spawn<FlyingItemShadowManager>([](FlyingItemShadowManager& shadows) {
+        shadows.shadowTemplate = RoundShadowTemplate();
+        shadows.sizeIncreaseRatio = 1;
+        shadows.distanceIncreaseRatio = 2;
+    });
+    manager.Object().SetLocalScale(1.5f);
+    manager.Activate(true);
+    manager.Activate(true);
+    ASSERT_EQ(Scenes::FindAll<SpriteRenderer>().size(), 1U);
+    const SceneObject& shadow = Scenes::Find<SpriteRenderer>()->Object();
+    EXPECT_FLOAT_EQ(shadow.LocalScale().x, 1.5f);
+    EXPECT_LT(glm::distance(shadow.Position(), Vector3(0.217f, -0.976f, 0)), 1e-3f);
+
+    manager.SetEnabled(false);
+    manager.SetEnabled(true);
+    StepFrames();
+    EXPECT_FALSE(shadow.IsActiveSelf());
+}
+
+TEST_F(GraphicsTest, TheBackgroundGoesByDifficultyThenByPalette) {
+    using enum LevelData::DifficultyEnum;
+    const auto picture = [] { return Ref<Sprite>(Assets::Create<Sprite>()); };
+    const Ref<LevelPalette> gems = Assets::Create<LevelPalette>();
+    GameBackgroundManager backgrounds;
+    backgrounds.defaultBackground = picture();
+    backgrounds.difficultyBackgroundPairs = {{Hard, picture()}, {SuperHard, nullptr}};
+    backgrounds.paletteBackgroundPairs = {{gems, picture()}};
+
+    EXPECT_EQ(backgrounds.BackgroundFor({.palette = gems, .difficulty = Hard}),
+              backgrounds.difficultyBackgroundPairs[0].background);
+    EXPECT_EQ(backgrounds.BackgroundFor({.palette = gems, .difficulty = SuperHard}),
+              backgrounds.paletteBackgroundPairs[0].background);
+    EXPECT_EQ(backgrounds.BackgroundFor({}), backgrounds.defaultBackground);
+}
+
+}  // namespace
