@@ -15,6 +15,9 @@ class TimerDisplayer;
 
 // The pieces that the home scene's HUD and menus share with the shop, the live events and the level's screens.
 
+// Where the HUD counts coins and gems. A screen that covers them and counts too should do so in the same places.
+constexpr Widgets::Box kHudCoinsBox = Widgets::Top(45, -96, 212, 84);
+constexpr Widgets::Box kHudGemsBox = Widgets::Top(290, -96, 212, 84);
 /// The box of a button in one of the HUD's side columns.
 constexpr Widgets::Box kSideButton = Widgets::Sized(160, 190);
 

@@ -11,6 +11,9 @@
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "content/services/RemoteRecords.hpp"
+#include "content/shop/Ads.hpp"
+#include "content/shop/Offers.hpp"
+#include "content/shop/ShopMenu.hpp"
 #include "framework/values/ScriptableValue.hpp"
 #include "home/hud/HUDRewardDrop.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
@@ -58,6 +61,9 @@ void BuildHomeScene(Scene& scene) {
     AddParticleMaster(scene);
     const HomeScreens screens = AddHomeScreens(scene);
     const Garden garden = AddGarden(scene, camera);
+    AddShopMenu(screens.menus);
+    AddOffers(scene, screens, garden);
+    AddInterstitialAd(scene);
     AddTesterPanel(scene, screens);
     AddMergeTutorial(scene, garden, screens);
     AddIdleHints(scene, garden, screens);
