@@ -1,7 +1,10 @@
 #include "platform/device/CommandLine.hpp"
+#include "playtest/Bench.hpp"
+#include "playtest/Monkey.hpp"
 #include "playtest/Script.hpp"
 
 #include <fmt/core.h>
+#include <map>
 
 namespace {
 
@@ -10,7 +13,9 @@ constexpr int kExitUsage = 2;
 
 constexpr const char* kHelp = R"(Plays the real game without a person or a display, on a fixed time step.
 
-usage: playtest run SCRIPT [options]
+usage: playtest run SCRIPT [options]                     play a script
+       playtest monkey [--minutes M] [--json] [options]  play at random: half from a new install, half late in the game
+       playtest bench [--json] [options]                 measure speed and memory (use the release build)
 
   --seed N                     of the random source (default 1)
   --language Persian|English   as if the player had chosen it (default: the game's own choice)
@@ -24,30 +29,26 @@ A script has one command a line, and # begins a comment. The game launches at th
 `set` lines at the top prepare its save.
 )";
 
-void LeaveEvidence(Session& session) {
-    try {
-        fmt::print(stderr, "The screen: {}\n", session.Screenshot("failure").string());
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "The screen could not be drawn cleanly: {}\n", error.what());
-    }
-}
-
-int Run(CommandLine& commandLine) {
+bool Run(CommandLine& commandLine) {
     const SessionOptions options = SessionOptions::Take(commandLine);
     const std::string script = commandLine.TakeWord("the script to play");
     commandLine.Finish();
 
     Session session(options);
-    try {
-        RunScript(session, script);
-        session.Quit();
-        return 0;
-    } catch (const PlaytestFailure& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        LeaveEvidence(session);
-        fmt::print(stderr, "To replay: playtest run {} {}\n", script, options.ToArguments());
-        return kExitFailure;
+    return session.Attempt("run " + script, [&] { RunScript(session, script); });
+}
+
+bool RunMode(CommandLine& commandLine) {
+    static const std::map<std::string, bool (*)(CommandLine&)> kModes = {
+        {"run", Run},
+        {"monkey", RunMonkey},
+        {"bench", RunBench},
+    };
+    const std::string mode = commandLine.TakeWord("what to do");
+    if (!kModes.contains(mode)) {
+        throw UsageError(fmt::format("There is no mode \"{}\"", mode));
     }
+    return kModes.at(mode)(commandLine);
 }
 
 }  // namespace
@@ -59,11 +60,7 @@ int main(int count, char** arguments) {
             fmt::print("{}{}{}", kHelp, DescribeCommands(), Target::kHelp);
             return 0;
         }
-        const std::string mode = commandLine.TakeWord("what to do");
-        if (mode == "run") {
-            return Run(commandLine);
-        }
-        throw UsageError(fmt::format("There is no mode \"{}\"", mode));
+        return RunMode(commandLine) ? 0 : kExitFailure;
     } catch (const UsageError& error) {
         fmt::print(stderr, "playtest: {} (see --help)\n", error.what());
         return kExitUsage;

@@ -75,6 +75,23 @@ void Session::PowerOn() {
     RegisterContent();
 }
 
+bool Session::Attempt(std::string_view invocation, const std::function<void()>& play) {
+    try {
+        play();
+        Quit();
+        return true;
+    } catch (const PlaytestFailure& failure) {
+        fmt::print(stderr, "After {:.1f} seconds: {}\n", secondsPlayed_, failure.what());
+    }
+    try {
+        fmt::print(stderr, "The screen: {}\n", Screenshot("failure").string());
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The screen could not be drawn cleanly: {}\n", error.what());
+    }
+    fmt::print(stderr, "To replay: playtest {} {}\n", invocation, options_.ToArguments());
+    return false;
+}
+
 void Session::Launch(std::string_view sceneName) {
     if (!std::exchange(isLaunched_, true)) {
         ++launchCount_;
@@ -112,7 +129,9 @@ void Session::Step(float realDelta) {
         ManualClock::Current().Advance(TimeSpan::FromSeconds(realDelta));
         return;
     }
-    runtime_->Step(realDelta);
+    secondsPlayed_ += realDelta;
+    const std::function<void()> step = [this, realDelta] { runtime_->Step(realDelta); };
+    aroundFrame ? aroundFrame(step) : step();
     ThrowOnFailures();
 }
 

@@ -38,9 +38,18 @@ public:
     /// How many seconds a player would wait for something before calling it broken.
     static constexpr float kPatience = 30;
 
+    /// When set, it is handed each frame to play.
+    std::function<void(const std::function<void()>& step)> aroundFrame;
+
     explicit Session(SessionOptions options);
 
     const SessionOptions& Options() const { return options_; }
+    /// Of the frames of all launches.
+    double SecondsPlayed() const { return secondsPlayed_; }
+
+    /// Plays, then quits, and says whether all went well. If not, it tells why, leaves failure.png, and shows how to
+    /// replay `invocation`.
+    bool Attempt(std::string_view invocation, const std::function<void()>& play);
 
     /// Starts the game, in its own first scene or in the one named. Does nothing when it runs already.
     void Launch(std::string_view sceneName = {});
@@ -77,6 +86,7 @@ private:
     std::optional<Window> window_;
     std::optional<Runtime> runtime_;
     std::array<Vector2, kFingerCount> fingers_;
+    double secondsPlayed_ = 0;
     int launchCount_ = 0;
     bool isLaunched_ = false;
 };

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/core/Random.hpp"
+#include "playtest/Session.hpp"
+
+#include <set>
+
+class Match3Runner;
+
+/// Plays at random, and rudely: double taps, stray fingers, interruptions, a wandering clock and stuttering frames.
+/// It makes enough sensible moves among them to get through levels and lessons.
+class Monkey {
+public:
+    /// No input has changed anything for this many seconds.
+    static constexpr float kStuckAfter = 60;
+
+    explicit Monkey(Session& session);
+
+    /// Throws PlaytestFailure when the game counts a failure or is stuck.
+    void Play(float minutes);
+
+    bool WasStuck() const { return wasStuck_; }
+    /// The scenes, screens and menus that it has seen.
+    const std::set<std::string>& Screens() const { return screens_; }
+
+private:
+    struct Antic {
+        int weight;
+        void (Monkey::*play)();
+    };
+
+    void PlayOneAntic();
+    void NoteScreens();
+
+    void TapControl();
+    void DoubleTapControl();
+    void TapAnywhere();
+    void DragAnywhere();
+    void HoldAnywhere();
+    void UseTwoFingers();
+    void TurnWheel();
+    void Type();
+    void MakeMove();
+    void MoveOnBoard(Match3Runner& runner);
+    void MoveInGarden();
+    void Idle();
+    void GoToBackground();
+    void JumpClock();
+    void Restart();
+    void Stutter();
+
+    Vector2 AnyPoint();
+    std::optional<Vector2> AnyControl();
+    bool OneIn(int chances) { return chance_.Range(0, chances) == 0; }
+
+    template <class List>
+    const auto& AnyOf(const List& list) {
+        return list[chance_.Range(0, static_cast<int>(list.size()))];
+    }
+
+    Session& session_;
+    /// Its own stream, which a restart of the game does not reset.
+    RandomSource chance_;
+    std::set<std::string> screens_;
+    bool wasStuck_ = false;
+};
+
+/// `playtest monkey`. Returns whether all went well.
+bool RunMonkey(CommandLine& commandLine);
