@@ -5,6 +5,9 @@
 #include "content/framework/Toasts.hpp"
 #include "content/framework/Tutorials.hpp"
 #include "content/framework/Vibrations.hpp"
+#include "content/home/HomeScene.hpp"
+#include "content/home/StartUpScene.hpp"
+#include "content/home/StoryScene.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelScene.hpp"
 #include "content/services/PersistentServices.hpp"
@@ -18,6 +21,9 @@ namespace {
 
 /// The first scene is the one that the game starts in.
 void RegisterScenes() {
+    Scenes::Register(SceneNames::kStartUp, BuildStartUpScene);
+    Scenes::Register(SceneNames::kStory, BuildStoryScene);
+    Scenes::Register(SceneNames::kHome, BuildHomeScene);
     Scenes::Register(SceneNames::kLevel, BuildLevelScene);
 }
 

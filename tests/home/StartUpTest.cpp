@@ -1,0 +1,79 @@
+#include "content/SceneNames.hpp"
+#include "content/home/StartUpScene.hpp"
+#include "content/home/StoryScene.hpp"
+#include "content/match3/LevelAssets.hpp"
+#include "content/match3/help/HelpLevelAssets.hpp"
+#include "content/services/Economy.hpp"
+#include "home/story/StoryBoardScriptable.hpp"
+#include "match3/level/help/HelpLevelsData.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+#include "platform/ui/Button.hpp"
+#include "services/wallet/ResourceHolderScriptable.hpp"
+#include "services/wallet/ShopEnum.hpp"
+#include "support/HomeTest.hpp"
+
+namespace {
+
+class StartUpTest : public HomeTest {
+protected:
+    /// Runs the real start-up and story scenes, and gives the name of the scene that start-up chooses.
+    std::string Launch() {
+        InstallLevels();
+        HelpLevelList().levelDatasAndNumbers = {{.levelNumber = 1}, {.levelNumber = 2}};
+        Scenes::Register(SceneNames::kStartUp, BuildStartUpScene);
+        Scenes::Register(SceneNames::kStory, BuildStoryScene);
+        Scenes::Register(SceneNames::kHome, [](Scene&) {});
+        Scenes::Register(SceneNames::kHelpLevel, [](Scene&) {});
+        runtime->Start();
+        return NextScene();
+    }
+
+    std::string NextScene() {
+        EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() != SceneNames::kStartUp; }));
+        return Scenes::ActiveName();
+    }
+};
+
+TEST_F(StartUpTest, ItLeadsToTheStoryThenTheHelpLevelThenHomeAndPaysTheStartGiftOnce) {
+    struct Case {
+        int levelIndex;
+        bool hasSeenStory;
+        bool helpsDog;
+        const char* scene;
+    };
+    const Case cases[] = {
+        {0, false, true, SceneNames::kStory}, {2, false, true, SceneNames::kStory},
+        {3, false, true, SceneNames::kHome},  {0, true, true, SceneNames::kHelpLevel},
+        {0, true, false, SceneNames::kHome},  {1, true, true, SceneNames::kHome},
+    };
+    for (const Case& each : cases) {
+        Restart();
+        SaveStore().SetInt("levelIndex", each.levelIndex);
+        SaveStore().SetInt("OpeningStoryHasSeen", each.hasSeenStory);
+        SaveStore().SetInt("StoryBoardChoiceHelpDog", each.helpsDog);
+        EXPECT_EQ(Launch(), each.scene) << "case " << &each - cases;
+        EXPECT_EQ(Wallet().GetAmount(ShopEnum::Gem), Wallet().startResourceGem);
+    }
+}
+
+TEST_F(StartUpTest, HastyTapsSkipNoPageOfTheStoryAndTheAnswerDecidesWhatFollows) {
+    ASSERT_EQ(Launch(), SceneNames::kStory);
+    StepFrames(2);
+    const auto hammer = [&] {
+        for (int i = 0; i < 10; ++i) {
+            Named("NextPanel").Get<Button>().onClick.Raise();
+        }
+        StepSeconds(1.5f);
+    };
+    hammer();
+    EXPECT_TRUE(Shows("SecondPage"));
+    EXPECT_TRUE(Stories().IsFirstStoryAvailable());
+    hammer();
+    EXPECT_FALSE(Stories().IsFirstStoryAvailable());
+
+    Tap("VisitGarden");
+    EXPECT_EQ(NextScene(), SceneNames::kHome);
+}
+
+}  // namespace
