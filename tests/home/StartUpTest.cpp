@@ -20,7 +20,8 @@ protected:
     /// Runs the real start-up and story scenes, and gives the name of the scene that start-up chooses.
     std::string Launch() {
         InstallLevels();
-        HelpLevelList().levelDatasAndNumbers = {{.levelNumber = 1}, {.levelNumber = 2}};
+        auto& help = Assets::Create<HelpLevels::ScriptableLevelData>();
+        HelpLevelList().levelDatasAndNumbers = {{help, 1}, {help, 2}};
         Scenes::Register(SceneNames::kStartUp, BuildStartUpScene);
         Scenes::Register(SceneNames::kStory, BuildStoryScene);
         Scenes::Register(SceneNames::kHome, [](Scene&) {});
