@@ -1,4 +1,5 @@
 #include "EngineTest.hpp"
+#include "match3/engine/input/Match3InputManager.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/render/SpriteMask.hpp"
 
@@ -139,6 +140,9 @@ class RandomPlayTest : public EngineTest, public testing::WithParamInterface<int
 protected:
     /// A swap of any two neighbours, most often one that matches, or a tap.
     void MakeAnyMove() {
+        if (!Runner().Object().Get<Match3InputManager>().CanHandleInput()) {
+            return;
+        }
         const Ref<Match3::GridCell> cell = Random::Pick(Runner().Grid().Cells());
         const int choice = Random::Range(0, 4);
         if (choice < 2 && !Runner().PossibleSwaps().empty()) {

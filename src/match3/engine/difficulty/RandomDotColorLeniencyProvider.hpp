@@ -53,7 +53,7 @@ public:
     /// Lowest and highest, for two colours, for three, and so on.
     std::vector<Vector2> bonusLevelLeniencyRanges;
 
-    /// Not a number for a level without goals, or when all weights are 0.
+    /// Not a number when all weights are 0; the colour choice takes that for 0.
     float Leniency() override;
 
     float FinalLeniencyOffset() const { return Math::Clamp(leniencyOffset + leniencyOffsetAndMaximumOffset, -1, 1); }
