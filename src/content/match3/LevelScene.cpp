@@ -6,6 +6,7 @@
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/Scenery.hpp"
 #include "content/match3/powerups/Boosters.hpp"
+#include "content/match3/screens/LevelInterface.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "framework/values/ScriptableEvent.hpp"
@@ -47,6 +48,7 @@ void BuildLevelScene(Scene& scene) {
     AddLevelBackground(scene);
     AddHelperPowerups(scene, board);
     AddBoosters(scene);
+    AddLevelInterface(scene, board);
     AddTutorialOverlay(scene);
     AddResultCollector(scene);
 

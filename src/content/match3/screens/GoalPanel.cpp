@@ -1,0 +1,99 @@
+#include "content/match3/screens/GoalPanel.hpp"
+
+#include "content/framework/Sounds.hpp"
+#include "content/match3/screens/DifficultyLooks.hpp"
+#include "content/match3/screens/FlyingGoals.hpp"
+#include "content/match3/screens/HudParticles.hpp"
+#include "content/theme/Widgets.hpp"
+#include "framework/audio/ScriptableAudio.hpp"
+#include "framework/pools/PooledParticleSystem.hpp"
+#include "match3/engine/runner/Match3Runner.hpp"
+#include "match3/level/hud/FlyingLevelTarget.hpp"
+#include "match3/level/hud/LevelLimitDisplayer.hpp"
+#include "match3/level/hud/LevelTargetDisplayer.hpp"
+#include "match3/level/hud/LevelTargetDisplayerManager.hpp"
+#include "platform/animation/ClipPlayer.hpp"
+#include "platform/scene/Templates.hpp"
+#include "platform/text/Text.hpp"
+#include "platform/ui/Image.hpp"
+
+using namespace Widgets;
+using DrelkAssets::Audio::ScriptableAudio;
+
+namespace {
+
+constexpr Vector2 kCounterSize{160, 150};
+constexpr float kMedallionSize = 310;
+/// From here on the medallion warns at every move.
+constexpr int kFewMoves = 5;
+
+Clip Bump(float swell) {
+    return Clip("Bump").ScaleBy({{0, 1}, {0.06f, swell, Ease::Out}, {0.24f, 1}});
+}
+
+Clip TickOff(SceneObject& label, SceneObject& tick) {
+    return Clip("TickOff")
+        .On(label)
+        .Scale(Keys::Ramp(1, 0, 0.12f, Ease::In))
+        .On(tick)
+        .Scale(Keys::After(0.1f, Keys::Ramp(0, 1, 0.35f, Ease::OutBack)))
+        .At(0.1f, Sound("board/goal_complete"), &ScriptableAudio::Play);
+}
+
+void BuildCounter(SceneObject& root) {
+    root.Rect().SetSize(kCounterSize);
+    auto& counter = root.Add<LevelTargetDisplayer>();
+    counter.icon = AddImage(root, "", Middle(0, 14, 116));
+    counter.labelText = AddText(root, "Left", "", Middle(30, -44, 120, 70), TextStyles::kLight.Sized(58));
+    SceneObject& tick = AddImage(root, "ui/icons/check", Middle(34, -36, 84)).Object();
+
+    counter.updatedAnimation =
+        counter.icon->Object().Add<ClipPlayer>(Bump(1.25f).At(0, Sound("board/goal_collect"), &ScriptableAudio::Play));
+    counter.completedAnimation = root.Add<ClipPlayer>(TickOff(counter.labelText->Object(), tick));
+    counter.flyingLevelTargetTemplate = FlyingGoalTemplate();
+    counter.singleReceiveParticleTemplate = StarBurstTemplate(70, 4);
+    counter.batchRecievePs = AttachHudParticles(root.AddChild("Burst"), StarBurst(110, 10));
+}
+
+LevelTargetDisplayerManager& AddCounters(SceneObject& panel) {
+    SceneObject& card = AddCard(panel, "Goals", Fill(310, 48, 44, 32).Mirrored());
+    auto& counters = card.Add<LevelTargetDisplayerManager>();
+    counters.displayerTemplate = DefineTemplate<LevelTargetDisplayer>("Goal", BuildCounter);
+    counters.displayerParent = AddRow(card, "Counters", Fill(0, 8, 0, 0), 0);
+    counters.displayerScaleDownDuration = 0.25f;
+    counters.displayerScaleDownCurve = AnimationCurve::EaseIn(0, 0, 1, 1);
+    counters.displayerScaleUpDuration = 0.35f;
+    counters.displayerScaleUpCurve = {{0, 0}, {0.6f, 1.35f}, {1, 1.1f}};
+    counters.gemDisplayerParticleTemplate = StarBurstTemplate(1.5f, 16);
+    return counters;
+}
+
+void ReactToMoves(SceneObject& medallion, Match3Runner& board) {
+    auto& player = medallion.Add<ClipPlayer>(Bump(1.06f));
+    player.Add(Bump(1.2f)
+                   .Named("Warn")
+                   .RotateBy(Keys::Shake(9, 0.5f))
+                   .At(0, Sound("board/moves_low"), &ScriptableAudio::Play));
+    board.CurrentLimitChanged.Add(player, [&player, &board] {
+        const bool isShort = board.HasGeneratedGrid() && !board.IsFinishing() && board.CurrentLimit() <= kFewMoves;
+        player.Play(isShort ? "Warn" : "Bump");
+    });
+}
+
+}  // namespace
+
+GoalPanel AddGoalPanel(SceneObject& canvas, Box box, Match3Runner& board) {
+    SceneObject& root = AddGroup(canvas, "GoalPanel", box);
+    Image& panel = AttachImage(root, "level/hud/panel_normal");
+    LevelTargetDisplayerManager& counters = AddCounters(root);
+
+    SceneObject& medallion = AddGroup(root, "Medallion", Left(155, 8, kMedallionSize).Mirrored());
+    Image& star = AttachImage(medallion, "level/hud/medallion_normal");
+    Text& moves = AddText(medallion, "Moves", "", Middle(0, 18, 170, 130), TextStyles::kTitle.Sized(108));
+    AddLabel(medallion, "Level/Moves", Middle(0, -52, 130, 48), {34, Theme::kSunlight});
+    medallion.Add<LevelLimitDisplayer>().limitText = moves;
+    ReactToMoves(medallion, board);
+
+    DressGoalPanel(root, panel, star, moves);
+    return {root, medallion, counters};
+}

@@ -1,0 +1,118 @@
+#include "content/match3/screens/LevelInterface.hpp"
+
+#include "content/framework/Sounds.hpp"
+#include "content/home/Loading.hpp"
+#include "content/home/PlayMenus.hpp"
+#include "content/home/RewardViews.hpp"
+#include "content/home/SmallMenus.hpp"
+#include "content/match3/LevelAssets.hpp"
+#include "content/match3/LevelCatalog.hpp"
+#include "content/match3/obstacles/ObstacleGoals.hpp"
+#include "content/match3/screens/GoalPanel.hpp"
+#include "content/match3/screens/LossScreens.hpp"
+#include "content/match3/screens/WalletBar.hpp"
+#include "content/match3/screens/WinScreens.hpp"
+#include "content/merge/MergeAssets.hpp"
+#include "content/shop/ShopMenu.hpp"
+#include "content/theme/Widgets.hpp"
+#include "framework/audio/ScriptableAudio.hpp"
+#include "framework/utilities/CoordinateChanger.hpp"
+#include "home/loading/LoadingSceneHelper.hpp"
+#include "home/play/MergeMenu_Play.hpp"
+#include "match3/engine/data/LevelData.hpp"
+#include "match3/engine/data/LevelList.hpp"
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "match3/engine/runner/Match3Runner.hpp"
+#include "match3/level/LevelTarget_Gem.hpp"
+#include "match3/level/hud/LevelTargetDisplayerManager.hpp"
+#include "match3/level/hud/PowerupAndMoveCounter.hpp"
+#include "match3/level/loss/LoadMainSceneOnHeartRefillMenuClosed.hpp"
+#include "merge/world/MergeEventHolderSciptable.hpp"
+#include "platform/animation/ClipPlayer.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/text/LocalizedText.hpp"
+#include "platform/text/Text.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+
+using namespace Widgets;
+using DrelkAssets::Audio::ScriptableAudio;
+
+namespace {
+
+void AddLevelPlate(SceneObject& panel) {
+    SceneObject& plate = AddImage(panel, "ui/pill-dark", Top(133, 2, 280, 60).Mirrored()).Object();
+    Text& label = AddLabel(plate, "Level/Number", Fill(20, 2, 20, 0), {36, Color::White()});
+    ParametersOf(label).Set("LEVEL", LevelHolder().GetLevelNum(), LocalizationParameters::Refresh::Later);
+}
+
+void AddHud(SceneObject& canvas, Match3Runner& board) {
+    const GoalPanel panel = AddGoalPanel(canvas, Top(0, -190, 1040, 260), board);
+    panel.counters.gemLevelTarget = GemGoal();
+    panel.counters.gemLevelPalette = GemPalette();
+    board.finishPowerupStartPosition = panel.medallion;
+    AddLevelPlate(panel.root);
+    Animate(
+        panel.root,
+        Clip().MoveByY(Keys::Ramp(380, 0, 0.45f, Ease::OutBack)).At(0, Sound("level/start"), &ScriptableAudio::Play));
+    canvas.Add<PowerupAndMoveCounter>();
+}
+
+/// The player may have quit in the middle of a cascade, which must not go on to win the level or to run out of moves.
+void Halt(Match3Runner& board) {
+    board.CleanUpTargets();
+    board.StopAllRoutines();
+    board.SetEnabled(false);
+}
+
+/// After a loss the play menu offers another try. Whoever declines it, or has no heart for it, goes home.
+void AddRetry(Scene& scene, Match3Runner& board, SceneObject& walletBar) {
+    constexpr float kPauseBeforeOffer = 0.5f;
+    SceneObject& menus = AddScreenCanvas(scene, "Retry", CanvasOrder::kOverMenu).Object();
+    SceneObject& curtain = AddShade(menus, Color::Clear()).Object();
+    curtain.SetActive(false);
+    MergeMenu_Play& playMenu = AddPlayMenu(menus);
+    AddHeartRefillMenu(menus);
+    AddPowerupBuyMenu(menus);
+    AddInfoMaster(menus);
+
+    Animate(curtain, Clip()
+                         .At(0, Sound("level/lose"), &ScriptableAudio::Play)
+                         .At(kPauseBeforeOffer, playMenu, &MergeMenu_Play::MenuOpen)
+                         .At(kPauseBeforeOffer, walletBar, &SceneObject::SetActive, true));
+    board.Lose.Add(board, [&board] { Halt(board); });
+    board.Lose.Add(curtain, &SceneObject::SetActive, true);
+
+    for (const Ref<Button>& decline :
+         {playMenu.closeButton, playMenu.closeButton_special, playMenu.skipButton_special}) {
+        decline->onClick.AddStatic([] { LoadingSceneHelper::LoadAsyncWithFadeIn(HomeSceneName()); });
+    }
+    auto& withoutHeart = menus.Add<LoadMainSceneOnHeartRefillMenuClosed>();
+    withoutHeart.eventHolder = HomeEvents();
+    withoutHeart.mainScene = HomeSceneName();
+}
+
+std::string_view MusicFor(const LevelData& level) {
+    return level.difficulty == LevelData::DifficultyEnum::Normal ? "music/level" : "music/level_hard";
+}
+
+}  // namespace
+
+void AddLevelInterface(Scene& scene, Match3Runner& board) {
+    SceneObject& canvas = AddScreenCanvas(scene, "Interface", CanvasOrder::kHud).Object();
+    canvas.SetTag(std::string(DrelkAssets::Utilities::CoordinateChanger::kCanvasTag));
+    AddHud(canvas, board);
+    SceneObject& walletBar = AddWalletBar(canvas);
+    AddExitScreen(canvas, board);
+    AddOutOfMovesScreens(canvas, walletBar);
+    AddWinScreens(canvas, walletBar);
+    AddRetry(scene, board, walletBar);
+
+    AddGemShop(AddScreenCanvas(scene, "Shop", CanvasOrder::kRewardPreview).Object());
+    AddRewardLayer(scene);
+    AddTimerTick(scene);
+    AddLoadingSign(scene);
+    AddLoadingOverlay(scene, LoadingTips::Garden);
+    AddLevelMusic(scene, MusicFor(Levels().GetLevelData().levelData), board);
+}

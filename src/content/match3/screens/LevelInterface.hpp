@@ -1,0 +1,8 @@
+#pragma once
+
+class Match3Runner;
+class Scene;
+
+/// Everything around a main level's board but its boosters: the goals and moves, the screens of a win and a loss, and
+/// the ways out of the scene.
+void AddLevelInterface(Scene& scene, Match3Runner& board);
