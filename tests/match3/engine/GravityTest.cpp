@@ -66,23 +66,15 @@ TEST_F(GravityTest, ThePlayerCanMoveWhileAnotherColumnFalls) {
 }
 
 TEST_F(GravityTest, AnItemThatWasSwappedBackUpDoesNotHoldTheOneBelowIt) {
-    Play(R"(p g
-            r b
-            _ y
-            TP p
-            TP g)");
-    Settle();
-    // The red piece has fallen out of the cell that the purple one is in now, and they change places.
-    IGridItem& red = *Cell(0, 2).UnsetItem();
-    IGridItem& purple = *Cell(0, 1).UnsetItem();
-    Cell(0, 1).SetItem(red);
-    Cell(0, 2).SetItem(purple);
-    red.Object().SetPosition(Cell(0, 1).Position());
-    purple.Object().SetPosition(Cell(0, 2).Position());
-    Hit(0, 3);
-    Hit(0, 4);
+    Play("_ \n p \n r");
+    // The red piece once fell out of the bottom cell, and has found its way above the purple one since.
+    IGridItem& red = *Cell(0, 2).Item();
+    Cell(0, 2).TryDropItem();
+    Cell(0, 0).SetItem(red);
+    red.Object().SetPosition(Cell(0, 0).Position());
+
     Settle(3);
-    ExpectItemsOnTheirCells();
+    ExpectBoard("? \n r \n p");
 }
 
 TEST_F(GravityTest, SpawnersGiveTheirEntriesInTurnAndThenPlainPieces) {
