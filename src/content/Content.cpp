@@ -10,6 +10,7 @@
 #include "content/home/StoryScene.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelScene.hpp"
+#include "content/match3/obstacles/Obstacles.hpp"
 #include "content/services/PersistentServices.hpp"
 #include "content/shop/Ads.hpp"
 #include "content/shop/Store.hpp"
@@ -34,6 +35,7 @@ void RegisterLoadHooks() {
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
     InstallButtonSound();
     InstallLevels();
+    InstallObstacles();
     InstallStore();
     InstallAds();
     InstallTutorialAnalytics();

@@ -1,6 +1,7 @@
 #include "content/match3/BoardContent.hpp"
 
 #include "content/match3/BoardGraphics.hpp"
+#include "content/match3/obstacles/Obstacles.hpp"
 #include "content/match3/powerups/Powerups.hpp"
 
 GridContentProvider& BoardContent() {
@@ -8,5 +9,6 @@ GridContentProvider& BoardContent() {
         // The plain piece comes first: the help piece would pass for one too.
         provider.itemTemplates = {DotTemplate(), HelpDotTemplate()};
         AddPowerupTemplates(provider);
+        AddObstacles(provider);
     });
 }

@@ -4,6 +4,7 @@
 #include "content/framework/Vibrations.hpp"
 #include "content/match3/BoardOrder.hpp"
 #include "content/match3/EffectLayers.hpp"
+#include "content/match3/obstacles/ObstacleEffects.hpp"
 #include "content/match3/powerups/PowerupEffects.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene/Templates.hpp"
@@ -57,6 +58,7 @@ FxProvider& EffectsTable() {
     return Assets::Define<FxProvider>("BoardEffectsTable", [](FxProvider& fx) {
         FillEngineEffects(fx);
         FillPowerupEffects(fx);
+        FillObstacleEffects(fx);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "content/match3/BoardEffects.hpp"
 #include "content/match3/BoardOrder.hpp"
 #include "content/match3/EffectLayers.hpp"
+#include "content/match3/obstacles/Obstacles.hpp"
 #include "content/match3/powerups/PowerupLooks.hpp"
 #include "framework/helpers/MaskInteractionSetter.hpp"
 #include "match3/presentation/graphics/DotGraphic.hpp"
@@ -90,6 +91,7 @@ GridContentGraphicProvider& GraphicProvider() {
     return Assets::Define<GridContentGraphicProvider>("GraphicProvider", [](GridContentGraphicProvider& provider) {
         FillPieceGraphics(provider);
         FillPowerupGraphics(provider);
+        FillObstacleGraphics(provider);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "content/match3/LevelCatalog.hpp"
 
 #include "content/match3/BoardContent.hpp"
+#include "content/match3/obstacles/ObstacleGoals.hpp"
 #include "match3/level/LevelTarget_Dot.hpp"
 #include "platform/render/Sprite.hpp"
 
@@ -11,13 +12,13 @@ namespace {
 template <class T>
 using Catalog = std::map<std::string_view, std::function<T&()>>;
 
-const Catalog<LevelTarget>& Goals() {
-    static const Catalog<LevelTarget> goals = {
-        {"red", std::bind_front(DotGoal, RED)},       {"yellow", std::bind_front(DotGoal, YELLOW)},
-        {"green", std::bind_front(DotGoal, GREEN)},   {"blue", std::bind_front(DotGoal, BLUE)},
-        {"purple", std::bind_front(DotGoal, PURPLE)},
-    };
-    return goals;
+LevelTarget* FindGoal(std::string_view name) {
+    for (const Match3::ColorMask color : GetColors(kAllColors)) {
+        if (name == GetColorName(color)) {
+            return &DotGoal(color);
+        }
+    }
+    return FindObstacleGoal(name);
 }
 
 const Catalog<LevelPalette>& Palettes() {
@@ -58,7 +59,7 @@ LevelPalette& BonusPalette() {
 }
 
 const LevelFile::Names& LevelNames() {
-    static const LevelFile::Names names{LookUpIn(Goals()), LookUpIn(Palettes()), LookUpIn(ContentProviders())};
+    static const LevelFile::Names names{FindGoal, LookUpIn(Palettes()), LookUpIn(ContentProviders())};
     return names;
 }
 
