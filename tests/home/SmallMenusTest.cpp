@@ -81,6 +81,13 @@ TEST_F(SmallMenusTest, OnlyAnOptionalUpdateCanBeClosedEvenWithoutAQueue) {
     EXPECT_EQ(Scenes::FindAll<HUDButton_Update>().size(), 1U);
 }
 
+TEST_F(SmallMenusTest, AForcedUpdateThatIsKnownAlreadyOpensWithTheScene) {
+    RemoteUpdate().value.isForced = true;
+    OpenHome();
+    EXPECT_THAT(opened, testing::ElementsAre(MenuEnum::Update));
+    EXPECT_FALSE(Shows("Close"));
+}
+
 TEST_F(SmallMenusTest, ACountdownReportsItsEndOnce) {
     OpenHome();
     auto& countdown = SceneObject::Build("Countdown", nullptr,

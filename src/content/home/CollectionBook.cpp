@@ -38,7 +38,7 @@ using namespace Widgets;
 namespace {
 
 constexpr float kPageWidth = 830;
-constexpr float kCellSize = 146;
+constexpr float kCellSize = 126;
 constexpr int kWorlds = 4;
 constexpr int kOpenWorlds = 2;
 
@@ -47,13 +47,14 @@ MergeCollectionCell& AttachCell(SceneObject& root) {
     auto& cell = root.Add<MergeCollectionCell>();
     cell.cellButton = AttachPictureButton(root, "ui/card");
     SceneObject& face = FaceOf(*cell.cellButton).Object();
-    cell.iconImage = AddImage(face, "", Middle(0, 4, size * 0.78f));
-    cell.questionObject =
-        AddText(face, "Unknown", "?", Sized(size * 0.7f), TextStyles::kLight.Sized(size * 0.5f)).Object();
+    cell.iconImage = AddImage(face, "", Middle(0, 4, size * 0.84f));
+    cell.questionObject = AddText(face, "Unknown", "?", BottomRight(-size * 0.2f, size * 0.28f, size * 0.5f),
+                                  TextStyles::kLight.Sized(size * 0.38f))
+                              .Object();
     cell.giftObject = AttachImage(AddGroup(face, "Gift", Middle(0, 4, size * 0.74f)), "ui/icons/gift").Object();
     Breathe(*cell.giftObject, 1.12f);
     const char* onwards = Localization::IsRightToLeft() ? "ui/icons/back" : "ui/icons/arrow";
-    cell.arrowObject = AddImage(root, onwards, Right(6, 2, 34).Mirrored(), Theme::kGold).Object();
+    cell.arrowObject = AddImage(root, onwards, Right(5, 2, 30).Mirrored(), Theme::kTurquoise).Object();
 
     cell.grayMaterial = Material::Grey();
     cell.itemHolder = MergeCatalogue();
@@ -74,7 +75,7 @@ void BuildChainRow(SceneObject& root) {
     Sized(kPageWidth, kCellSize).ApplyTo(root);
     auto& grid = root.Add<GridLayoutGroup>();
     grid.cellSize = Vector2(kCellSize);
-    grid.spacing = {18, 8};
+    grid.spacing = {14, 8};
     grid.childAlignment = Anchor::kTop;
     grid.mirrorForRightToLeft = true;
     root.Add<ContentSizeFitter>().fitHeight = true;

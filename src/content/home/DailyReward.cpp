@@ -19,6 +19,7 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/Templates.hpp"
+#include "platform/text/Localization.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
 #include "services/saved/SavedValues.hpp"
@@ -68,14 +69,15 @@ MergeMenu_DailyRewardSlotDay& AddDaySlot(SceneObject& parent, Box box, std::stri
 }
 
 void AddMonthBar(SceneObject& panel) {
-    Image& filling = AddProgressBar(panel, "Month", Top(-20, -200, kWeekWidth - 60, 52));
+    Image& filling = AddProgressBar(panel, "Month", Top(0, -200, kWeekWidth - 20, 52));
+    filling.fillDirection = Localization::IsRightToLeft() ? FillDirection::RightToLeft : FillDirection::LeftToRight;
     SceneObject& track = *filling.Object().Parent();
     auto& month = track.Add<MergeMenu_DailyRewardHelper>();
     month.dailyRewardHolder = DailyRewards();
     month.fillBarImage = filling;
     for (const int day : {7, 14, 21, 28}) {
         const float along = static_cast<float>(day) / DailyRewards().progressTotalDays;
-        SceneObject& post = AddGroup(track, "Marker", Pinned({along, 0.5f}, 0, 12, 92));
+        SceneObject& post = AddGroup(track, "Marker", Pinned({along, 0.5f}, 0, 12, 92).Mirrored());
         auto& marker = post.Add<MergeMenu_DailyRewardSlotProgress>();
         marker.dailyRewardHolder = DailyRewards();
         marker.showDayNum = day;

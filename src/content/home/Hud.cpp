@@ -59,7 +59,7 @@ constexpr int kCollectionLevel = 3;
 constexpr int kShopLevel = 3;
 
 void AddCaption(SceneObject& button, std::string_view term) {
-    AddLabel(button, term, Bottom(0, 10, 220, 56), TextStyles::kLight.Sized(38));
+    AddLabel(button, term, Bottom(0, 10, 184, 56), TextStyles::kLight.Sized(38));
 }
 
 // --- Counters ---
@@ -301,7 +301,7 @@ HUDButton_Update& UpdateButtonTemplate() {
         kSideButton.ApplyTo(root);
         auto& update = root.Add<HUDButton_Update>();
         update.thisButton = AttachHudDisc(root, "ui/icons/update", Hue::Blue);
-        AddCaption(root, "Hud/Update");
+        AddCaption(root, "Update/Title");
         AddBounce(update);
     });
 }

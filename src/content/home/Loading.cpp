@@ -90,7 +90,6 @@ void AddBoardTips(SceneObject& stage, Text& caption) {
 }
 
 void AddGardenTips(SceneObject& stage, Text& caption) {
-    AddImage(stage, "ui/glow", Sized(540), Theme::kSunlight.WithAlpha(0.6f));
     auto& tips = stage.Add<LoadingScreenTipManager>();
     tips.text = TermOf(caption);
     tips.image = AddImage(stage, "", Sized(380));
@@ -167,6 +166,7 @@ LoadingScene& AddLoadingOverlay(Scene& scene, LoadingTips tips) {
     AddPanel(card, Fill());
     AddRibbon(card, "Loading/Tip", Top(0, -26, 760, 168));
     SceneObject& stage = AddImage(card, "ui/inset-dark", Top(0, -410, 760, 560)).Object();
+    AddRays(stage, Sized(540), Theme::kTurquoise.WithAlpha(0.55f));
     Text& caption = AddLabel(card, "", Bottom(0, 185, 740, 170));
     if (tips == LoadingTips::Board) {
         AddBoardTips(stage, caption);

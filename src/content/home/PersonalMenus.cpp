@@ -61,7 +61,7 @@ Item& PictureTemplate(std::string_view name) {
         item.profileSO = PlayerProfile();
         item.mainButton = AttachPictureButton(root, "ui/card");
         SceneObject& face = FaceOf(*item.mainButton).Object();
-        item.mainImage = AddImage(face, "", Fill(20, 24, 20, 16));
+        item.mainImage = AddImage(face, "", Fill(12, 16, 12, 8));
         item.selectionIndicatorObject = AddImage(face, "ui/outline", Fill(), Color::Hex(0x58C028)).Object();
         AddImage(*item.selectionIndicatorObject, "ui/icons/check", BottomRight(-24, 28, 76));
     });
@@ -203,7 +203,7 @@ void BuildRateUsMenu(SceneObject& root) {
 
 void AddProfileMenu(SceneObject& menus) {
     SceneObject& root = AddGroup(menus, "ProfileMenu");
-    const Dialog dialog = AddDialog(root, "Profile/Title", {940, 1300}, {.ribbon = Hue::Turquoise});
+    const Dialog dialog = AddDialog(root, "Profile/Title", {940, 1190}, {.ribbon = Hue::Turquoise});
     auto& menu = AttachMenu<MergeMenu_Profile>(root, MenuEnum::Profile, dialog.content);
     menu.closeButton = dialog.close;
     menu.eventHolder = HomeEvents();

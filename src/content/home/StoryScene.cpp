@@ -49,8 +49,8 @@ StoryBoardPanelView& AddStoryPanel(SceneObject& page, const StoryPanel& story, f
     window.Add<Mask>();
     AddImage(window, story.picture, Fill());
     AddImage(root, "home/story-frame", Fill(-12));
-    AddLabel(AddCard(root, "Caption", Bottom(0, 4, 860, 116)), fmt::format("Story/{}", story.name), Fill(26, 16, 26, 6),
-             TextStyles::kBody.Sized(40));
+    AddLabel(AddCard(root, "Caption", Bottom(0, 4, 900, 108)), fmt::format("Story/{}", story.name), Fill(26, 16, 26, 6),
+             TextStyles::kBody.Sized(38));
 
     auto& panel = root.Add<StoryBoardPanelView>();
     panel.eventString = fmt::format("Story1:{}_", story.name);

@@ -105,7 +105,8 @@ Button& AddButton(SceneObject& parent, std::string name, std::string_view term, 
     Button& button = AddPictureButton(parent, std::move(name), HuedSprite("button", hue), box);
     if (!term.empty()) {
         const float height = button.Object().Rect().Height();
-        AddLabel(FaceOf(button).Object(), term, LabelBox(height), TextStyles::On(hue, height * kLabelShare));
+        AddLabel(FaceOf(button).Object(), term, LabelBox(height), TextStyles::On(hue, height * kLabelShare))
+            .format.wrap = false;
     }
     return button;
 }
@@ -123,7 +124,7 @@ Button& AddButtonWithIcon(SceneObject& parent, std::string name, std::string_vie
     if (term.empty()) {
         AddText(face, "Label", "", beside, style);
     } else {
-        AddLabel(face, term, beside, style);
+        AddLabel(face, term, beside, style).format.wrap = false;
     }
     return button;
 }

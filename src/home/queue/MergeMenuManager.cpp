@@ -72,7 +72,8 @@ void MergeMenuManager::OpenNext() {
 }
 
 Routine MergeMenuManager::OpenHeadSoon() {
-    co_await Until([] { return MergeWorldHelper::Instance->CanMenuOpen(); });
+    // A menu may be asked for while the scene is still being created, before there is a world to ask.
+    co_await Until([] { return MergeWorldHelper::Instance && MergeWorldHelper::Instance->CanMenuOpen(); });
     TouchBlocker::Instance->ActiveBlocker(kOpenDelay);
     co_await Seconds(kOpenDelay);
 
