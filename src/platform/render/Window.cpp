@@ -26,6 +26,10 @@ void StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
     const bool driverWasChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverWasChosen && SDL_GetPlatform() == std::string_view("Linux") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work without that folder, and would print a complaint of its own if it were tried.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,offscreen");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         FailWithReason("There is no display to open a window on");
     }
@@ -80,7 +84,6 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 struct Window::Parts {
     explicit Parts(const Options& options)
         : offscreen(options.offscreen),
-
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           vsync(!offscreen && SDL_GL_SetSwapInterval(1) == 0) {}

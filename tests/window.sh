@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Checks the real program from the outside: its command line, and a real window that answers a real click.
+# usage: window.sh PATH_TO_NARENJ
+set -euo pipefail
+game=$(realpath "$1")
+
+if [[ -z ${NARENJ_HAS_TEST_DISPLAY:-} ]]; then
+    exec env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY NARENJ_HAS_TEST_DISPLAY=1 SDL_AUDIODRIVER=dummy \
+        xvfb-run --auto-servernum --server-args="-screen 0 800x800x24" "$0" "$game"
+fi
+
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# The command must exit with an error, and the game must say why in one line.
+expect_refusal() {
+    local reason=$1 output
+    shift
+    output=$(timeout 60 "$@" 2>&1) && fail "accepted: $*"
+    [[ $(grep -c "^narenj: .*$reason" <<<"$output") == 1 ]] || fail "$* said: $output"
+}
+
+# Repeats a command until it succeeds.
+eventually() {
+    for _ in {1..240}; do
+        "$@" && return
+        sleep 0.5
+    done
+    fail "never happened: $*"
+}
+
+[[ $("$game" --version) == "Narenj Garden "* ]] || fail "--version"
+expect_refusal "Unexpected argument" "$game" --frobnicate
+expect_refusal "missing.json" "$game" --data-dir data --settings missing.json
+touch file
+expect_refusal "file/data" "$game" --data-dir file/data
+expect_refusal "display" env -u DISPLAY "$game" --data-dir data
+
+"$game" --data-dir data 2>log &
+running=$!
+eventually xdotool search --name "Narenj Garden" >window
+expect_refusal "" "$game" --data-dir data
+
+# The story shows its next picture only when it is tapped.
+eventually grep -q Letter_show data/journal.jsonl
+grep -q Memory_show data/journal.jsonl && fail "the story went on by itself"
+click_turns_the_page() {
+    xdotool mousemove --window "$(head -n 1 window)" 200 400 click 1
+    grep -q Memory_show data/journal.jsonl
+}
+eventually click_turns_the_page
+
+kill -TERM $running
+wait $running || fail "SIGTERM was not a normal quit: $(cat log)"
+grep exception log && fail "the game counted a failure"
+echo "The window works."
