@@ -49,6 +49,7 @@
 #include "platform/ui/Image.hpp"
 #include "services/saved/SavedValues.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <string>
 #include <utility>
@@ -67,6 +68,11 @@ constexpr Vector2 kPanReach{760, 820};
 /// Below every cell.
 constexpr int kSceneryOrder = -1;
 
+/// On a long phone the camera stands back, so as to show the same width as on others.
+float FitWidth(float zoom) {
+    return zoom * std::max(1.0f, Theme::kScreenSize.x / Theme::kScreenSize.y / Screen::Aspect());
+}
+
 MergeGridTouchHelper_Map& AttachMapCamera(SceneObject& map, Camera& camera) {
     auto& handler = map.Add<MergeGridTouchHelper_Map>();
     handler.mainCamera = camera;
@@ -74,7 +80,7 @@ MergeGridTouchHelper_Map& AttachMapCamera(SceneObject& map, Camera& camera) {
     const float ratioPerZoom = 2.0f / static_cast<float>(Screen::Height());
     handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
     handler.zoomRatio = kFarthestZoom * ratioPerZoom;
-    handler.zoomMin = kClosestZoom;
+    handler.zoomMin = FitWidth(kClosestZoom);
     handler.zoomMax = kFarthestZoom;
     handler.moveXY_min = -kPanReach;
     handler.moveXY_max = kPanReach;
@@ -223,7 +229,7 @@ MergeGridCell& Garden::CourtyardCell(int column, int row) const {
 
 Camera& AddGardenCamera(Scene& scene) {
     SceneObject& root = scene.Add("Camera");
-    Camera& camera = AttachMainCamera(root, kStartZoom);
+    Camera& camera = AttachMainCamera(root, std::min(FitWidth(kStartZoom), kFarthestZoom));
     root.SetLocalPosition(root.LocalPosition() + Vector3(kStartFocus, 0));
     return camera;
 }

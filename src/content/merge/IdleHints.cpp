@@ -42,8 +42,8 @@ constexpr float kTopBarHeight = 150;
 
 void BuildPointer(SceneObject& root) {
     auto& pointer = root.Add<MergeIdleHelperPart_Mergeable_Pointer>();
-    Image& arrow = AddImage(root, "merge/board/pointer", Sized(64));
-    pointer.offsetPos = {0, 0.62f * kMergeCellSize, 0};
+    Image& arrow = AddImage(root, "merge/board/pointer", Sized(80));
+    pointer.offsetPos = {0, 0.74f * kMergeCellSize, 0};
     pointer.animClipBounce = "Bounce";
     pointer.anim = arrow.Object().Add<ClipPlayer>(Clip("Bounce").MoveByY(Keys::Pulse(0, 22, 0.7f)).Loop());
 }

@@ -27,11 +27,12 @@
 #include "merge/tutorial/MergeTutorialStep_FirstStory.hpp"
 #include "merge/tutorial/MergeTutorialStep_ForcePlayHUD.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Scenes.hpp"
-#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 #include "services/remote/RemoteHolders.hpp"
 #include "services/saved/SavedValues.hpp"
 
@@ -74,7 +75,7 @@ Area PointAtButton(SceneObject& button, float scale) {
 }
 
 Area PointAtPlayButton(const Stage& stage) {
-    return PointAtButton(stage.screens.playButton.Object(), 1.7f);
+    return PointAtButton(stage.screens.playButton.Object(), 1.45f);
 }
 
 template <class Step>
@@ -85,7 +86,7 @@ Step& AddStep(const Stage& stage, SceneObject& parent, const char* key) {
     step.eventHolder = HomeEvents();
     step.playMatch3Holder = LevelHolder();
     step.blockInput = true;
-    step.backgroundTint = 0.8f;
+    step.backgroundTint = 0.7f;
     // The steps end themselves, so nothing raises this.
     step.finishEvent = Assets::Define<ScriptableEvent>("MergeTutorialStepFinish");
     return step;
@@ -101,22 +102,28 @@ Step& AddLesson(const Stage& stage, const char* key, const char* line) {
     return step;
 }
 
-/// Darkens the top of the screen, where the words are.
-SceneObject& AddStoryBackdrop(SceneObject& step) {
-    Canvas& canvas = Widgets::AttachScreenCanvas(step.AddChild("Backdrop"), TutorialOrder::kTint - 1);
-    Widgets::AddImage(canvas.Object(), "merge/fx/glow", Widgets::Top(0, -100, 2200), Theme::kNight.WithAlpha(0.5f));
-    canvas.Object().SetActive(false);
-    return canvas.Object();
+/// A soft light behind the words, which stand `height` above the middle of the screen.
+SceneObject& AddStoryBackdrop(SceneObject& step, float height) {
+    SceneObject& screen = step.AddChild("Story");
+    Widgets::AttachScreenCanvas(screen, TutorialOrder::kLifted);
+    const Color light = Theme::kSunlight.WithAlpha(0.7f);
+    SceneObject& backdrop =
+        Widgets::AddImage(screen, "merge/fx/glow", Widgets::Middle(0, height, 1500, 800), light).Object();
+    backdrop.Get<Image>().preserveAspect = false;
+    backdrop.SetActive(false);
+    return backdrop;
 }
 
 void AddFirstStory(const Stage& stage) {
     auto& step = AddStep<MergeTutorialStep_FirstStory>(stage, stage.steps, "FirstStory");
-    step.backgroundTint = 0.45f;
+    // This is the first sight of the garden, so it is hardly dimmed and the words stand on the empty lawn.
+    step.backgroundTint = 0.15f;
     step.mergeMenuPlay = stage.screens.playMenu;
-    step.backImageObject = AddStoryBackdrop(step.Object());
+    step.backImageObject = AddStoryBackdrop(step.Object(), -70);
+    step.storyTransform = step.backImageObject;
     step.storyStrings = {"Merge/Tutorial/Welcome", "Merge/Tutorial/Fallow", "Merge/Tutorial/FirstLevel"};
     step.visibleProperties = {
-        {.target = stage.CellAt({2, 0}).Object(), .clickable = false, .scale = 4},
+        {},
         {.target = stage.CellAt({1, 5}).Object(), .clickable = false, .showCircle = true, .scale = 1.6f},
         PointAtPlayButton(stage)};
 }
@@ -150,7 +157,8 @@ void AddPowerupIntroduction(const Stage& stage, SceneObject& root) {
     auto& step = AddStep<MergeTutorialConditional_IntroducePowerUps>(stage, root, "PowerUps");
     step.remoteABTest = RemoteABTest();
     step.storyString = "Merge/Tutorial/Powerups";
-    step.backImageObject = AddStoryBackdrop(step.Object());
+    step.backImageObject = AddStoryBackdrop(step.Object(), 470);
+    step.storyTransform = step.backImageObject;
     step.visibleProperties = {PointAtButton(stage.screens.firstPowerup, 1)};
 }
 

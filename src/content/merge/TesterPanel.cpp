@@ -139,5 +139,5 @@ void AddTesterPanel(Scene& scene, const HomeScreens& screens) {
     AddItemButtons(dialog.panel);
     AddOtherButtons(dialog.panel, jumper);
     tester.buttonActication =
-        AddIconButton(canvas.Object(), "TesterToggle", "ui/icons/hammer", BottomLeft(80, 330, 120), Hue::Purple);
+        AddIconButton(canvas.Object(), "TesterToggle", "ui/icons/hammer", BottomRight(-84, 380, 120), Hue::Purple);
 }
