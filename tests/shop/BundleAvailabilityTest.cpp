@@ -55,3 +55,22 @@ TEST_F(BundleAvailabilityTest, AWindowOpensWhenFirstAskedAndReopensOnlyIfRepeata
     EXPECT_TRUE(bundle.CanShowNow(10));
     EXPECT_EQ(bundle.EndTime(), DateTime(2024, 1, 3));
 }
+
+TEST_F(BundleAvailabilityTest, BundlesThatShareAWindowEachKeepTheirOwnHours) {
+    auto& window = Assets::Create<ShopBundleAddon_AvailabilityWindow>();
+    window.durationHour = 24;
+    window.isStartFromOpen = true;
+    ShopResourceBundle early;
+    early.uid = "early";
+    early.addons = {window};
+    ShopResourceBundle late = early;
+    late.uid = "late";
+
+    SetJanuary(1, 6);
+    EXPECT_TRUE(early.CanShowNow(1));
+    SetJanuary(1, 18);
+    EXPECT_TRUE(late.CanShowNow(1));
+
+    EXPECT_EQ(early.EndTime(), DateTime(2024, 1, 2, 6));
+    EXPECT_EQ(late.EndTime(), DateTime(2024, 1, 2, 18));
+}

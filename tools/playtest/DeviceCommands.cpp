@@ -2,6 +2,7 @@
 #include "platform/core/Paths.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/scene/Application.hpp"
+#include "platform/scene/Scenes.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/storage/SettingsFile.hpp"
 #include "playtest/Script.hpp"
@@ -47,6 +48,12 @@ void Restart(Session& session, const Arguments& arguments) {
     Launch(session, arguments);
 }
 
+void LoadScene(Session& session, const Arguments& arguments) {
+    session.Launch();
+    Scenes::Load(arguments.Word(0));
+    session.Step();
+}
+
 void Advance(Session&, const Arguments& arguments) {
     const TimeSpan span = arguments.Duration(0);
     ManualClock& clock = ManualClock::Current();
@@ -79,6 +86,7 @@ constexpr Command kCommands[] = {
     {"launch [SCENE]", "start the game, if need be in another scene than its first", Launch},
     {"quit", "close the game; the next command that needs it launches it again", Quit},
     {"restart [SCENE]", "quit and launch", Restart},
+    {"load-scene NAME", "switch scenes, whatever the player is in the middle of", LoadScene},
     {"advance DURATION", "move the clock by 90s, 30m, 2h or -1d", Advance},
     {"background", "send the game to the background", Background},
     {"foreground", "bring it back", Foreground},

@@ -49,8 +49,6 @@ using namespace Widgets;
 namespace {
 
 constexpr Box kHeartsBox = Top(-205, -96, 226, 84);
-constexpr Box kCoinsBox = Top(45, -96, 212, 84);
-constexpr Box kGemsBox = Top(290, -96, 212, 84);
 constexpr Box kChestBox = Bottom(-392, 138, 216);
 constexpr Box kPlayBox = Bottom(0, 140, 480, 200);
 constexpr Box kCollectionBox = Bottom(392, 138, 216);
@@ -248,8 +246,8 @@ void FillTopBar(SceneObject& top) {
     AddProfileButton(top);
     HeartUIHelper& hearts = AddHearts(top, "Hearts", kHeartsBox);
     AddTapArea(hearts.Object(), "Tap", Fill(-30, -14, 0, -14)).onClick.Add(hearts, &HeartUIHelper::OpenHeartRefillMenu);
-    AddCurrency(top, "Coins", ShopEnum::Coin, kCoinsBox);
-    AddCurrency(top, "Gems", ShopEnum::Gem, kGemsBox);
+    AddCurrency(top, "Coins", ShopEnum::Coin, kHudCoinsBox);
+    AddCurrency(top, "Gems", ShopEnum::Gem, kHudGemsBox);
     AddSettingsButton(top);
 }
 
@@ -268,8 +266,8 @@ void AddOverlay(Scene& scene) {
         overlay._parts.push_back(part);
     };
     addPart(HUDEnum::Heart, AddHearts(root, "OverlayHearts", kHeartsBox).Object());
-    addPart(HUDEnum::Coin, AddResourceCounter(root, "OverlayCoins", ShopEnum::Coin, kCoinsBox).Object());
-    addPart(HUDEnum::Gem, AddResourceCounter(root, "OverlayGems", ShopEnum::Gem, kGemsBox).Object());
+    addPart(HUDEnum::Coin, AddResourceCounter(root, "OverlayCoins", ShopEnum::Coin, kHudCoinsBox).Object());
+    addPart(HUDEnum::Gem, AddResourceCounter(root, "OverlayGems", ShopEnum::Gem, kHudGemsBox).Object());
     addPart(HUDEnum::Play, AddPlayButton(root, "OverlayPlay", kPlayBox).Object());
     addPart(HUDEnum::Collection, AddCollectionButton(root, "OverlayCollection", kCollectionBox));
     // Only a picture: a second chest button would earn every chest again.

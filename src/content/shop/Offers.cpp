@@ -82,7 +82,7 @@ void BuildOfferMenu(SceneObject& root, const Look& look, bool hasArch) {
     SceneObject& banner = AddImage(dialog.panel, look.banner, Top(0, -340, 780, 440)).Object();
     AddPrize(banner, look.picture, Middle(0, 22, 360));
     AddLabel(banner, look.slogan, Bottom(0, 50, 700, 70), TextStyles::kLight.Sized(52));
-    AddLabel(AddSeal(banner, BottomLeft(40, 130, 180).Mirrored()), "Offer/Special", Sized(118, 70),
+    AddLabel(AddSeal(banner, BottomLeft(44, 176, 176).Mirrored()), "Offer/Special", Sized(118, 70),
              TextStyles::On(Hue::Red, 44))
         .format.wrap = false;
 

@@ -51,6 +51,13 @@ Card& AddBundleView(SceneObject& root) {
     return card;
 }
 
+Text& AddGemCount(SceneObject& body, Box box) {
+    SceneObject& pill = AddImage(body, "ui/pill-dark", box).Object();
+    const float height = box.size.y;
+    AddImage(pill, "ui/icons/gem", Left(height * 0.5f, 0, height * 0.95f));
+    return AddText(pill, "Amount", "", Fill(height, 0, height * 0.3f, 0), {height * 0.76f, Theme::kSunlight});
+}
+
 // --- The wide card ---
 
 SceneObject& AddTray(SceneObject& row, std::string name, float width) {
@@ -91,14 +98,14 @@ void BuildBundleCard(SceneObject& root) {
     card.backgroundImage = body.Get<Image>();
 
     // The card enlarges its picture, so the stand shrinks it to stay sharp.
-    constexpr Box kStand = TopLeft(178, -116, 264);
+    constexpr Box kStand = TopLeft(178, -108, 264);
     AddImage(body, "ui/glow", TopLeft(178, -134, 330).Mirrored(), Color::White().WithAlpha(0.8f));
     SceneObject& stand = AddGroup(body, "Stand", kStand.Mirrored());
     stand.SetLocalScale(0.46f);
     card.bundleIconImage = AddImage(stand, "", Sized(384));
 
-    card.gemObject = AddGroup(body, "Gems", TopLeft(178, -226, 280, 90).Mirrored());
-    card.gemText = AddText(*card.gemObject, "Amount", "", Fill(), TextStyles::kBanner.Sized(74));
+    card.gemText = AddGemCount(body, TopLeft(178, -236, 236, 66).Mirrored());
+    card.gemObject = WholeOf(*card.gemText);
     AddContents(body, card);
 
     Text& name = AddLabel(body, "", BottomLeft(300, 78, 500, 84).Mirrored(), TextStyles::kBody.Sized(52));
@@ -117,8 +124,8 @@ SceneObject& AttachSmallCard(ShopCard& card, std::string_view sprite) {
 void BuildGemCard(SceneObject& root) {
     auto& card = AddBundleView<ShopBundleView_Purchase_Small>(root);
     SceneObject& body = AttachSmallCard(card, "shop/small-card_gems");
-    card.bundleIconImage = AddImage(body, "", Middle(0, 62, 240));
-    card.gemText = AddText(body, "Amount", "", kCaption, TextStyles::kBanner.Sized(62));
+    card.bundleIconImage = AddImage(body, "", Middle(0, 78, 228));
+    card.gemText = AddGemCount(body, Middle(0, -48, 216, 60));
     card._button = AddPriceButton(body, kSmallButton);
     card.priceText = LabelOf(*card._button);
 }
@@ -157,35 +164,37 @@ void BuildShowMoreCard(SceneObject& root) {
     card._button = AddButtonWithIcon(body, "ShowMore", "ui/icons/plus", "Shop/ShowMore", Fill(), Hue::Orange);
 }
 
-void AddMergeItemLabels(SceneObject& body, ShopBundleMergePref& card) {
-    Text& name = AddLabel(body, "", Middle(0, -50, 250, 56), TextStyles::kLight.Sized(38));
+/// A tag belongs to the buy button, so as to come and go with it, but stands at the top of the card.
+LocalizationParameters& AddItemTag(Button& buy, const char* term, const char* parameter, float x, Hue hue) {
+    SceneObject& tag = AddImage(buy.Object(), HuedSprite("badge", hue), Middle(x, 298, 132, 52).Mirrored()).Object();
+    Text& label = AddLabel(tag, term, Fill(14, 2, 14, 0), TextStyles::On(hue, 28));
+    label.format.wrap = false;
+    ParametersOf(label).Set(parameter, 0, LocalizationParameters::Refresh::Later);
+    return ParametersOf(label);
+}
+
+void AddItemSale(SceneObject& body, ShopBundleMergePref& card) {
+    Text& name = AddLabel(body, "", Middle(0, -48, 250, 56), TextStyles::kLight.Sized(38));
     name.format.wrap = false;
     card.nameText = TermOf(name);
-
-    const auto addTag = [&body](const char* term, const char* parameter, Box box, Hue hue) -> LocalizationParameters& {
-        Text& label = AddLabel(body, term, box, TextStyles::On(hue, 30));
-        label.format.wrap = false;
-        ParametersOf(label).Set(parameter, 0, LocalizationParameters::Refresh::Later);
-        return ParametersOf(label);
-    };
-    card.levelText = addTag("Shop/ItemLevel", "LEVEL", TopLeft(84, -44, 130, 44).Mirrored(), Hue::Blue);
-    card.numberToBuyText = addTag("Shop/ItemsLeft", "COUNT", TopRight(-88, -44, 136, 44).Mirrored(), Hue::Orange);
+    card.purchaseButton = AddButtonWithIcon(body, "Buy", "ui/icons/coin", "", kSmallButton);
+    card.priceText = LabelOf(*card.purchaseButton);
+    card.levelText = AddItemTag(*card.purchaseButton, "Shop/ItemLevel", "LEVEL", -78, Hue::Blue);
+    card.numberToBuyText = AddItemTag(*card.purchaseButton, "Shop/ItemsLeft", "COUNT", 78, Hue::Orange);
 }
 
 void BuildMergeItemCard(SceneObject& root, bool isRare) {
     auto& card = root.Add<ShopBundleMergePref>();
     SceneObject& body = AttachSmallCard(card, isRare ? "shop/small-card_rare" : "shop/small-card_market");
     card.lockButton = AddTapArea(body, "Lock");
-    SceneObject& stand = AddGroup(body, "Stand", Middle(0, 54, 192));
-    stand.SetLocalScale(0.88f);
+    SceneObject& stand = AddGroup(body, "Stand", Middle(0, 58, 192));
+    stand.SetLocalScale(0.92f);
     card.iconImage = AddImage(stand, "", Sized(192));
     card.lockSprite = Sprite::Named("ui/icons/lock");
-    AddMergeItemLabels(body, card);
 
     // The button and the sold-out sign cover this, unless the card is locked.
     AddLabel(body, "Shop/Locked", Bottom(0, 82, 230, 76), TextStyles::kNote.Sized(30));
-    card.purchaseButton = AddButtonWithIcon(body, "Buy", "ui/icons/coin", "", kSmallButton);
-    card.priceText = LabelOf(*card.purchaseButton);
+    AddItemSale(body, card);
     card.soldOutObject = AddGroup(body, "SoldOut");
     AddImage(*card.soldOutObject, "ui/icons/check", Middle(0, 36, 160));
     AddLabel(AddImage(*card.soldOutObject, HuedSprite("button", Hue::Grey), kSmallButton).Object(), "Shop/SoldOut",

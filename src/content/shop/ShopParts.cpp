@@ -17,6 +17,7 @@ using namespace Widgets;
 namespace {
 
 constexpr float kLargestIconScale = 1.5f;
+constexpr float kIconGap = 16;
 constexpr int kMostIconsInGrid = 16;
 
 /// The grid that leaves so many icons the most room in an area; the flatter one of two that are as good.
@@ -24,7 +25,7 @@ DisplayerGridRule RoomiestGrid(int iconCount, Vector2 area) {
     DisplayerGridRule best{.scale = 0};
     for (int rows = 1; rows <= iconCount; ++rows) {
         const int cols = (iconCount + rows - 1) / rows;
-        const Vector2 cell = area / Vector2(cols, rows) / kRewardIconSize;
+        const Vector2 cell = area / Vector2(cols, rows) / (kRewardIconSize + kIconGap);
         const float scale = std::min({cell.x, cell.y, kLargestIconScale});
         if (scale > best.scale) {
             best = {rows, cols, scale};
