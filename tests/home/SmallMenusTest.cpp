@@ -1,13 +1,19 @@
+#include "content/framework/Sounds.hpp"
 #include "content/home/HomeParts.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "content/services/RemoteRecords.hpp"
 #include "content/theme/Widgets.hpp"
+#include "framework/audio/AudioTrack.hpp"
 #include "home/hud/HUDButton_Menus.hpp"
 #include "home/hud/TextValueDisplayer.hpp"
+#include "home/loading/LoadingSceneHelper.hpp"
+#include "home/queue/MenuEnum.hpp"
+#include "home/views/SceneMusicPlayer.hpp"
 #include "home/views/TimerDisplayer.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/device/Device.hpp"
@@ -86,6 +92,22 @@ TEST_F(SmallMenusTest, AForcedUpdateThatIsKnownAlreadyOpensWithTheScene) {
     OpenHome();
     EXPECT_THAT(opened, testing::ElementsAre(MenuEnum::Update));
     EXPECT_FALSE(Shows("Close"));
+}
+
+TEST_F(SmallMenusTest, TheMusicFollowsItsSwitchAndFadesUnderTheLoadingOverlay) {
+    MusicTrack().SetIsOn(false);
+    OpenHome();
+    const AudioSource& music = Scenes::Find<SceneMusicPlayer>()->Object().Get<AudioSource>();
+    StepSeconds(1);
+    EXPECT_TRUE(music.mute);
+
+    MusicTrack().SetIsOn(true);
+    EXPECT_FALSE(music.mute);
+    EXPECT_GT(music.volume, 0.5f);
+
+    LoadingSceneHelper::ReloadActiveAsyncWithFadeIn();
+    StepSeconds(2);
+    EXPECT_EQ(music.volume, 0);
 }
 
 TEST_F(SmallMenusTest, ACountdownReportsItsEndOnce) {

@@ -133,10 +133,10 @@ SceneObject& AddShopButton(SceneObject& parent) {
 }
 
 Button& AddDockButton(SceneObject& parent, std::string name, std::string_view icon, std::string_view term, Box box) {
-    Button& button = AddPictureButton(parent, std::move(name), HuedSprite("tile", Hue::Turquoise), box);
+    Button& button = AddPictureButton(parent, std::move(name), HuedSprite("tile", Hue::Cream), box);
     SceneObject& face = FaceOf(button).Object();
-    AddImage(face, icon, Middle(0, 26, box.size.x * 0.76f));
-    AddLabel(face, term, Bottom(0, 50, box.size.x - 36, 54), TextStyles::On(Hue::Turquoise, 38));
+    AddImage(face, icon, Middle(0, 34, box.size.x * 0.74f));
+    AddLabel(face, term, Bottom(0, 50, box.size.x - 36, 54), TextStyles::kHeading.Sized(36));
     return button;
 }
 

@@ -44,6 +44,8 @@ void SetScreenLayers(MergeLayerHolderScriptable& layers) {
     layers.layerStorySelection = CanvasOrder::kStory + 10;
     layers.layerTestMerge = CanvasOrder::kTester;
     layers.layerUpdateMenu = CanvasOrder::kUpdate;
+    // A cell is one unit wide in a level and a hundred in the garden.
+    layers.cameraFactorGameToMerge = 100;
 }
 
 }  // namespace

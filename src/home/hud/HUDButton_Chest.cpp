@@ -72,7 +72,6 @@ void HUDButton_Chest::EarnChestIfWon() {
     const auto receive = [self = Ref<HUDButton_Chest>(*this)](int amount) { self->OnRewardReceive(amount); };
     HUDRewardDrop::instance->DropItem(amount_waiting(), receive, /*isDropToLeft=*/true, chestSprite, Object(),
                                       /*showAmount=*/false);
-    RefreshMarker();
 }
 
 // The merge tutorial cannot go on without the first chest, which a player who quit right after level 1 never got.
