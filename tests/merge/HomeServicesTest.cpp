@@ -4,8 +4,13 @@
 #include "merge/hud/MergeHUD.hpp"
 #include "merge/hud/MergeHUDOverlay.hpp"
 #include "merge/hud/MergeHUD_Movement.hpp"
+#include "merge/views/MergeOther_Animation.hpp"
+#include "merge/views/ParticleMaster.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "merge/world/MergeLayerHolderScriptable.hpp"
+#include "platform/animation/Clip.hpp"
+#include "platform/animation/ClipPlayer.hpp"
+#include "platform/animation/Keys.hpp"
 #include "platform/core/AnimationCurve.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -100,6 +105,29 @@ TEST_F(HomeServicesTest, TheHudSlidesInFromTheFourthLevelAndReportsOnlyItsFirstA
     StepSeconds(0.6f);
     EXPECT_EQ(side.AnchoredPosition().x, 0);
     EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(HomeServicesTest, TimedViewsLeaveNothingShowing) {
+    Scenes::Register("Views", AddParticleMaster);
+    Scenes::Load("Views");
+    StepFrames(2);
+    auto& animation = Spawn<MergeOther_Animation>([](MergeOther_Animation& added) {
+        added.anim = added.Object().Add<ClipPlayer>();
+        added._animationClip = Clip().Scale(Keys::Ramp(0, 1, 1));
+    });
+    EXPECT_FALSE(animation.Object().IsActiveSelf());
+
+    SceneObject& button = SceneObject::Create("Button");
+    ParticleMaster::Instance->CreateParticle(ParticleEnum::None, button);
+    ParticleMaster::Instance->CreateParticle(ParticleEnum::GatherBlast, button);
+    animation.ActivationTimer(1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(button.ChildCount(), 1);
+    EXPECT_NEAR(animation.Object().LocalScale().x, 0.5f, 0.1f);
+
+    StepSeconds(1);
+    EXPECT_EQ(button.ChildCount(), 0);
+    EXPECT_FALSE(animation.Object().IsActiveSelf());
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 #include "merge/GardenTest.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridSettingManager.hpp"
+#include "merge/bubbles/MergeBubbleEnum.hpp"
 #include "merge/bubbles/MergeBubblePref.hpp"
+#include "merge/bubbles/MergeBubblePref_Graphic.hpp"
 #include "merge/bubbles/MergeBubblePref_Storage.hpp"
 #include "merge/catalogue/MergeItemInfoClass.hpp"
 #include "merge/items/ItemStateEnum.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
+#include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/text/LocalizedText.hpp"
 #include "services/saved/SavedValues.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ShopEnum.hpp"
@@ -97,6 +101,21 @@ TEST_F(SpecialItemsTest, AFullPowerupBoxPaysEvenInMidDrag) {
     EXPECT_EQ(powerups(), before + 1);
     EXPECT_EQ(Board()[0], ".. .. .. .. .. n1");
     EXPECT_EQ(Cell(5, 0).GetGridItem()->GetItemState(), ItemStateEnum::Idle);
+}
+
+TEST_F(SpecialItemsTest, BoughtItemsWaitInABubbleOfTheirOwn) {
+    Open();
+    const Vector3 start = Cell(0, 2).Object().Position();
+    for (const auto kind : {MergeBubbleEnum::Storage, MergeBubbleEnum::Balloon, MergeBubbleEnum::Storage}) {
+        HomeEvents().OnBubbleItemCreateEvent.Raise(MergeItemNamed("tea_2"), start, kind);
+    }
+    StepSeconds(2);
+
+    const auto bubbles = Scenes::FindAll<MergeBubblePref_Storage>();
+    ASSERT_EQ(bubbles.size(), 2U);
+    EXPECT_EQ(bubbles[0]->BubbleItemInfos().size(), 2U);
+    EXPECT_EQ(bubbles[1]->bubblePrefHelper->bubbleGraphic->titleText->Term(), "Merge/Bubble/Balloon");
+    EXPECT_NEAR(glm::distance(bubbles[1]->HandlePos(), start), 190, 10);
 }
 
 }  // namespace

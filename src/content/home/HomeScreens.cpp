@@ -18,7 +18,9 @@
 #include "home/queue/MenuEnum.hpp"
 #include "home/queue/MergeMenuManager.hpp"
 #include "home/views/SceneMusicPlayer.hpp"
+#include "merge/world/LayerPreset.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
+#include "platform/ui/Canvas.hpp"
 
 using namespace Widgets;
 
@@ -38,6 +40,15 @@ void AddMenuQueue(Scene& scene) {
     queue.duplicatePossibleList = {Rewarding};
 }
 
+SceneObject& AddMenuCanvas(Scene& scene) {
+    Canvas& canvas = AddScreenCanvas(scene, "Menus", CanvasOrder::kMenu);
+    auto& preset = canvas.Object().Add<LayerPreset>();
+    preset.layerHolder = HomeLayers();
+    preset.layerType = MergeLayerEnum::MainUI;
+    preset.canvas = canvas;
+    return canvas.Object();
+}
+
 }  // namespace
 
 HomeScreens AddHomeScreens(Scene& scene) {
@@ -50,7 +61,7 @@ HomeScreens AddHomeScreens(Scene& scene) {
     AddRewardLayer(scene);
     AddDiscoveryDisplay(scene);
 
-    SceneObject& menus = AddScreenCanvas(scene, "Menus", CanvasOrder::kMenu).Object();
+    SceneObject& menus = AddMenuCanvas(scene);
     MergeMenu_Play& playMenu = AddPlayMenu(menus);
     AddHeartRefillMenu(menus);
     AddPowerupBuyMenu(menus);
