@@ -1,5 +1,6 @@
 #include "content/match3/LevelAssets.hpp"
 #include "content/merge/MergeAssets.hpp"
+#include "content/merge/MergeEffects.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "merge/hud/MergeHUD.hpp"
 #include "merge/hud/MergeHUDOverlay.hpp"
