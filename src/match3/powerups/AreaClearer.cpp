@@ -47,6 +47,7 @@ Routine AreaClearer::Blast(Ref<Match3::GridCell> centre) {
     Hit(wave.TakeRest());
 
     reserved.ReleaseAfter(unoccupyDelay);
+    SetOnTop(false);
     Object().SetActive(false);
     ApplyingPowerupManager::Remove(*this);
     SetIsApplying(false);

@@ -95,6 +95,27 @@ TEST_F(ClearerTest, APinwheelWhoseTargetGoesFindsAnother) {
     ExpectNothingAtWork();
 }
 
+TEST_F(ClearerTest, APinwheelGoesForWhatStandsInTheWayOfAGoal) {
+    const struct {
+        const char* board;
+        Vector2Int target;
+    } cases[] = {
+        {"F r g y \n g y r B2", {3, 1}},
+        {"F r g DW \n g y r g", {3, 1}},
+        {"F r g y \n g y r g \n [floor] \n . . . . \n . . I .", {2, 1}},
+        {"F r g y \n g y r g \n [floor] \n . . . H \n . . . .", {3, 0}},
+        {"F r g y \n g y r g \n [covers] \n . . . . \n . . . L", {3, 1}},
+        {"F r g y \n g y b g \n [covers] \n . . . . \n . . . Cb5", {2, 1}},
+    };
+    for (const auto& [board, target] : cases) {
+        PlayAndWatch(board);
+        Tap(0, 0);
+        StepSeconds(0.45f);
+        EXPECT_EQ(ApplyingPowerupManager::CellsOccupiedByPowerup(), Match3::CellList{Cell(target.x, target.y)})
+            << board;
+    }
+}
+
 TEST_F(ClearerTest, APinwheelsBlastOutlastsAShortFlight) {
     PlayAndWatch("r F g y b", "goal = blue 5");
     auto& pinwheel = ItemAt<FlyingClearer>(1, 0);

@@ -35,7 +35,9 @@ Routine PowerupItemGraphicCreatedFromMatchAnimator_FakeHighlight::Flash() {
 
     // The powerup may go back to its pool in mid-flash, and must not come out of it tinted.
     const ScopeExit restore([this, powerup, ownColor = look.GetColor(Property::kHitEffectColor)] {
-        if (powerup) {
+        const bool isFiring = powerup && powerup->IsApplying() && powerup->Object().IsActiveSelf();
+        // One that was set off meanwhile stays on top, and comes down by itself.
+        if (powerup && !isFiring) {
             powerup->SetOnTop(false);
         }
         if (spriteRenderer) {
