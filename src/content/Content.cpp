@@ -10,6 +10,7 @@
 #include "content/home/StoryScene.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelScene.hpp"
+#include "content/match3/help/HelpLevelScene.hpp"
 #include "content/match3/obstacles/Obstacles.hpp"
 #include "content/services/PersistentServices.hpp"
 #include "content/shop/Ads.hpp"
@@ -26,6 +27,7 @@ void RegisterScenes() {
     Scenes::Register(SceneNames::kStory, BuildStoryScene);
     Scenes::Register(SceneNames::kHome, BuildHomeScene);
     Scenes::Register(SceneNames::kLevel, BuildLevelScene);
+    Scenes::Register(SceneNames::kHelpLevel, BuildHelpLevelScene);
 }
 
 void PublishAssets() {}

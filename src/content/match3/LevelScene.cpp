@@ -1,10 +1,10 @@
 #include "content/match3/LevelScene.hpp"
 
-#include "content/framework/Tutorials.hpp"
 #include "content/match3/Board.hpp"
 #include "content/match3/HelperPowerups.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/Scenery.hpp"
+#include "content/match3/lessons/LevelLessons.hpp"
 #include "content/match3/powerups/Boosters.hpp"
 #include "content/match3/screens/LevelInterface.hpp"
 #include "content/services/Economy.hpp"
@@ -47,9 +47,9 @@ void BuildLevelScene(Scene& scene) {
     FrameBoard(board, stage.camera);
     AddLevelBackground(scene);
     AddHelperPowerups(scene, board);
-    AddBoosters(scene);
-    AddLevelInterface(scene, board);
-    AddTutorialOverlay(scene);
+    SceneObject& boosterBar = AddBoosters(scene);
+    SceneObject& goalPanel = AddLevelInterface(scene, board);
+    AddLevelLessons(scene, {goalPanel, boosterBar});
     AddResultCollector(scene);
 
     // Last, because it builds the board as soon as it is created.

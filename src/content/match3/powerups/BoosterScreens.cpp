@@ -3,6 +3,7 @@
 #include "content/framework/Sounds.hpp"
 #include "content/match3/Board.hpp"
 #include "content/match3/BoardOrder.hpp"
+#include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "content/theme/Widgets.hpp"
 #include "framework/routines/DelayedActions.hpp"
@@ -14,6 +15,7 @@
 #include "match3/powerups/boosters/BoosterConfirmationScreen.hpp"
 #include "match3/powerups/boosters/BoosterExploderScreen.hpp"
 #include "match3/powerups/boosters/BoosterPurchaseScreen.hpp"
+#include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/animation/Tween.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/particles/UiParticle.hpp"
@@ -179,6 +181,7 @@ void AddPriceButton(BoosterPurchaseScreen& screen, SceneObject& panel) {
     screen.serializableResource = Currency(ShopEnum::Gem);
     screen.onNotEnoughResource.Add(Sound("ui/denied"), &ScriptableAudio::Play);
     screen.onNotEnoughResource.AddStatic([] { ToastManager::TryShowToast(LocalizedString("Toast/NotEnoughGems")); });
+    screen.onNotEnoughResource.Add(HomeEvents(), &MergeEventHolderSciptable::ButtonShopPurchase);
 }
 
 void AddPurchaseScreen(Scene& scene) {

@@ -205,7 +205,7 @@ BoosterShuffle& AddShuffle(SceneObject& parent) {
 
 }  // namespace
 
-void AddBoosters(Scene& scene) {
+SceneObject& AddBoosters(Scene& scene) {
     SceneObject& root = scene.Add("Boosters");
     SceneObject& bar = AddBoosterBar(scene);
     BoosterCellExploder& hammer = AddHammer(root);
@@ -214,4 +214,5 @@ void AddBoosters(Scene& scene) {
     AddBoosterButton(bar, "Anvil", AddAnvil(root), 2);
     AddBoosterButton(bar, "Shuffle", AddShuffle(root), 3);
     AddBoosterScreens(scene);
+    return bar;
 }

@@ -43,9 +43,9 @@ Clip TickOff(SceneObject& label, SceneObject& tick) {
 void BuildCounter(SceneObject& root) {
     root.Rect().SetSize(kCounterSize);
     auto& counter = root.Add<LevelTargetDisplayer>();
-    counter.icon = AddImage(root, "", Middle(0, 14, 116));
-    counter.labelText = AddText(root, "Left", "", Middle(30, -44, 120, 70), TextStyles::kLight.Sized(58));
-    SceneObject& tick = AddImage(root, "ui/icons/check", Middle(34, -36, 84)).Object();
+    counter.icon = AddImage(root, "", Middle(0, 12, 112));
+    counter.labelText = AddText(root, "Left", "", Middle(30, -36, 120, 70), TextStyles::kLight.Sized(58));
+    SceneObject& tick = AddImage(root, "ui/icons/check", Middle(34, -28, 84)).Object();
 
     counter.updatedAnimation =
         counter.icon->Object().Add<ClipPlayer>(Bump(1.25f).At(0, Sound("board/goal_collect"), &ScriptableAudio::Play));
@@ -63,7 +63,7 @@ LevelTargetDisplayerManager& AddCounters(SceneObject& panel) {
     counters.displayerScaleDownDuration = 0.25f;
     counters.displayerScaleDownCurve = AnimationCurve::EaseIn(0, 0, 1, 1);
     counters.displayerScaleUpDuration = 0.35f;
-    counters.displayerScaleUpCurve = {{0, 0}, {0.6f, 1.35f}, {1, 1.1f}};
+    counters.displayerScaleUpCurve = {{0, 0}, {0.6f, 1.35f}, {1, 1}};
     counters.gemDisplayerParticleTemplate = StarBurstTemplate(1.5f, 16);
     return counters;
 }

@@ -42,13 +42,13 @@ using DrelkAssets::Audio::ScriptableAudio;
 namespace {
 
 void AddLevelPlate(SceneObject& panel) {
-    SceneObject& plate = AddImage(panel, "ui/pill-dark", Top(133, 2, 280, 60).Mirrored()).Object();
+    SceneObject& plate = AddImage(panel, "ui/pill-dark", Bottom(133, 12, 280, 56).Mirrored()).Object();
     Text& label = AddLabel(plate, "Level/Number", Fill(20, 2, 20, 0), {36, Color::White()});
     ParametersOf(label).Set("LEVEL", LevelHolder().GetLevelNum(), LocalizationParameters::Refresh::Later);
 }
 
-void AddHud(SceneObject& canvas, Match3Runner& board) {
-    const GoalPanel panel = AddGoalPanel(canvas, Top(0, -190, 1040, 260), board);
+SceneObject& AddLevelHud(SceneObject& canvas, Match3Runner& board) {
+    const GoalPanel panel = AddGoalPanel(canvas, Top(0, -170, 1040, 260), board);
     panel.counters.gemLevelTarget = GemGoal();
     panel.counters.gemLevelPalette = GemPalette();
     board.finishPowerupStartPosition = panel.medallion;
@@ -57,6 +57,7 @@ void AddHud(SceneObject& canvas, Match3Runner& board) {
         panel.root,
         Clip().MoveByY(Keys::Ramp(380, 0, 0.45f, Ease::OutBack)).At(0, Sound("level/start"), &ScriptableAudio::Play));
     canvas.Add<PowerupAndMoveCounter>();
+    return panel.root;
 }
 
 /// The player may have quit in the middle of a cascade, which must not go on to win the level or to run out of moves.
@@ -99,10 +100,10 @@ std::string_view MusicFor(const LevelData& level) {
 
 }  // namespace
 
-void AddLevelInterface(Scene& scene, Match3Runner& board) {
+SceneObject& AddLevelInterface(Scene& scene, Match3Runner& board) {
     SceneObject& canvas = AddScreenCanvas(scene, "Interface", CanvasOrder::kHud).Object();
     canvas.SetTag(std::string(DrelkAssets::Utilities::CoordinateChanger::kCanvasTag));
-    AddHud(canvas, board);
+    SceneObject& goalPanel = AddLevelHud(canvas, board);
     SceneObject& walletBar = AddWalletBar(canvas);
     AddExitScreen(canvas, board);
     AddOutOfMovesScreens(canvas, walletBar);
@@ -115,4 +116,5 @@ void AddLevelInterface(Scene& scene, Match3Runner& board) {
     AddLoadingSign(scene);
     AddLoadingOverlay(scene, LoadingTips::Garden);
     AddLevelMusic(scene, MusicFor(Levels().GetLevelData().levelData), board);
+    return goalPanel;
 }

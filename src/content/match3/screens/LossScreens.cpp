@@ -186,7 +186,7 @@ void AddOutOfMovesScreens(SceneObject& canvas, SceneObject& walletBar) {
 }
 
 void AddExitScreen(SceneObject& canvas, Match3Runner& board) {
-    Button& pause = AddIconButton(canvas, "Pause", "ui/icons/pause", Bottom(404, 122, 150), Hue::Orange);
+    Button& pause = AddIconButton(canvas, "Pause", "ui/icons/pause", Bottom(404, 112, 150), Hue::Orange);
     OfferWhileUndecided(pause, board);
 
     SceneObject& root = AddScreenRoot(canvas, "Exit");

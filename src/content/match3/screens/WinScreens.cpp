@@ -59,10 +59,11 @@ void AddStars(SceneObject& banner) {
 
 Clip BannerShow(SceneObject& shade, SceneObject& banner) {
     constexpr float kLeaving = kBannerSeconds - 0.25f;
+    constexpr float kDimming = 0.6f;
     return Clip("Show")
         .At(0, Sound("level/win"), &ScriptableAudio::Play)
         .On(shade)
-        .Alpha({{0, 0}, {0.2f, 1}, {kLeaving, 1}, {kBannerSeconds, 0}})
+        .Alpha({{0, 0}, {0.2f, kDimming}, {kLeaving, kDimming}, {kBannerSeconds, 0}})
         .On(banner)
         .Scale({{0, 0}, {0.4f, 1, Ease::OutBack}, {kLeaving, 1.04f}, {kBannerSeconds, 0, Ease::InBack}});
 }
@@ -71,10 +72,10 @@ void AddLevelCompletedScreen(SceneObject& canvas) {
     SceneObject& root = AddGroup(canvas, "LevelCompleted");
     AttachCanvas(root, CanvasOrder::kMenu);
     SceneObject& content = AddGroup(root, "Content");
-    SceneObject& shade = AddShade(content, Theme::kShade.WithAlpha(0.55f)).Object();
+    SceneObject& shade = AddShade(content).Object();
     AddConfetti(content);
     SceneObject& banner = AddGroup(content, "VictoryBanner", Sized(1000, 260));
-    AddRays(banner, Middle(0, 120, 1300));
+    AddRays(banner, Middle(0, 60, 1400));
     AddStars(banner);
     Text& title = AddRibbon(banner, "Level/Completed", Fill(), Hue::Blue);
     SetStyle(title, TextStyles::kBanner);
