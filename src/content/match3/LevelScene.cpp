@@ -5,6 +5,7 @@
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/Scenery.hpp"
 #include "content/match3/lessons/LevelLessons.hpp"
+#include "content/match3/obstacles/CurtainOffsets.hpp"
 #include "content/match3/powerups/Boosters.hpp"
 #include "content/match3/screens/LevelInterface.hpp"
 #include "content/services/Economy.hpp"
@@ -45,6 +46,7 @@ void BuildLevelScene(Scene& scene) {
     const BoardStage stage = AddBoardStage(scene);
     Match3Runner& board = AttachBoard(scene.Add("Board"));
     FrameBoard(board, stage.camera);
+    AddCurtainOffsets(scene);
     AddLevelBackground(scene);
     AddHelperPowerups(scene, board);
     SceneObject& boosterBar = AddBoosters(scene);

@@ -1,5 +1,6 @@
 #include "match3/obstacles/Cauldron.hpp"
 
+#include "framework/helpers/MaskInteractionSetter.hpp"
 #include "framework/pools/PooledParticleSystem.hpp"
 #include "framework/routines/OverTime.hpp"
 #include "match3/engine/content/Dot.hpp"
@@ -11,6 +12,7 @@
 #include "match3/powerups/ReservedCells.hpp"
 #include "match3/presentation/obstacles/CauldronGraphic.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/scene/Scenes.hpp"
 
@@ -167,11 +169,22 @@ Routine Cauldron::ThrowDot(Ref<Match3::GridCell> target, float delay) {
 }
 
 Routine Cauldron::FlyDot(Ref<Dot> dot, Ref<Match3::GridCell> target) {
+    // The board's masks would cut it off where its arc rises above the columns.
+    const Ref<MaskInteractionSetter> masking = dot->Object().FindInChildren<MaskInteractionSetter>();
+    const ScopeExit maskAgain([masking, usual = masking ? masking->MaskInteraction() : MaskInteraction::None] {
+        if (masking) {
+            masking->SetMaskInteraction(usual);
+        }
+    });
+    if (masking) {
+        masking->SetMaskInteraction(MaskInteraction::None);
+    }
+
     const Grid& grid = target->Grid();
     const Vector3 start = dot->Object().Position();
     const Vector3 bend =
         Math::Lerp(start, target->Position(), kBendAlong) + grid.Up() * grid.CellSize().y * kBendHeight;
-    return OverTime(dotMoveDuration, [=, this](float time) {
+    co_await OverTime(dotMoveDuration, [=, this](float time) {
         const float way = dotMoveCurve.Evaluate(time);
         dot->Object().SetPosition(
             Math::Lerp(Math::Lerp(start, bend, way), Math::Lerp(bend, target->Position(), way), way));

@@ -93,7 +93,7 @@ void AddRope(CurtainGraphic& graphic) {
     mesh.SetSharedMaterial(RopeMaterial());
     object.Add<Rope::RopeRenderer_Mesh>().drawWidth = 0.09f;
 
-    graphic.countChangedRopePush = Rope::Push(0.9f, {1, 0});
+    graphic.countChangedRopePush = Rope::Push(0.6f, {1, 0});
     graphic.countChangedRopePush.duration = 0.1f;
     graphic.ropeParticle = AddFallingParts(graphic.Object(), "board/covers/curtain_rope", 0.2f);
 }
@@ -123,9 +123,14 @@ void AddSign(CurtainGraphic& graphic) {
     graphic.countChangedParticleTemplate = DefineBoardEffect("CurtainCount", {twinkle});
 }
 
+void FitSign(SceneObject& sign, const Curtain& curtain) {
+    const bool isOneRow = curtain.GridCell()->Coordinates().y == curtain.EndCell()->Coordinates().y;
+    sign.SetLocalScale(isOneRow ? 0.72f : 1);
+}
+
 void SetUpOpening(CurtainGraphic& graphic) {
     graphic.openingParticleTemplate = DefineBoardEffect("CurtainOpening", {EffectLayers::Sparkles(12, 5)});
-    graphic.openCurtainRopePush = Rope::Push(2, {-1, 0.3f});
+    graphic.openCurtainRopePush = Rope::Push(0.8f, {-1, 0});
     graphic.openCurtainRopePush.duration = 0.12f;
     graphic.openCurtainRopePushMultiplierOverLength = AnimationCurve::EaseIn(0, 0, 1, 1);
     graphic.openDelay = 0.1f;
@@ -150,6 +155,8 @@ void BuildCurtain(SceneObject& root) {
     AddClothAndRail(graphic);
     AddRope(graphic);
     AddSign(graphic);
+    curtain.RectangleFound.Add(*graphic.ropeEnd,
+                               [&sign = *graphic.ropeEnd](Curtain& placed) { FitSign(sign, placed); });
     SetUpOpening(graphic);
 }
 

@@ -175,6 +175,9 @@ void BuildZapBomb(SceneObject& root) {
     graphic.applyParameter = "Apply";
     graphic.applyAnimationEventListener = listener;
     graphic.applyParticleTemplate = ZapBlastEffect();
+    AddOnTop(graphic);
+    bomb.Initialized.Add(bomb, &ZapBomb::SetOnTop, false);
+    bomb.Cleared.Add(bomb, &ZapBomb::SetOnTop, true);
     SoundOn(bomb.ColorGroupCleared, "zap_charge");
     SoundOn(listener.defaultEvent, "zap_blast");
 }
