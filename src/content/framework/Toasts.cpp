@@ -15,7 +15,7 @@ namespace {
 Clip ToastLife() {
     constexpr float kEnd = ToastPref::kShowSeconds;
     constexpr float kFade = 0.25f;
-    constexpr float kRise = 200;
+    constexpr float kRise = 150;
     return Clip("Toast")
         .Scale(Keys::Ramp(0.7f, 1, kFade, Ease::OutBack))
         .MoveByY(Keys::Ramp(0, kRise, kEnd, Ease::OutStrong))
@@ -23,7 +23,8 @@ Clip ToastLife() {
 }
 
 void BuildToast(SceneObject& root) {
-    Middle(0, 60, 940, 170).ApplyTo(root);
+    // High enough to leave the middle to the rewards that a toast often comes with.
+    Middle(0, 560, 940, 170).ApplyTo(root);
     root.Add<CanvasGroup>().blocksRaycasts = false;
     AttachImage(root, "ui/panel-blue");
     Animate(root, ToastLife()).unscaledTime = true;

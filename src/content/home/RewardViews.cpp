@@ -150,8 +150,8 @@ RewardMaster_Backdrop& AddRewardBackdrop(SceneObject& root) {
     backdrop.backdropCanvas->receivesPointer = false;
     backdrop.canvasGroup = shade.Add<CanvasGroup>();
     backdrop.layerHolder = HomeLayers();
-    backdrop.showDuration = 1.8f;
-    backdrop.alphaCurve = {{0, 0}, {0.12f, 1}, {0.7f, 1}, {1, 0}};
+    backdrop.showDuration = 2.1f;
+    backdrop.alphaCurve = {{0, 0}, {0.1f, 1}, {0.8f, 1}, {1, 0}};
     return backdrop;
 }
 

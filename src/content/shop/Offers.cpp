@@ -48,11 +48,14 @@ struct Look {
     const char* picture;
     const char* banner;
     Hue hue;
+    /// The first offer that a player meets stands under the arch; later ones are plainer.
+    bool hasArch = false;
 };
 
 /// In the order of `OfferLook`.
 constexpr Look kLooks[] = {
-    {"Welcome", "Product/offer_welcome", "Offer/OnlyOnce", "shop/goods/present", "shop/banner_morning", Hue::Orange},
+    {"Welcome", "Product/offer_welcome", "Offer/OnlyOnce", "shop/goods/present", "shop/banner_morning", Hue::Orange,
+     true},
     {"Weekend", "Product/offer_weekend", "Offer/Weekend", "shop/goods/carpet", "shop/banner_sunset", Hue::Red},
     {"Wishes", "Product/offer_wishes", "Offer/Wishes", "shop/goods/lamp", "shop/banner_night", Hue::Purple},
 };
@@ -74,8 +77,8 @@ void BuildOfferButton(SceneObject& root, const Look& look) {
 }
 
 template <class Menu>
-void BuildOfferMenu(SceneObject& root, const Look& look, bool hasArch) {
-    const Dialog dialog = AddDialog(root, look.title, {920, 1340}, {.ribbon = look.hue, .hasArch = hasArch});
+void BuildOfferMenu(SceneObject& root, const Look& look) {
+    const Dialog dialog = AddDialog(root, look.title, {920, 1340}, {.ribbon = look.hue, .hasArch = look.hasArch});
     auto& menu = AttachMenu<Menu>(root, MenuEnum::None, dialog.content);
     menu.closeButton = dialog.close;
 
@@ -100,14 +103,10 @@ HUDButton_ShopBundleOffer& OfferButtonTemplate(const Look& look) {
 }
 
 MergeMenu_ShopBundleOffer& OfferMenuTemplate(const Look& look) {
-    return DefineTemplate<MergeMenu_ShopBundleOffer>(std::string(look.name) + "Offer", [&look](SceneObject& root) {
-        // The first offer that a player meets stands under the arch; later ones are plainer.
-        if (&look == kLooks) {
-            BuildOfferMenu<MergeMenu_ShopBundleOffer>(root, look, /*hasArch=*/true);
-        } else {
-            BuildOfferMenu<MergeMenu_ShopBundleOffer_v1>(root, look, /*hasArch=*/false);
-        }
-    });
+    const auto build =
+        look.hasArch ? BuildOfferMenu<MergeMenu_ShopBundleOffer> : BuildOfferMenu<MergeMenu_ShopBundleOffer_v1>;
+    return DefineTemplate<MergeMenu_ShopBundleOffer>(std::string(look.name) + "Offer",
+                                                     [build, &look](SceneObject& root) { build(root, look); });
 }
 
 void BuildOfferController(SceneObject& root) {

@@ -1,5 +1,6 @@
 #include "content/shop/Store.hpp"
 
+#include "content/framework/Sounds.hpp"
 #include "content/shop/Catalogue.hpp"
 #include "content/theme/Widgets.hpp"
 #include "platform/scene/Application.hpp"
@@ -89,6 +90,7 @@ ShoppingData& Products() {
 void InstallStore() {
     Assets::Publish(ShoppingData::kAssetName, Products);
     PublishOfferRules();
+    ShoppingManager::PurchaseSucceeded.AddStatic([] { Sound("reward/purchase").Play(); });
     Application::BeforeFirstScene.AddStatic(ShopBundleSessionOpened::ResetOnPlay);
     Application::AfterFirstScene.AddStatic(ShoppingManager::Initialize);
 }

@@ -1,0 +1,61 @@
+#include "content/merge/MergeAssets.hpp"
+#include "content/shop/ShopMenu.hpp"
+#include "content/shop/Store.hpp"
+#include "home/views/ButtonManager.hpp"
+#include "merge/world/MergeEventHolderSciptable.hpp"
+#include "platform/ui/Button.hpp"
+#include "shop/menu/MergeMenu_Shop.hpp"
+#include "shop/menu/MergeMenu_ShopTab2.hpp"
+#include "support/GameTest.hpp"
+
+namespace {
+
+class ShopMenuTest : public GameTest {
+protected:
+    ShopMenuTest() {
+        InstallStore();
+        SceneObject::Build("Menus", nullptr, [this](SceneObject& root) { shop = AddShopMenu(root); });
+        StepFrames();
+    }
+
+    /// The names of the pages that show.
+    std::string Showing() const {
+        std::string names;
+        for (const Ref<MergeMenu_ShopTab>& tab : shop->TabList) {
+            names += tab->Object().IsActiveInHierarchy() ? tab->Object().Name() : "";
+        }
+        return names;
+    }
+
+    Ref<MergeMenu_Shop> shop;
+};
+
+}  // namespace
+
+TEST_F(ShopMenuTest, AnAskedTabAndAHiddenTabBarLastForOneOpening) {
+    HomeEvents().CallMenuOpenEventShop.Raise(ShopEnum::Gem);
+    EXPECT_EQ(Showing(), "Treasury");
+    shop->MenuClose();
+
+    HomeEvents().ButtonShopPurchase();
+    EXPECT_EQ(Showing(), "Treasury");
+    EXPECT_FALSE(shop->tabParentObject->IsActiveInHierarchy());
+    shop->MenuClose();
+
+    shop->MenuOpen();
+    EXPECT_EQ(Showing(), "Market");
+    EXPECT_TRUE(shop->tabParentObject->IsActiveInHierarchy());
+}
+
+TEST_F(ShopMenuTest, ALockedTabDoesNotOpen) {
+    auto& rare = *shop->TabList[2].As<MergeMenu_ShopTab2>();
+    shop->MenuOpen();
+
+    rare.isTabLock = true;
+    rare._buttonManager->_button->onClick.Raise();
+    EXPECT_EQ(Showing(), "Market");
+
+    rare.isTabLock = false;
+    rare._buttonManager->_button->onClick.Raise();
+    EXPECT_EQ(Showing(), "Rare");
+}
