@@ -128,7 +128,8 @@ void BuildDropItem(SceneObject& root) {
     item.amountText = AddText(body, "Amount", "", Bottom(0, 0, 240, 80), TextStyles::kTitle);
     item.objectTransform = root;
     item.sideOffset = {190, 210, 0};
-    item.TotalDropAnimationDuration = kPopSeconds + kDropSeconds;
+    // Touches stay blocked a little past the landing, which is what starts the first chest's lesson.
+    item.TotalDropAnimationDuration = kPopSeconds + kDropSeconds + 0.3f;
 
     item.anim = root.Add<Animator>();
     item.anim

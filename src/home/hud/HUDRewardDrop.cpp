@@ -62,7 +62,8 @@ void HUDRewardDrop::DropItem(int dropValue, HUDRewardDrop_Item::EndAction endAct
 Routine HUDRewardDrop::WhenHudRests(Action drop) {
     ++_dropStackCount;
     const ScopeExit dropped([this] { --_dropStackCount; });
-    // At least a frame, so that the scene's opening block sees the drop and waits for it.
+    // Past the end of this frame at least, which is when the scene's opening block looks for drops to wait for.
+    co_await EndOfFrame();
     do {
         co_await NextFrame();
     } while (!mergeHUD->IsFirstEaseFinished());
