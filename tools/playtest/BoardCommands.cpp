@@ -81,6 +81,12 @@ void WaitForWin(Session& session, const Arguments&) {
     Expect(session.WaitUntil(isWon, 2 * Session::kPatience), "the level is not won");
 }
 
+void LeaveMoves(Session& session, const Arguments& arguments) {
+    BoardPlayer player(session);
+    player.Settle();
+    player.Runner().SetCurrentLimit(arguments.Int(0));
+}
+
 void ExpectMoves(Session& session, const Arguments& arguments) {
     const int movesLeft = BoardPlayer(session).Runner().CurrentLimit();
     Expect(movesLeft == arguments.Int(0), fmt::format("{} moves are left", movesLeft));
@@ -96,6 +102,7 @@ constexpr Command kCommands[] = {
     {"settle", "wait until the board is idle", Settle},
     {"play-moves [COUNT]", "make moves that match or fire, until the level is decided", PlayMoves},
     {"wait-win", "wait until the level is won and its bonus has played out", WaitForWin},
+    {"leave-moves COUNT", "cheat: make that the number of moves left", LeaveMoves},
     {"expect-moves COUNT", "so many moves are left", ExpectMoves},
 };
 

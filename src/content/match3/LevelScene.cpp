@@ -50,7 +50,7 @@ void BuildLevelScene(Scene& scene) {
     AddLevelBackground(scene);
     AddHelperPowerups(scene, board);
     SceneObject& boosterBar = AddBoosters(scene);
-    SceneObject& goalPanel = AddLevelInterface(scene, board);
+    SceneObject& goalPanel = AddLevelInterface(scene, board, boosterBar);
     AddLevelLessons(scene, {goalPanel, boosterBar});
     AddResultCollector(scene);
 

@@ -125,7 +125,7 @@ void Rescue::AddGroup(std::vector<Task> tasks) {
         ::ScriptableLevelData& board = TaskLevel(task.prop);
         TaskButton& button = AddTaskButton(*manager_.taskButtonParent, task.prop, x);
         if (graphics_.sequences.empty()) {
-            Instantiate(TappingHandTemplate(), &button.Object()).Object().SetLocalPosition({70, -10, 0});
+            Instantiate(TappingHandTemplate(), &button.Object()).Object().SetLocalPosition({100, 70, 0});
         }
         group.tasks.push_back({button, board});
         const bool isUncovered = board.levelData.targetDatas.front().levelTarget.As<HelpLevelTarget_ClearObstacles>();

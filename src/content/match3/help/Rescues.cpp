@@ -108,7 +108,7 @@ SceneObject& AddBees(SceneObject& picture) {
     swarm.SetLocalPosition({kOnBranch + Vector2(0, 2), 0});
     for (const auto& [height, period] : {std::pair{0.7f, 1.7f}, {0.0f, 2.3f}, {-0.8f, 2.9f}}) {
         const float quarter = period / 4;
-        Animate(Rescue::AddProp(swarm, "bee", kInFront + 1, {0, height}, 0.8f),
+        Animate(Rescue::AddProp(swarm, "bee", kBehind + 2, {0, height}, 0.8f),
                 Clip()
                     .MoveByX(Keys::Wave(1.7f, period))
                     .MoveByY(Keys::Pulse(0.25f, -0.25f, period))

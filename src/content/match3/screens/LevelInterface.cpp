@@ -60,6 +60,13 @@ SceneObject& AddLevelHud(SceneObject& canvas, Match3Runner& board) {
     return panel.root;
 }
 
+/// A lesson that waits for a move switches off the touches of one canvas, so the boosters must be part of it.
+void Adopt(SceneObject& boosterBar, SceneObject& canvas) {
+    boosterBar.SetParent(canvas, Keep::LocalPose);
+    boosterBar.Rect().Stretch();
+    boosterBar.Get<Canvas>().overrideSorting = true;
+}
+
 /// The player may have quit in the middle of a cascade, which must not go on to win the level or to run out of moves.
 void Halt(Match3Runner& board) {
     board.CleanUpTargets();
@@ -100,9 +107,10 @@ std::string_view MusicFor(const LevelData& level) {
 
 }  // namespace
 
-SceneObject& AddLevelInterface(Scene& scene, Match3Runner& board) {
+SceneObject& AddLevelInterface(Scene& scene, Match3Runner& board, SceneObject& boosterBar) {
     SceneObject& canvas = AddScreenCanvas(scene, "Interface", CanvasOrder::kHud).Object();
     canvas.SetTag(std::string(DrelkAssets::Utilities::CoordinateChanger::kCanvasTag));
+    Adopt(boosterBar, canvas);
     SceneObject& goalPanel = AddLevelHud(canvas, board);
     SceneObject& walletBar = AddWalletBar(canvas);
     AddExitScreen(canvas, board);
