@@ -58,6 +58,7 @@ protected:
                 const SceneObject& item = cell->Item()->Object();
                 EXPECT_LT(glm::distance(item.Position(), cell->Position()), 1e-3f) << fmt::format("{}", *cell);
                 EXPECT_NEAR(item.LocalScale().x, 1, 1e-3f) << fmt::format("{}", *cell);
+                EXPECT_EQ(cell->Item()->FallSpeed(), 0) << fmt::format("{}", *cell);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "EngineTest.hpp"
 #include "match3/engine/input/Match3InputManager.hpp"
+#include "match3/powerups/ReservedCells.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/render/SpriteMask.hpp"
 
@@ -75,6 +76,22 @@ TEST_F(GravityTest, AnItemThatWasSwappedBackUpDoesNotHoldTheOneBelowIt) {
 
     Settle(3);
     ExpectBoard("? \n r \n p");
+}
+
+TEST_F(GravityTest, APieceThatHaltedInAReservedCellLandsAndMatchesOnceItIsReleased) {
+    Play(R"(# # p
+            p p _)");
+    StepFrames(2);
+    const IGridItem& piece = *Cell(2, 1).Item();
+    ReservedCells reserved(Runner());
+    reserved.Add(Cell(2, 1));
+    StepSeconds(1);
+    EXPECT_GT(piece.FallSpeed(), 0) << "it has not landed";
+
+    reserved.ReleaseAll();
+    Settle();
+    ExpectBoard(R"(# # ?
+                   ? ? ?)");
 }
 
 TEST_F(GravityTest, SpawnersGiveTheirEntriesInTurnAndThenPlainPieces) {
@@ -165,15 +182,11 @@ TEST_P(RandomPlayTest, HastyPlayAlwaysSettlesWithNothingLeftToDo) {
     Random::Seed(static_cast<std::uint64_t>(GetParam()));
     refillsAreInert = false;
     reshufflesWhenStuck = true;
+    const std::vector<std::string> extras{"#", "#", "#", "B", "B", "B", "B", "TP", "-", "|", "*", "F"};
     std::string board;
     for (int place = 0; place < 8 * 8; ++place) {
-        const int draw = Random::Range(0, 20);
-        board += fmt::format("{} {}",
-                             draw < 2   ? "#"
-                             : draw < 5 ? "B"
-                             : draw < 6 ? "TP"
-                                        : ".",
-                             place % 8 == 7 ? "\n" : "");
+        board += Random::Range(0, 5) < 2 ? Random::Pick(extras) : ".";
+        board += place % 8 == 7 ? '\n' : ' ';
     }
     Play(board, "moves = 999 \n colors = red yellow green blue \n goal = red 9999");
 

@@ -80,6 +80,28 @@ TEST_F(HintTest, AStuckBoardIsShuffledWithItsOwnPieces) {
     ExpectItemsOnTheirCells();
 }
 
+TEST_F(HintTest, ACellThatAnObstacleLeavesDuringAShuffleIsRefilled) {
+    Play(R"(r g b # F # B
+            g b r # # # #
+            b r y # # # #)");
+    Settle();
+    Cell(4, 0).UnsetItem()->Object().SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return Runner().IsRegenerating(); }));
+    Hit(6, 0);
+    Settle();
+    EXPECT_TRUE(Cell(6, 0).HasItem());
+}
+
+TEST_F(HintTest, ABoardIsShuffledWhenAnObstacleReplacesThePieceOfItsLastSwap) {
+    Play("r r g \n b y r");
+    Settle();
+    CountRegenerations();
+    Dot& purple = Runner().GridContentProvider().TryGetItemTemplate<Dot>()->Create(
+        Match3::ColorUtility::PURPLE, Cell(2, 1).Position(), {}, Runner().GridItemParent());
+    Cell(2, 1).SetItem(purple)->Object().SetActive(false);
+    EXPECT_TRUE(StepUntil([&] { return regenerations > 0; }, 2));
+}
+
 TEST_F(HintTest, ABoardThatNoShuffleHelpsGetsNewColorsOnceAndKeepsItsHelpPieces) {
     Play("H # r # g # F");
     Settle();

@@ -10,6 +10,7 @@
 #include "services/wallet/ResourceHolderScriptable.hpp"
 
 using enum ShopEnum;
+using Holder = PlayMatch3HolderScriptable;
 
 PlayMatch3HolderScriptable& PlayMatch3HolderScriptable::Instance() {
     if (!_instance) {
@@ -42,7 +43,9 @@ void PlayMatch3HolderScriptable::ResetDataSelection() {
     if (Scenes::ActiveName() == mainSceneSo->Value().scene) {
         isLevelStarted_ = false;
     }
-    picks_.clear();
+    isPowerupActive_rocket = false;
+    isPowerupActive_dynamite = false;
+    isPowerupActive_discoBall = false;
     isWin = false;
     extraPowerUps.clear();
 }
@@ -51,11 +54,13 @@ std::optional<PlayMatch3HolderScriptable::Powerup> PlayMatch3HolderScriptable::F
                                                                                     std::string_view operation) const {
     switch (kind) {
         case PowerUpRocket:
-            return Powerup{boosterUnlockLevel_rocket, saveIntTimer_PowerupRocket};
+            return Powerup{boosterUnlockLevel_rocket, saveIntTimer_PowerupRocket, &Holder::isPowerupActive_rocket};
         case PowerUpBomb:
-            return Powerup{boosterUnlockLevel_dynamite, saveIntTimer_PowerupDynamite};
+            return Powerup{boosterUnlockLevel_dynamite, saveIntTimer_PowerupDynamite,
+                           &Holder::isPowerupActive_dynamite};
         case PowerUpDiscoBall:
-            return Powerup{boosterUnlockLevel_discoball, saveIntTimer_PowerupDiscoBall};
+            return Powerup{boosterUnlockLevel_discoball, saveIntTimer_PowerupDiscoBall,
+                           &Holder::isPowerupActive_discoBall};
         default:
             Log::Error("ERROR: {} NOT found type {}", operation, ToString(kind));
             return std::nullopt;
@@ -92,23 +97,20 @@ bool PlayMatch3HolderScriptable::IsPowerupUnlock(ShopEnum kind) const {
 }
 
 bool PlayMatch3HolderScriptable::PowerupActivation(ShopEnum kind, bool active) {
-    if (!Find(kind, __func__)) {
+    const auto powerup = Find(kind, __func__);
+    if (!powerup) {
         return false;
     }
-    if (active) {
-        Lists::AddUnique(picks_, kind);
-    } else {
-        Lists::Remove(picks_, kind);
-    }
+    this->*powerup->isPicked = active;
     return active;
 }
 
 bool PlayMatch3HolderScriptable::IsPowerupActive(ShopEnum kind) const {
-    return IsPowerupUnlock(kind) && Lists::Contains(picks_, kind);
+    return IsPowerupUnlock(kind) && this->*Find(kind, __func__)->isPicked;
 }
 
 bool PlayMatch3HolderScriptable::IsAnyPowerupActive() {
-    if (!picks_.empty()) {
+    if (isPowerupActive_rocket || isPowerupActive_dynamite || isPowerupActive_discoBall) {
         return true;
     }
     RemoveInvalidExtraPowerUps();

@@ -75,6 +75,7 @@ private:
     struct Powerup {
         int unlockLevel;
         Ref<SaveIntTimerScriptable> counter;
+        bool PlayMatch3HolderScriptable::* isPicked;
     };
 
     /// `operation` is named in the error line.
@@ -82,7 +83,9 @@ private:
 
     static inline Ref<PlayMatch3HolderScriptable> _instance;
 
-    std::vector<ShopEnum> picks_;
+    bool isPowerupActive_rocket = false;
+    bool isPowerupActive_dynamite = false;
+    bool isPowerupActive_discoBall = false;
     bool isLevelStarted_ = false;
     int levelStartNum_ = 0;
     bool isWin = false;

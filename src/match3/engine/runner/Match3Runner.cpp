@@ -32,7 +32,7 @@ void Match3Runner::HandleCreated() {
     if (auto* boosterShuffle = Scenes::Find<BoosterShuffle>()) {
         boosterShuffle->Used.Add(*this, &Match3Runner::OnBoosterShuffleUsed);
     }
-    GridRegenerated.Add(*this, &Match3Runner::ForgetDroppedItems);
+    GridRegenerated.Add(*this, &Match3Runner::ResumeGravityAfterShuffle);
     tutorialProvider = Scenes::Find<DrelkAssets::Tutorial::TutorialProvider>();
     MoveFinishedListener::MoveFinished.Add(*this, &Match3Runner::OnMoveFinished);
 }
@@ -62,6 +62,9 @@ bool Match3Runner::AdvanceBoard() {
     hasChanged |= Noted(Update_CheckForMatches(), "Checking for matches");
     hasChanged |= Noted(Update_Match(), "Updating matches");
     hasChanged |= Noted(Update_Gravity(), "Gravity");
+    if (!hasChanged && !IsBusy()) {
+        hasChanged = LandHaltedItems();
+    }
     return hasChanged;
 }
 
@@ -77,25 +80,27 @@ void Match3Runner::OfferHelpWhenIdle() {
 }
 
 void Match3Runner::OnItemUnset(GridCell& cell, IGridItem& item) {
+    OnItemLeft(cell, item);
+    // A shuffle empties cells only to fill them again itself.
+    if (!isRegenerating_ && !BoosterShuffle::IsUsing()) {
+        TryAddEmptyGridCell(cell);
+    }
+}
+
+void Match3Runner::OnItemSet(GridCell& cell, IGridItem* previous, IGridItem&) {
+    if (previous) {
+        OnItemLeft(cell, *previous);
+    }
+}
+
+/// The possible swaps and the hint were worked out with that item in its place.
+void Match3Runner::OnItemLeft(const GridCell& cell, IGridItem& item) {
     EndWobble(&item);
     arePossibleSwapsStale_ = true;
-    // A shuffle empties cells only to fill them again itself.
-    if (isRegenerating_ || BoosterShuffle::IsUsing()) {
-        return;
-    }
     if (Lists::Contains(cellsToHighlight, &cell)) {
         item.SetHighlight(0);
     }
     ClearRandomMatchHighlight();
-    TryAddEmptyGridCell(cell);
-}
-
-void Match3Runner::OnItemSet(GridCell& cell, IGridItem* previous, IGridItem&) {
-    EndWobble(previous);
-    if (previous && Lists::Contains(cellsToHighlight, &cell)) {
-        previous->SetHighlight(0);
-        ClearRandomMatchHighlight();
-    }
 }
 
 void Match3Runner::OnOverlayUnset(GridCell& cell, IGridOverlay&) {
@@ -110,14 +115,15 @@ void Match3Runner::BoosterUsingChangedEventHandler() {
 }
 
 void Match3Runner::OnBoosterShuffleUsed() {
-    ForgetDroppedItems();
+    ResumeGravityAfterShuffle();
     UpdatePossibleSwaps();
 }
 
-/// After a shuffle, the item that last fell out of a cell may be anywhere.
-void Match3Runner::ForgetDroppedItems() {
+/// The item that last fell out of a cell may be anywhere now, and an obstacle may have crumbled meanwhile.
+void Match3Runner::ResumeGravityAfterShuffle() {
     for (const auto& cell : Grid().Cells()) {
         cell->ForgetLastDroppedItem();
+        TryAddEmptyGridCell(*cell);
     }
 }
 

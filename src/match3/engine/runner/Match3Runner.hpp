@@ -294,8 +294,11 @@ public:
 
     /// The uncovered cells that hold a piece.
     CellList GetCellsForHelperPowerup() const;
-    /// A powerup of that kind, in no cell yet. A line clearer gets a random direction.
-    IPowerupItem* CreateHelperPowerup(ItemTypeEnum type, Vector3 position, Quaternion rotation, SceneObject& parent);
+    // New powerups, in no cell yet. The line clearer gets a random direction.
+    IPowerupItem* CreateHelperLineClearer(Vector3 position, Quaternion rotation, SceneObject& parent);
+    IPowerupItem* CreateHelperAreaClearer(Vector3 position, Quaternion rotation, SceneObject& parent);
+    IPowerupItem* CreateHelperColorClearer(Vector3 position, Quaternion rotation, SceneObject& parent);
+    IPowerupItem* CreateHelperFlyingClearer(Vector3 position, Quaternion rotation, SceneObject& parent);
     bool IsWaitingToApplyStartAndMagicBookPowerups() const { return isWaitingToApplyStartAndMagicBookPowerups_; }
     bool IsApplyingStartAndMagicBookPowerups() const { return isApplyingStartAndMagicBookPowerups_; }
 
@@ -342,10 +345,11 @@ private:
     void OfferHelpWhenIdle();
     void OnItemUnset(GridCell& cell, IGridItem& item);
     void OnItemSet(GridCell& cell, IGridItem* previous, IGridItem& item);
+    void OnItemLeft(const GridCell& cell, IGridItem& item);
     void OnOverlayUnset(GridCell& cell, IGridOverlay& overlay);
     void BoosterUsingChangedEventHandler();
     void OnBoosterShuffleUsed();
-    void ForgetDroppedItems();
+    void ResumeGravityAfterShuffle();
 
     mutable Ref<::Grid> grid_;
     Ref<DrelkAssets::Tutorial::TutorialProvider> tutorialProvider;
@@ -421,6 +425,8 @@ private:
     bool AdvanceFall(GridCell& cell);
     float Accelerate(const GridCell& cell) const;
     bool PassOnOrLand(GridCell& cell, float leftover);
+    void Land(GridCell& cell);
+    bool LandHaltedItems();
     GridCell* FindSlideTarget(const GridCell& cell) const;
     bool TryFill(GridCell& cell);
     bool IsLastDroppedItemTooClose(const GridCell& cell) const;
@@ -497,6 +503,8 @@ private:
 
     using PowerupFactory = std::function<IPowerupItem*(Vector3 position)>;
 
+    IPowerupItem* CreatePowerup(const ItemData& data, Vector3 position, Quaternion rotation, SceneObject& parent);
+    IPowerupItem* CreateHelperPowerup(ItemTypeEnum type, Vector3 position, Quaternion rotation, SceneObject& parent);
     static GridCell* DrawCandidate(CellList& candidates);
     static float FlightDuration(float distance, float speed) { return speed > 0 ? distance / speed : 0; }
     static void TrySpawnHelperPowerupParticle(IPowerupItem& item);

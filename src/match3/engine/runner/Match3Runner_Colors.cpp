@@ -3,6 +3,7 @@
 #include "match3/engine/content/Dot.hpp"
 #include "match3/engine/difficulty/RandomDotColorLeniencyProvider.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
+#include "platform/core/Color.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 
@@ -65,14 +66,22 @@ Scan ScanFrom(const Grid& grid, Vector2Int place, QuadDirectionEnum direction, C
 }
 
 /// Tells colours apart in the log: the pure hue that lies so far around the colour wheel.
-std::string HueAsHex(int colorIndex, int colorCount) {
+Color GetColor(int colorIndex, int colorCount) {
+    if (colorIndex < 0 || colorIndex >= colorCount) {
+        return {0, 0, 0, 1};
+    }
     constexpr float kSextants = 6;
     const float hue = kSextants * static_cast<float>(colorIndex) / static_cast<float>(colorCount);
     const auto channel = [hue](float peak) {
         const float distance = std::abs(Math::Repeat(hue - peak + kSextants / 2, kSextants) - kSextants / 2);
-        return Math::RoundToInt(255 * Math::Clamp01(2 - distance));
+        return Math::Clamp01(2 - distance);
     };
-    return fmt::format("{:02X}{:02X}{:02X}", channel(0), channel(2), channel(4));
+    return {channel(0), channel(2), channel(4), 1};
+}
+
+std::string ColorToHex(const Color& color) {
+    const auto byte = [](float channel) { return Math::RoundToInt(255 * channel); };
+    return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 void LogColors(std::string_view title, const std::vector<ColorMask>& colors) {
@@ -184,8 +193,8 @@ int Match3Runner::ScoreColor(ColorMask color, int x, int y, int landingRow) cons
                       FinalMatchIfSwapValue() * nearMatches;
     if (Log::IsOn(LogLevel::Warning)) {
         Log::Warning("<color=#{}>COLOR</color> Left: {}, right: {}, top: {}, bottom: {}, match if swap: {}",
-                     HueAsHex(ColorUtility::GetColorIndex(color), ColorUtility::kColorCount), left.run, right.run,
-                     up.run, down.run, nearMatches);
+                     ColorToHex(GetColor(ColorUtility::GetColorIndex(color), ColorUtility::kColorCount)), left.run,
+                     right.run, up.run, down.run, nearMatches);
         Log::Warning("Color {} match score: {}", color, score);
     }
     return score;

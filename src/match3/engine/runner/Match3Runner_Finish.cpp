@@ -20,7 +20,8 @@ constexpr float kIdleBeforeFiring = 0.1f;
 constexpr float kIdleBeforeWin = 1;
 
 constexpr float kPauseAfterLastLanding = 0.9f;
-constexpr float kTrailLingers = 0.2f;
+/// How long the trail of a bonus powerup lingers.
+constexpr float kParticleDisableWait = 0.2f;
 /// The other bonus powerups are flying clearers.
 constexpr float kLineClearerShare = 0.3f;
 
@@ -189,10 +190,9 @@ Routine Match3Runner::TurnMovesIntoPowerups() {
 
 IPowerupItem* Match3Runner::CreateFinishPowerup(const GridCell& cell, Vector3 position) {
     SceneObject& parent = GridItemParent();
-    IPowerupItem* powerup =
-        Random::Value() < kLineClearerShare
-            ? CreateHelperPowerup(ItemTypeEnum::LineClearer, cell.Position(), parent.Rotation(), parent)
-            : CreateHelperPowerup(ItemTypeEnum::FlyingClearer, position, parent.Rotation(), parent);
+    IPowerupItem* powerup = Random::Value() < kLineClearerShare
+                                ? CreateHelperLineClearer(cell.Position(), parent.Rotation(), parent)
+                                : CreateHelperFlyingClearer(position, parent.Rotation(), parent);
     if (powerup) {
         if (!skipFinishPowerups_) {
             powerup->OnCreatedFromMatch();
@@ -218,7 +218,7 @@ Routine Match3Runner::AnimateFinishPowerup(Vector3 startPosition, PowerupFactory
         powerup->SetOnTop(true);
         LandHelperPowerup(UnmaskedPowerup(*powerup), *flight.cell, /*countsReplacedDot=*/false);
     }
-    co_await Seconds(kTrailLingers);
+    co_await Seconds(kParticleDisableWait);
     trail->SetActive(false);
 }
 

@@ -168,9 +168,7 @@ bool Match3Runner::PassOnOrLand(GridCell& cell, float leftover) {
     }
 
     if (!next) {
-        item.OnGravityApplied();
-        // As long as an item takes to fall one cell, which lets the rest of a match arrive.
-        TryAddCheckForMatchesGridCell(cell, std::sqrt(2 * Grid().CellSize().y / baseGravity));
+        Land(cell);
         return true;
     }
 
@@ -180,6 +178,25 @@ bool Match3Runner::PassOnOrLand(GridCell& cell, float leftover) {
         item.Object().SetPosition(Math::MoveTowards(item.Object().Position(), next->Position(), leftover));
     }
     return false;
+}
+
+void Match3Runner::Land(GridCell& cell) {
+    cell.Item()->OnGravityApplied();
+    // As long as an item takes to fall one cell, which lets the rest of a match arrive.
+    TryAddCheckForMatchesGridCell(cell, std::sqrt(2 * Grid().CellSize().y / baseGravity));
+}
+
+/// For a board that has come to rest. An item halts without landing in a reserved cell, or over an empty one that is
+/// busy. If it then had no further to fall, it would keep its speed and never be checked for a match.
+bool Match3Runner::LandHaltedItems() {
+    bool hasLanded = false;
+    for (const auto& cell : Grid().Cells()) {
+        if (cell->HasItem() && cell->Item()->FallSpeed() > 0 && !IsCellReceivingGravity(*cell)) {
+            Land(*cell);
+            hasLanded = true;
+        }
+    }
+    return hasLanded;
 }
 
 GridCell* Match3Runner::FindSlideTarget(const GridCell& cell) const {

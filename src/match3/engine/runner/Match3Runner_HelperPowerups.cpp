@@ -41,13 +41,42 @@ Match3::GridCell* Match3Runner::DrawCandidate(CellList& candidates) {
     return cell;
 }
 
+IPowerupItem* Match3Runner::CreatePowerup(const ItemData& data, Vector3 position, Quaternion rotation,
+                                          SceneObject& parent) {
+    return dynamic_cast<IPowerupItem*>(GridContentProvider().TryCreateItem(data, position, rotation, parent));
+}
+
+IPowerupItem* Match3Runner::CreateHelperLineClearer(Vector3 position, Quaternion rotation, SceneObject& parent) {
+    const auto direction = Random::Value() < 0.5f ? BiDirectionEnum::Horizontal : BiDirectionEnum::Vertical;
+    return CreatePowerup({ItemTypeEnum::LineClearer, direction}, position, rotation, parent);
+}
+
+IPowerupItem* Match3Runner::CreateHelperAreaClearer(Vector3 position, Quaternion rotation, SceneObject& parent) {
+    return CreatePowerup({ItemTypeEnum::AreaClearer}, position, rotation, parent);
+}
+
+IPowerupItem* Match3Runner::CreateHelperColorClearer(Vector3 position, Quaternion rotation, SceneObject& parent) {
+    return CreatePowerup({ItemTypeEnum::ColorClearer}, position, rotation, parent);
+}
+
+IPowerupItem* Match3Runner::CreateHelperFlyingClearer(Vector3 position, Quaternion rotation, SceneObject& parent) {
+    return CreatePowerup({ItemTypeEnum::FlyingClearer}, position, rotation, parent);
+}
+
 IPowerupItem* Match3Runner::CreateHelperPowerup(ItemTypeEnum type, Vector3 position, Quaternion rotation,
                                                 SceneObject& parent) {
-    ItemData data{.type = type};
-    if (type == ItemTypeEnum::LineClearer) {
-        data.biDirection = Random::Value() < 0.5f ? BiDirectionEnum::Horizontal : BiDirectionEnum::Vertical;
+    switch (type) {
+        case ItemTypeEnum::LineClearer:
+            return CreateHelperLineClearer(position, rotation, parent);
+        case ItemTypeEnum::AreaClearer:
+            return CreateHelperAreaClearer(position, rotation, parent);
+        case ItemTypeEnum::ColorClearer:
+            return CreateHelperColorClearer(position, rotation, parent);
+        case ItemTypeEnum::FlyingClearer:
+            return CreateHelperFlyingClearer(position, rotation, parent);
+        default:
+            return nullptr;
     }
-    return dynamic_cast<IPowerupItem*>(GridContentProvider().TryCreateItem(data, position, rotation, parent));
 }
 
 void Match3Runner::TrySpawnHelperPowerupParticle(IPowerupItem& item) {

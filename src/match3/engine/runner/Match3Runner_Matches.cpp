@@ -1,7 +1,6 @@
 // Finding matches and playing them.
 
 #include "match3/engine/content/Dot.hpp"
-#include "match3/engine/content/GridContentProvider.hpp"
 #include "match3/engine/effects/FxManager.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/level/LevelTarget_Dot.hpp"
@@ -147,9 +146,7 @@ Match3Runner::MatchProgress Match3Runner::AdvanceMatch(Match& match) {
 Match3Runner::MatchProgress Match3Runner::BeginMatch(Match& match) {
     match.PowerupCell = ChoosePowerupCell(match);
     if (const auto powerup = PowerupMadeBy(match)) {
-        match.CreatePowerup = [this, data = *powerup](Vector3 position, Quaternion rotation, SceneObject& parent) {
-            return dynamic_cast<IPowerupItem*>(GridContentProvider().TryCreateItem(data, position, rotation, parent));
-        };
+        match.CreatePowerup = std::bind_front(&Match3Runner::CreatePowerup, this, *powerup);
     }
 
     match.InvokeMatching();
