@@ -10,8 +10,7 @@ constexpr float kReach = 0.575f;
 /// A side is a middle piece half a cell long with a short piece at each end.
 constexpr float kEndOffset = 0.375f;
 /// Straight pieces overlap a hair, so that no seam shows between them.
-constexpr float kMiddleStretch = 1.03f;
-constexpr float kEndStretch = 0.53f;
+constexpr float kStretch = 1.05f;
 constexpr float kUpright = 90;
 
 class Frame {
@@ -21,22 +20,22 @@ public:
     SceneObject& Root() { return root_; }
 
     SceneObject& AddMiddle(Vector2 side) {
-        SceneObject& piece = AddStraight(side * kReach, side.x == 0 ? 0 : kUpright, kMiddleStretch);
+        SceneObject& piece = AddStraight("board/borders/outline_side", side * kReach, side.x == 0 ? 0 : kUpright);
         AddSprite(piece, "board/borders/stud", order_ + 1);
         return piece;
     }
 
     /// `towards` points from the middle of the cell to the corner.
     void AddCorner(const BorderPieces::Corner& corner, Vector2 towards) {
-        corner.horizontal = AddStraight(towards * Vector2(kEndOffset, kReach), 0, kEndStretch);
-        corner.vertical = AddStraight(towards * Vector2(kReach, kEndOffset), kUpright, kEndStretch);
+        corner.horizontal = AddStraight("board/borders/outline_end", towards * Vector2(kEndOffset, kReach), 0);
+        corner.vertical = AddStraight("board/borders/outline_end", towards * Vector2(kReach, kEndOffset), kUpright);
         corner.convex = AddPiece("board/borders/outline_convex", towards / 2.0f, towards);
         corner.concave = AddPiece("board/borders/outline_concave", towards / 2.0f, towards);
     }
 
 private:
-    SceneObject& AddStraight(Vector2 position, float angle, float stretch) {
-        SceneObject& piece = AddPiece("board/borders/outline_side", position, {stretch, 1});
+    SceneObject& AddStraight(std::string_view sprite, Vector2 position, float angle) {
+        SceneObject& piece = AddPiece(sprite, position, {kStretch, 1});
         piece.SetLocalAngle(angle);
         return piece;
     }

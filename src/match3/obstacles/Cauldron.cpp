@@ -58,8 +58,8 @@ Match3::CellList FindCandidateCells(const Match3Runner& runner) {
 
 void Cauldron::Initialize() {
     ResetStaticFields();
-    Scenes::Loaded.AddStatic(&ResetStaticFields);
-    Scenes::Unloaded.AddStatic([] { *targetSpawnCount_ = -1; });
+    Scenes::Loaded.AddStatic(&OnSceneLoaded);
+    Scenes::Unloaded.AddStatic(&OnSceneUnloaded);
 }
 
 void Cauldron::ResetStaticFields() {

@@ -46,6 +46,8 @@ public:
 
 private:
     static void ResetStaticFields();
+    static void OnSceneLoaded() { ResetStaticFields(); }
+    static void OnSceneUnloaded() { *targetSpawnCount_ = -1; }
 
     void OnGridContentsCreated();
     void OnMatching(const Gameplay::Match& match) override;

@@ -43,7 +43,7 @@ void Cupboard::TakeHit(IGridAttacker* attacker) {
 void Cupboard::Open(IGridAttacker* attacker) {
     openingAttacker = attacker;
     if (attacker) {
-        attacker->AttackFinished.Add(*this, &Cupboard::ForgetOpeningAttacker);
+        attacker->AttackFinished.Add(*this, &Cupboard::OnOpeningAttackerAttackFinished);
     }
     _isOpen = true;
     Opened.Raise(*this);
@@ -52,7 +52,7 @@ void Cupboard::Open(IGridAttacker* attacker) {
 
 void Cupboard::ForgetOpeningAttacker() {
     if (IGridAttacker* attacker = std::exchange(openingAttacker, nullptr).Get()) {
-        attacker->AttackFinished.Remove(*this, &Cupboard::ForgetOpeningAttacker);
+        attacker->AttackFinished.Remove(*this, &Cupboard::OnOpeningAttackerAttackFinished);
     }
 }
 

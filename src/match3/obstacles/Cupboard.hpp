@@ -32,6 +32,7 @@ private:
     void AdjacentCellMatchingEventHandler();
     void TakeHit(IGridAttacker* attacker);
     void Open(IGridAttacker* attacker);
+    void OnOpeningAttackerAttackFinished() { ForgetOpeningAttacker(); }
     void ForgetOpeningAttacker();
     void SetCurrentCupCount(int count);
     void Clear();

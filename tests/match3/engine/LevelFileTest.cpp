@@ -88,6 +88,8 @@ TEST_F(LevelFileTest, RefusesBrokenLevelsWithThePlaceAndTheReason) {
         {"[board]\n. SA\n. +", "cell (1, 0): the Safe reaches over the edge at (2, 0)"},
         {"[board]\nCU +\n+ #", "cell (0, 0): the Cupboard lies over a hole at (1, 1)"},
         {"[board]\nCU +\n+ .", "needs a \"+\" at (1, 1)"},
+        {"[board]\nDW\n#", "cell (0, 0): a dwarf cannot start at the bottom"},
+        {"[board]\nDW\n#\n.\n[spawners]\n.\n.\na\n[spawner a]", "a dwarf cannot start at the bottom"},
         {"[board]\n. +", "cell (1, 0): \"+\" must belong to exactly one"},
         {"[board]\n. #\n[floor]\n. I", "level:5: cell (1, 0): \"I\" lies over a hole"},
         {"[board]\n.\n[covers]\n.\n.", "2 rows, where the board has 1"},

@@ -63,6 +63,26 @@ TEST_F(ObstacleTest, ShelvesCountAtOnceButLeaveTogether) {
     ExpectBoard("_ _ _ SH");
 }
 
+TEST_F(ObstacleTest, AMatchDoesNotReachThoseThatItHasJustTakenOffTheBoard) {
+    // The middle piece lies beside two members of the group, and the first to hear of it takes the other along.
+    constexpr std::string_view kBoard = "# {0} {0} {0}\nr r r {0}\n# {0} {0} {0}";
+    Play(fmt::format(kBoard, "CL"), "goal = clay");
+    for (Clay* clay : Scenes::FindAll<Clay>()) {
+        clay->propagationDelay = 0;
+    }
+    HitTimes(Clay::COUNT - 1, 1, 0);
+    Settle();
+    EXPECT_EQ(Goal().CurrentValue(), 7);
+
+    Play(fmt::format(kBoard, "SH"), "goal = shelf");
+    for (const Vector2Int& place : {Vector2Int(2, 0), {3, 0}, {3, 1}, {3, 2}, {2, 2}, {1, 2}}) {
+        Hit(place.x, place.y);
+    }
+    Settle();
+    EXPECT_EQ(Goal().CurrentValue(), 7);
+    EXPECT_TRUE(Scenes::FindAll<Shelf>().empty());
+}
+
 TEST_F(ObstacleTest, CauldronsThrowWhatTheLevelNeedsAndThenStop) {
     Play(R"(CA r B  g y
             CA b TP p r)",
@@ -118,6 +138,20 @@ TEST_F(ObstacleTest, AToasterGivesOneToastAHitUntilItsGoalIsMet) {
     StepSeconds(0.5f);
     EXPECT_EQ(Goal().CurrentValue(), 3);
     EXPECT_FALSE(Cell(0, 0).Item()->OnTop());
+}
+
+TEST_F(ObstacleTest, AToasterThatWasPutAwayInTheMiddleOfAPopPopsAgain) {
+    Play("TO", "goal = toaster 3");
+    Hit(0, 0);
+    auto& toaster = *Cell(0, 0).Item();
+    toaster.GetSceneObject().SetActive(false);
+    toaster.GetSceneObject().SetActive(true);
+    EXPECT_FALSE(toaster.OnTop());
+
+    Hit(0, 0);
+    EXPECT_EQ(Goal().CurrentValue(), 0) << "the toast is not out yet";
+    StepSeconds(0.5f);
+    EXPECT_EQ(Goal().CurrentValue(), 1);
 }
 
 TEST_F(ObstacleTest, ADwarfLeavesAtTheBottomOrAboveASpawnerWhetherItFallsOrIsSwapped) {

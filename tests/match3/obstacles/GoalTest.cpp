@@ -1,7 +1,9 @@
 #include "ObstacleTest.hpp"
 #include "content/match3/HelperPowerups.hpp"
 #include "content/match3/obstacles/ObstacleGoals.hpp"
+#include "content/services/Economy.hpp"
 #include "match3/level/LevelTarget_Gem.hpp"
+#include "services/wallet/ResourceHolderScriptable.hpp"
 
 namespace {
 
@@ -78,6 +80,14 @@ TEST_F(ObstacleTest, GemsStartFromTheLevelsWorthAndGrowWithGemsAndTheFinishBonus
     }
 }
 
+TEST_F(ObstacleTest, TheGemRewardPaysTheWholeCountOnce) {
+    Play("GM", "goal = gem");
+    Hit(0, 0);
+    const int before = Wallet().GetAmount(ShopEnum::Gem);
+    GemGoal().ApplyImmediate({});
+    EXPECT_EQ(Wallet().GetAmount(ShopEnum::Gem) - before, GemGoal().startValueNormal + 1);
+}
+
 struct LastMove {
     std::string_view goal;
     /// Under a blue match that nothing can refill, so that the board is idle as early as it ever is.
@@ -98,17 +108,21 @@ TEST_F(ObstacleTest, AWinningLastMoveWinsHoweverLongItsObstaclesTake) {
         {"green 3", "B4 # # # # # g g g\n[covers]\n{0}{0}. . . . . . Cb3 Cb3 Cb3", 0},
         {"purple 3", "CA # # # # # # # #", 2},
     };
-    for (const auto& [goal, rows, hitsBefore] : kCases) {
-        const std::string below = fmt::format(fmt::runtime(rows), ". . . . . . . . .\n");
-        Play("ST ST ST ST ST ST ST ST ST\nb b p b ST ST ST ST ST\n" + below, fmt::format("goal = {}", goal));
-        StepFrames();
-        HitTimes(hitsBefore, 0, 2);
-        Record(Runner().Winning, 'W');
-        Record(Runner().Losing, 'L');
-        Runner().SetCurrentLimit(1);
-        Swap({3, 1}, {2, 1});
-        ASSERT_TRUE(StepUntil([&] { return !events.empty(); })) << goal;
-        EXPECT_EQ(std::exchange(events, ""), "W") << goal;
+    for (const int framesPerSecond : {60, 20}) {
+        for (const auto& [goal, rows, hitsBefore] : kCases) {
+            const std::string below = fmt::format(fmt::runtime(rows), ". . . . . . . . .\n");
+            Play("ST ST ST ST ST ST ST ST ST\nb b p b ST ST ST ST ST\n" + below, fmt::format("goal = {}", goal));
+            StepFrames();
+            HitTimes(hitsBefore, 0, 2);
+            Record(Runner().Winning, 'W');
+            Record(Runner().Losing, 'L');
+            Runner().SetCurrentLimit(1);
+            Swap({3, 1}, {2, 1});
+            for (int frame = 0; events.empty() && frame < 10 * framesPerSecond; ++frame) {
+                runtime->Step(1.0f / static_cast<float>(framesPerSecond));
+            }
+            EXPECT_EQ(std::exchange(events, ""), "W") << goal << " at " << framesPerSecond;
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "match3/presentation/rope/Push.hpp"
 #include "match3/presentation/rope/Rope.hpp"
+#include "match3/presentation/rope/RopeRenderer.hpp"
 #include "platform/physics/Collider2D.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "support/GameTest.hpp"
 
 namespace {
@@ -67,6 +69,15 @@ TEST_F(Ropes, CollidersKeepTheNodesOut) {
         EXPECT_GT(glm::distance(node.position, Vector2(-0.05f, -0.45f)), 0.199f);
         EXPECT_GT(node.position.y, -0.801f);
     }
+}
+
+TEST_F(Ropes, ALineFollowsTheNodesOfEachNewLayout) {
+    const auto& line = rope.Object().Add<LineRenderer>();
+    rope.Object().Add<Rope::RopeRenderer_LineRenderer>();
+    rope.Initialize(0.5f);
+    StepFrames(5);
+    ASSERT_EQ(line.positions.size(), 6);
+    EXPECT_EQ(Vector2(line.positions.back()), End());
 }
 
 }  // namespace

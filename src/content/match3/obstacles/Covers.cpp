@@ -103,7 +103,6 @@ void AddSign(CurtainGraphic& graphic) {
     graphic.ropeEnd = sign;
     graphic.ropeEndRotationSpeed = 120;
     graphic.maxRopeEndRotation = 18;
-    AddSprite(sign, "board/covers/curtain_tassel", kRope, {0, -0.58f});
     AddSprite(sign, "board/covers/curtain_sign", kSign);
 
     graphic.colorDisplayer = AddSprite(sign, "board/pieces/dot_red", kOnSign, {0, 0.13f});
@@ -123,9 +122,14 @@ void AddSign(CurtainGraphic& graphic) {
     graphic.countChangedParticleTemplate = DefineBoardEffect("CurtainCount", {twinkle});
 }
 
-void FitSign(SceneObject& sign, const Curtain& curtain) {
-    const bool isOneRow = curtain.GridCell()->Coordinates().y == curtain.EndCell()->Coordinates().y;
-    sign.SetLocalScale(isOneRow ? 0.72f : 1);
+/// On a curtain of one row the sign shrinks and does without its tassel, which would hang over the cells below.
+void AddTassel(Curtain& curtain, SceneObject& sign) {
+    SceneObject& tassel = AddSprite(sign, "board/covers/curtain_tassel", kRope, {0, -0.58f}).Object();
+    curtain.RectangleFound.Add(sign, [&sign, &tassel](Curtain& placed) {
+        const bool isOneRow = placed.GridCell()->Coordinates().y == placed.EndCell()->Coordinates().y;
+        sign.SetLocalScale(isOneRow ? 0.8f : 1);
+        tassel.SetActive(!isOneRow);
+    });
 }
 
 void SetUpOpening(CurtainGraphic& graphic) {
@@ -155,8 +159,7 @@ void BuildCurtain(SceneObject& root) {
     AddClothAndRail(graphic);
     AddRope(graphic);
     AddSign(graphic);
-    curtain.RectangleFound.Add(*graphic.ropeEnd,
-                               [&sign = *graphic.ropeEnd](Curtain& placed) { FitSign(sign, placed); });
+    AddTassel(curtain, *graphic.ropeEnd);
     SetUpOpening(graphic);
 }
 

@@ -75,6 +75,7 @@ public:
         ReadSpawners();
         ReadBoard();
         ReadLayers();
+        CheckDwarves();
         level_.version = LevelData::LATEST_VERSION;
         level_.Validate();
         return std::move(level_);
@@ -313,6 +314,23 @@ private:
                     readCell(grid.Item(x, y), row.words[static_cast<size_t>(x)]);
                 } catch (const CellNotation::Error& error) {
                     Fail(*drawing, x, y, error.what());
+                }
+            }
+        }
+    }
+
+    /// A dwarf at the bottom would leave before the goals begin to count, and its level could never be won.
+    void CheckDwarves() const {
+        const GridData& grid = level_.gridData;
+        for (int x = 0; x < grid.Width(); ++x) {
+            bool isBottom = true;
+            for (int y = grid.Height() - 1; y >= 0; --y) {
+                const CellData& cell = grid.Item(x, y);
+                if (isBottom && cell.itemData.type == ItemTypeEnum::Dwarf) {
+                    Fail(*FindSection("board"), x, y, "a dwarf cannot start at the bottom");
+                }
+                if (cell.itemData.type != ItemTypeEnum::Hole) {
+                    isBottom = cell.spawnerIndex >= 0;
                 }
             }
         }

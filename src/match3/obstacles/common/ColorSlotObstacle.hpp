@@ -50,6 +50,10 @@ private:
         }
         ColorGroupCleared.Raise(Self(), color);
         ColorGroupCleared_Static.Raise(Self(), color);
+        CheckIfCleared();
+    }
+
+    void CheckIfCleared() {
         if (pendingColorGroups.empty()) {
             Clear();
         }
