@@ -19,9 +19,9 @@ using namespace ObstacleParts;
 
 namespace {
 
-// The parts of a curtain, from the back. All but the cloth hang in front of the board's outline.
-constexpr int kCloth = BoardOrder::kOverlays;
-constexpr int kRail = BoardOrder::kOutline + 10;
+// The parts of a curtain, from the back. It hangs in front of the board's outline, which a widened one crosses.
+constexpr int kCloth = BoardOrder::kOutline + 10;
+constexpr int kRail = kCloth + 1;
 constexpr int kRope = kRail + 1;
 constexpr int kRing = kRail + 2;
 constexpr int kSign = kRail + 3;
