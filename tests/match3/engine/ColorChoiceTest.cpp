@@ -69,6 +69,17 @@ TEST_F(ColorChoiceTest, LeniencySlidesFromColorsThatMatchLeastToThoseThatMatchMo
     EXPECT_THAT(RefillColors(2, 0, std::nanf("")), ElementsAre(YELLOW, PURPLE));
 }
 
+TEST_F(ColorChoiceTest, SquaresAndColumnsCountWhereThePieceWillLand) {
+    Play(R"(y _ y # _
+            g _ r # _
+            g g b # b)");
+    Runner().SetGenerationFactors(1, 5, 1, 0, 0, 0, /*square=*/1, /*horizontal=*/0, /*vertical=*/0, /*near match=*/0);
+    EXPECT_THAT(RefillColors(1, 0, 1), ElementsAre(GREEN));
+
+    Runner().verticalLengthValue = 1;
+    EXPECT_THAT(RefillColors(4, 0, 1), ElementsAre(BLUE));
+}
+
 TEST_F(ColorChoiceTest, AColorThatHasLongBeenAbsentComesBackOutOfPity) {
     Play("r r _ F");
     Runner().pityColorWeight = 1000;
