@@ -3,11 +3,10 @@
 #include "content/match3/LevelCatalog.hpp"
 #include "framework/screens/GameStateManager.hpp"
 #include "match3/engine/data/LevelList.hpp"
-#include "match3/engine/difficulty/PlayerCalculatorScriptable_Difficulty.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "platform/core/Strings.hpp"
-#include "platform/storage/KeyValueStore.hpp"
 #include "playtest/BoardPlayer.hpp"
+#include "playtest/LevelTrials.hpp"
 #include "playtest/Script.hpp"
 
 namespace {
@@ -19,17 +18,9 @@ Vector2Int CellAt(const Arguments& arguments, int index) {
     return {numbers.Int(0), numbers.Int(1)};
 }
 
-/// Does what the play menu would, but for taking a heart.
-void OpenCurrentLevel(Session& session) {
-    AdaptiveDifficulty().TrySetLevelDifficulty();
-    LevelHolder().OnStartLevel();
-    session.Launch(SceneNames::kLevel);
-}
-
 void OpenLevel(Session& session, const Arguments& arguments) {
     Expect(!session.IsLaunched(), "the game is running already");
-    SaveStore().SetInt(PlayMatch3HolderScriptable::levelIndexSaveKey, arguments.Int(0) - 1);
-    OpenCurrentLevel(session);
+    LaunchLevel(session, arguments.Int(0));
 }
 
 void OpenLevelFile(Session& session, const Arguments& arguments) {
@@ -69,7 +60,7 @@ void Settle(Session& session, const Arguments&) {
 void PlayMoves(Session& session, const Arguments& arguments) {
     BoardPlayer player(session);
     const int most = arguments.Count() > 0 ? arguments.Int(0) : std::numeric_limits<int>::max();
-    for (int move = 0; move < most && player.PlayAnyMove(); ++move) {
+    for (int move = 0; move < most && player.PlayMove(); ++move) {
     }
 }
 
@@ -100,7 +91,8 @@ constexpr Command kCommands[] = {
     {"tap-cell X,Y", "wait for the board to settle, then tap that cell", TapCell},
     {"poke-cell X,Y", "tap where that cell is at once, as when a booster asks for one", PokeCell},
     {"settle", "wait until the board is idle", Settle},
-    {"play-moves [COUNT]", "make moves that match or fire, until the level is decided", PlayMoves},
+    {"play-moves [COUNT]", "play sensibly towards the goals, following any tutorial, until the level is decided",
+     PlayMoves},
     {"wait-win", "wait until the level is won and its bonus has played out", WaitForWin},
     {"leave-moves COUNT", "cheat: make that the number of moves left", LeaveMoves},
     {"expect-moves COUNT", "so many moves are left", ExpectMoves},

@@ -1,15 +1,25 @@
 #include "playtest/BoardPlayer.hpp"
 
-#include "match3/powerups/PowerupItem.hpp"
-#include "platform/core/Random.hpp"
+#include "framework/screens/GameStateManager.hpp"
+#include "framework/tutorial/TutorialHandClickManager.hpp"
+#include "match3/powerups/boosters/BoosterManager.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "playtest/Script.hpp"
+
+using namespace DrelkAssets::GameManagement;
 
 namespace {
 
 constexpr int kCalmFrames = 3;
 constexpr float kDragSeconds = 0.05f;
+constexpr float kSecondsForMove = 1;
+constexpr float kSecondsToRead = 0.4f;
+/// The bonus of an early win takes its time.
+constexpr float kSecondsForEnding = 2 * Session::kPatience;
+/// In fractions of the screen: above the board, where there is nothing to press.
+constexpr Vector2 kHarmlessSpot(0.5f, 0.97f);
 
 }  // namespace
 
@@ -21,6 +31,7 @@ BoardPlayer::BoardPlayer(Session& session) : session_(session) {
         return runner_ && runner_->HasGeneratedGrid();
     };
     Expect(session_.WaitUntil(findBoard), "there is no board");
+    lastProgress_ = session_.SecondsPlayed();
 }
 
 Vector2 BoardPlayer::PointOf(Vector2Int cell) const {
@@ -37,7 +48,9 @@ void BoardPlayer::Settle() {
         calmFrames = runner_ && runner_->IsBusy() ? 0 : calmFrames + 1;
         return calmFrames > kCalmFrames;
     };
-    Expect(session_.WaitUntil(isCalm), "the board stays busy");
+    if (!session_.WaitUntil(isCalm)) {
+        throw StuckBoard("the board stays busy");
+    }
 }
 
 void BoardPlayer::Swap(Vector2Int from, Vector2Int to) {
@@ -50,29 +63,71 @@ void BoardPlayer::Tap(Vector2Int cell) {
     session_.Tap(PointOf(cell));
 }
 
-bool BoardPlayer::PlayAnyMove() {
-    Settle();
-    if (IsDecided()) {
+bool BoardPlayer::PlayMove() {
+    const std::optional<BoardMove> move = AwaitTurn();
+    if (!move) {
         return false;
     }
     const int movesMade = runner_->UsedLimit();
-    const auto& cells = runner_->Grid().Cells();
-    const auto powerup = std::ranges::find_if(cells, [](const auto& cell) {
-        const auto* item = dynamic_cast<PowerupItem*>(cell->Item());
-        return item && item->CanApply() && !cell->HasOverlay();
-    });
-
-    if (powerup != cells.end()) {
-        session_.Tap(PointOf((*powerup)->Coordinates()));
+    if (move->IsTap()) {
+        session_.Tap(PointOf(move->from));
     } else {
-        Expect(!runner_->PossibleSwaps().empty(), "the board has no move");
-        Gameplay::Swap swap = Random::Pick(runner_->PossibleSwaps());
-        if (!swap.cellA->HasItem()) {
-            std::swap(swap.cellA, swap.cellB);
-        }
-        session_.Drag(PointOf(swap.cellA->Coordinates()), PointOf(swap.cellB->Coordinates()), kDragSeconds);
+        session_.Drag(PointOf(move->from), PointOf(move->to), kDragSeconds);
     }
-    const auto wasTaken = [&] { return IsDecided() || runner_->UsedLimit() > movesMade; };
-    Expect(session_.WaitUntil(wasTaken), "the board takes no input");
+    // A flight or a tutorial may have got in its way, so a single lost move proves nothing.
+    if (session_.WaitUntil([&] { return IsDecided() || runner_->UsedLimit() > movesMade; }, kSecondsForMove)) {
+        lastProgress_ = session_.SecondsPlayed();
+    }
     return true;
+}
+
+std::optional<BoardMove> BoardPlayer::AwaitTurn() {
+    for (Settle(); !IsDecided(); Settle()) {
+        if (session_.SecondsPlayed() - lastProgress_ > Session::kPatience) {
+            throw StuckBoard("the board takes no input");
+        }
+        const bool isPrompted = runner_->IsAllowedSwapsSet() || runner_->IsAllowedClicksSet();
+        if (BoosterManager::IsBoosterRunning()) {
+            AnswerBooster();
+        } else if (runner_->IsTutorialRunning() && !isPrompted) {
+            AnswerTutorial();
+        } else if (const auto move = MoveJudge(*runner_).BestMove()) {
+            return move;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Taps what the hand points at, or else the message away.
+void BoardPlayer::AnswerTutorial() {
+    const auto* hand = Scenes::Find<TutorialHandClickManager>();
+    const bool isPointing = hand && hand->IsShown() && hand->Target().Transform;
+    session_.Tap(isPointing ? ScreenPointOf(*hand->Target().Transform) : kHarmlessSpot * Screen::Size());
+    session_.Wait(kSecondsToRead);
+}
+
+/// Only ever one that a tutorial has pressed on the player.
+void BoardPlayer::AnswerBooster() {
+    const Target confirm("Confirm");
+    session_.Tap(confirm.IsReachable() ? *confirm.Point() : PointOf(MoveJudge(*runner_).BestCellToHit()));
+    session_.Wait(kSecondsToRead);
+}
+
+bool BoardPlayer::PlayLevel() {
+    while (PlayMove()) {
+    }
+    const auto isIn = [](GameStateEnum state) { return GameStateManager::Instance->GameState() == state; };
+    const Target decline("AddMoves/Close");
+    lastProgress_ = session_.SecondsPlayed();
+    while (!isIn(GameStateEnum::win) && !isIn(GameStateEnum::lose)) {
+        if (session_.SecondsPlayed() - lastProgress_ > kSecondsForEnding) {
+            throw StuckBoard("the level does not end");
+        }
+        if (decline.IsReachable()) {
+            session_.Tap(*decline.Point());
+        }
+        Settle();
+        session_.Wait(kSecondsToRead);
+    }
+    return isIn(GameStateEnum::win);
 }

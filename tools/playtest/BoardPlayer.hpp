@@ -1,8 +1,14 @@
 #pragma once
 
 #include "match3/engine/runner/Match3Runner.hpp"
+#include "playtest/MoveJudge.hpp"
+#include "playtest/Session.hpp"
 
-class Session;
+/// The board has stayed busy, or taken no input, for longer than a player would wait.
+class StuckBoard : public PlaytestFailure {
+public:
+    using PlaytestFailure::PlaytestFailure;
+};
 
 /// Plays the board of the open scene by touch. Cells are given by their coordinates, rows counting from the top.
 class BoardPlayer {
@@ -19,12 +25,20 @@ public:
     // These settle first.
     void Swap(Vector2Int from, Vector2Int to);
     void Tap(Vector2Int cell);
-    /// Fires a powerup, or else makes a swap that matches. False when the level is decided.
-    bool PlayAnyMove();
+    /// Follows any tutorial, and makes the move that does most for the goals. False when the level is decided.
+    bool PlayMove();
+    /// Plays to the end, declines more moves, and says whether the level was won.
+    bool PlayLevel();
 
 private:
     bool IsDecided() const { return !runner_ || runner_->IsFinishing(); }
+    /// Nothing when the level is decided first.
+    std::optional<BoardMove> AwaitTurn();
+    void AnswerTutorial();
+    void AnswerBooster();
 
     Session& session_;
     Ref<Match3Runner> runner_;
+    /// When the board last took a move, in seconds played.
+    double lastProgress_ = 0;
 };

@@ -128,26 +128,27 @@ void TuneHints(Match3Runner& runner) {
 }
 
 /// The refill is fair on the whole. It helps on cramped boards and when the moves run low far from the goals, and it
-/// holds back as the goals come near, so that levels tend to end closely.
+/// holds back as the goals come near, so that levels tend to end closely. The curves lie below a fair 0.5 because the
+/// adaptive difficulty adds to them, by as much as 0.3 after a move without a powerup.
 void AttachLeniency(SceneObject& root) {
     const AnimationCurve always = AnimationCurve::Constant(1);
     auto& leniency = root.Add<RandomDotColorLeniencyProvider_CombinedMultiFactor>();
 
     leniency.targetCompletionRatioWeight = 3;
-    leniency.targetCompletionRatioToLeniency = AnimationCurve::Polyline({{0, 0.6f}, {0.7f, 0.45f}, {1, 0}});
+    leniency.targetCompletionRatioToLeniency = AnimationCurve::Polyline({{0, 0.3f}, {0.7f, 0.25f}, {1, 0}});
     leniency.targetCompletionRatioToWeightMultiplier = always;
 
     leniency.limitRatioWeight = 4;
-    leniency.limitRatioToLeniency = AnimationCurve::Polyline({{0, 0.45f}, {0.5f, 0.55f}, {1, 0.9f}});
+    leniency.limitRatioToLeniency = AnimationCurve::Polyline({{0, 0.2f}, {0.6f, 0.25f}, {1, 0.55f}});
     leniency.limitRatioToWeightMultiplier = AnimationCurve::Linear(0, 0.5f, 1, 1.5f);
     leniency.limitRatioTargetCompletionRatioToWeightMultiplier = AnimationCurve::Linear(0, 1, 1, 0.4f);
 
     leniency.gridUsableCountWeight = 2;
-    leniency.gridUsableCountToLeniency = AnimationCurve::Linear(15, 0.85f, 60, 0.4f);
+    leniency.gridUsableCountToLeniency = AnimationCurve::Linear(15, 0.7f, 60, 0.2f);
     leniency.gridUsableCountToWeightMultiplier = AnimationCurve::Linear(15, 1.5f, 60, 0.5f);
 
     leniency.gridUsableRatioWeight = 1;
-    leniency.gridUsableRatioToLeniency = AnimationCurve::Linear(0.2f, 0.8f, 1, 0.4f);
+    leniency.gridUsableRatioToLeniency = AnimationCurve::Linear(0.2f, 0.6f, 1, 0.2f);
     leniency.gridUsableRatioToWeightMultiplier = always;
 
     leniency.bonusLevelPalette = BonusPalette();

@@ -22,17 +22,17 @@ void Describe(BoosterData& booster, const std::string& name, BoosterTerms terms)
 
 BoosterData_CellExploder& HammerData() {
     return Assets::Define<BoosterData_CellExploder>(
-        "HammerData", [](BoosterData& hammer) { Describe(hammer, "Hammer", {.requiredLevel = 7, .priceInGems = 40}); });
+        "HammerData", [](BoosterData& hammer) { Describe(hammer, "Hammer", {.requiredLevel = 9, .priceInGems = 40}); });
 }
 
 BoosterData_RowExploder& GunData() {
     return Assets::Define<BoosterData_RowExploder>(
-        "GunData", [](BoosterData& gun) { Describe(gun, "Gun", {.requiredLevel = 13, .priceInGems = 60}); });
+        "GunData", [](BoosterData& gun) { Describe(gun, "Gun", {.requiredLevel = 14, .priceInGems = 60}); });
 }
 
 BoosterData_ColumnExploder& AnvilData() {
     return Assets::Define<BoosterData_ColumnExploder>(
-        "AnvilData", [](BoosterData& anvil) { Describe(anvil, "Anvil", {.requiredLevel = 16, .priceInGems = 60}); });
+        "AnvilData", [](BoosterData& anvil) { Describe(anvil, "Anvil", {.requiredLevel = 17, .priceInGems = 60}); });
 }
 
 BoosterData_Shuffle& ShuffleData() {

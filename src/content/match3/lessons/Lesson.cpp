@@ -10,6 +10,8 @@
 #include "match3/level/tutorial/TutorialStep_GridPrompts.hpp"
 #include "match3/level/tutorial/TutorialStep_HighlightGridContent.hpp"
 #include "match3/level/tutorial/TutorialStep_Waits.hpp"
+#include "match3/powerups/boosters/Booster.hpp"
+#include "match3/powerups/boosters/BoosterButton.hpp"
 #include "platform/core/Lists.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Templates.hpp"
@@ -124,13 +126,16 @@ Lesson& Lesson::Point(LocalizedString term, SceneObject& widget) {
     return *this;
 }
 
-Lesson& Lesson::UseBooster(LocalizedString term, Button& button) {
+Lesson& Lesson::UseBooster(LocalizedString term, BoosterButton& button) {
     auto& press = AddStep<TutorialStep_ClickButton>(std::move(term));
     press.blockInput = true;
-    press.button = button;
+    press.button = button.unlockedButton;
+    press.onRun.Add(*button.booster, &BoosterBase::SetForceFree, true);
     press.onTopManager = overlay_.onTop;
     press.tutorialHandClickManager = overlay_.hand;
-    AddTutorialStep<TutorialStep_WaitForBooster>(tutorial_).backgroundTint = 0;
+    auto& wait = AddTutorialStep<TutorialStep_WaitForBooster>(tutorial_);
+    wait.backgroundTint = 0;
+    wait.onFinish.Add(*button.booster, &BoosterBase::SetForceFree, false);
     hasMoved_ = true;
     return *this;
 }

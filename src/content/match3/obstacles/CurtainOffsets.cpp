@@ -11,7 +11,12 @@ namespace {
 using Offsets = std::vector<CurtainOffsetModifier::CurtainOffsetData>;
 
 /// By the name of the level's file.
-const std::map<std::string, Offsets> kOffsetsByLevel = {};
+const std::map<std::string, Offsets> kOffsetsByLevel = {
+    // The puppet theatre's curtains reach out over the notches in its sides.
+    {"037",
+     {{.colorMask = Match3::ColorUtility::YELLOW, .offsetTopLeft = {-1, 0}},
+      {.colorMask = Match3::ColorUtility::GREEN, .offsetBottomRight = {1, 0}}}},
+};
 
 }  // namespace
 
