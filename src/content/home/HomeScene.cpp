@@ -1,6 +1,7 @@
 #include "content/home/HomeScene.hpp"
 
 #include "content/home/HomeScreens.hpp"
+#include "content/liveops/LiveOps.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/merge/Garden.hpp"
 #include "content/merge/IdleHints.hpp"
@@ -63,6 +64,7 @@ void BuildHomeScene(Scene& scene) {
     const Garden garden = AddGarden(scene, camera);
     AddShopMenu(screens.menus);
     AddOffers(scene, screens, garden);
+    AddLiveOps(scene, screens);
     AddInterstitialAd(scene);
     AddTesterPanel(scene, screens);
     AddMergeTutorial(scene, garden, screens);

@@ -178,32 +178,6 @@ void AddPlayThemes(HUDButton_Play& play) {
     themes.helpLevelsData = HelpLevelList();
 }
 
-HUDButton_Play& AddPlayButton(SceneObject& parent, std::string name, Box box) {
-    Button& button = AddButton(parent, std::move(name), "", box);
-    SceneObject& face = FaceOf(button).Object();
-    AddLabel(face, "Common/Play", Left(160, 14, 240, 130).Mirrored(), TextStyles::kTitle.Sized(88));
-
-    auto& play = button.Object().Add<HUDButton_Play>();
-    play.thisButton = button;
-    play.buttonImage = FaceOf(button);
-    play.buttonInnerImage = AddImage(face, HuedSprite("tile", Hue::Orange), Right(-112, 10, 160, 140).Mirrored());
-    play.levelText =
-        AddText(play.buttonInnerImage->Object(), "Level", "", Fill(18, 20, 18, 10), TextStyles::On(Hue::Orange, 72));
-    play.levelLocalize = TermOf(*play.levelText);
-    play.levelTextFont_normal = PlayLabelLook("PlayLevelLook", EdgeOf(Hue::Orange));
-    play.levelTextFont_help = PlayLabelLook("PlayHelpLook", EdgeOf(Hue::Red));
-    play.helpString = "Hud/Help";
-    play.eventHolder = HomeEvents();
-    play._helpLevelsData = HelpLevelList();
-    play.playMatch3Holder = LevelHolder();
-
-    play._animator = button.Object().Add<Animator>();
-    play._animator->Add(Clip("Idle"));
-    play._animator->Add(Clip("Clicked").Squash(Keys::Shake(0.08f, 0.35f, 3, 1))).Then("Idle");
-    AddPlayThemes(play);
-    return play;
-}
-
 HUDButtonLayout& AddSideColumn(SceneObject& parent, std::string name, Box box) {
     SceneObject& column = AddColumn(parent, std::move(name), box, 14);
     column.Get<VerticalLayoutGroup>().childAlignment = Anchor::kTop;
@@ -275,6 +249,32 @@ void AddOverlay(Scene& scene) {
 }
 
 }  // namespace
+
+HUDButton_Play& AddPlayButton(SceneObject& parent, std::string name, Box box) {
+    Button& button = AddButton(parent, std::move(name), "", box);
+    SceneObject& face = FaceOf(button).Object();
+    AddLabel(face, "Common/Play", Left(160, 14, 240, 130).Mirrored(), TextStyles::kTitle.Sized(88));
+
+    auto& play = button.Object().Add<HUDButton_Play>();
+    play.thisButton = button;
+    play.buttonImage = FaceOf(button);
+    play.buttonInnerImage = AddImage(face, HuedSprite("tile", Hue::Orange), Right(-112, 10, 160, 140).Mirrored());
+    play.levelText =
+        AddText(play.buttonInnerImage->Object(), "Level", "", Fill(18, 20, 18, 10), TextStyles::On(Hue::Orange, 72));
+    play.levelLocalize = TermOf(*play.levelText);
+    play.levelTextFont_normal = PlayLabelLook("PlayLevelLook", EdgeOf(Hue::Orange));
+    play.levelTextFont_help = PlayLabelLook("PlayHelpLook", EdgeOf(Hue::Red));
+    play.helpString = "Hud/Help";
+    play.eventHolder = HomeEvents();
+    play._helpLevelsData = HelpLevelList();
+    play.playMatch3Holder = LevelHolder();
+
+    play._animator = button.Object().Add<Animator>();
+    play._animator->Add(Clip("Idle"));
+    play._animator->Add(Clip("Clicked").Squash(Keys::Shake(0.08f, 0.35f, 3, 1))).Then("Idle");
+    AddPlayThemes(play);
+    return play;
+}
 
 HUDButton_Chest& AddChestButton(SceneObject& parent, Box box) {
     Button& button = AddDockButton(parent, "ChestButton", "ui/icons/chest", "Hud/Chests", box);

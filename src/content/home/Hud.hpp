@@ -2,6 +2,8 @@
 
 #include "content/theme/Box.hpp"
 
+#include <string>
+
 class HUDButtonLayout;
 class HUDButton_Chest;
 class HUDButton_Play;
@@ -24,5 +26,8 @@ Hud AddHud(Scene& scene);
 /// The chest button with its count, about 220 square. It needs the home scene to be tapped: elsewhere, keep the
 /// pointer off it.
 HUDButton_Chest& AddChestButton(SceneObject& parent, Widgets::Box box);
+
+/// Shows the next level and opens the play menu; about 480 by 200.
+HUDButton_Play& AddPlayButton(SceneObject& parent, std::string name, Widgets::Box box);
 
 HUDButton_Update& UpdateButtonTemplate();

@@ -1,5 +1,6 @@
 #include "content/match3/LevelScene.hpp"
 
+#include "content/liveops/CarpetRace.hpp"
 #include "content/match3/Board.hpp"
 #include "content/match3/HelperPowerups.hpp"
 #include "content/match3/LevelAssets.hpp"
@@ -52,6 +53,7 @@ void BuildLevelScene(Scene& scene) {
     SceneObject& boosterBar = AddBoosters(scene);
     SceneObject& goalPanel = AddLevelInterface(scene, board, boosterBar);
     AddLevelLessons(scene, {goalPanel, boosterBar});
+    AddRaceScoring(scene);
     AddResultCollector(scene);
 
     // Last, because it builds the board as soon as it is created.
