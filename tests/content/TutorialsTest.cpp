@@ -2,10 +2,13 @@
 #include "content/framework/Toasts.hpp"
 #include "content/framework/Tutorials.hpp"
 #include "content/theme/Widgets.hpp"
+#include "framework/flying/FlyingImage.hpp"
 #include "framework/toasts/ToastManager.hpp"
+#include "framework/tutorial/TutorialHandDragManager.hpp"
 #include "platform/input/InputFeed.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/scene/Templates.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Localization.hpp"
 #include "platform/ui/ScreenPoints.hpp"
@@ -15,18 +18,27 @@
 
 using namespace DrelkAssets::Tutorial;
 using namespace Widgets;
+using DrelkAssets::FlyingCanvasObject::FlyingImageAndText;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
+void BuildFlyingPrize(SceneObject& root) {
+    auto& prize = root.Add<FlyingImageAndText>();
+    SetUpFlight(prize);
+    prize.image = AddImage(root, "", Sized(170));
+    prize.text = AddText(root, "Amount", "", Middle(0, -80, 240, 80), TextStyles::kTitle);
+}
+
 /// A garden with two buttons, and a tutorial of three steps: read, tap through a hole, press a lifted button.
 class TutorialsTest : public PixelTest {
 protected:
     void Launch(const std::function<void(Tutorial&)>& configure = [](Tutorial&) {}) {
-        Localization::DefineTerm(Localization::kPersian, "Welcome",
-                                 "به باغ نارنج خوش آمدی! بیا با هم درخت‌ها را دوباره سبز "
-                                 "کنیم.");
+        Localization::DefineTerm(
+            Localization::kPersian, "Welcome",
+            "به باغ نارنج خوش آمدی! بیا با هم درخت‌ها را دوباره سبز "
+            "کنیم.");
         Tutorial::DesignEvent_Static.AddStatic([this](std::string_view name) { reports.emplace_back(name); });
         Scenes::Register("Garden", [&](Scene& scene) {
             AttachMainCamera(scene.Add("Camera"), 5);
@@ -34,9 +46,9 @@ protected:
             overlay.emplace(AddTutorialOverlay(scene));
             tutorial = AddTutorial(scene.Add("Tutorials"), "Intro", *overlay);
             tutorial->runAtStart = true;
-            AddReadingStep(*tutorial, "Welcome");
+            FinishOnTap(AddTutorialStep<TutorialStep_General>(*tutorial, "Welcome"));
             BuildHoleStep();
-            AddButtonStep(*tutorial, "Welcome", *play, *overlay).messageTarget = overlay->lowMessagePlace;
+            FinishOnPress(AddTutorialStep<TutorialStep_ClickButton>(*tutorial, "Welcome"), *play, *overlay);
             configure(*tutorial);
         });
         runtime->Start();
@@ -206,8 +218,9 @@ TEST_F(TutorialsTest, ToastsAndFlightsGoOnWhileTheGameIsPaused) {
     };
     ToastManager::TryShowToast(LocalizedString("Toast/UnlockAtLevel"), {{"LEVEL", "12"}});
     bool hasLanded = false;
-    auto& gem = FlyingImageAndTextTemplate().CreateWorldToViewport(
-        Sprite::Named("ui/icons/gem"), "+5", play->Object().Position(), {0.1f, 0.9f, 0}, [&] { hasLanded = true; });
+    auto& gem = DefineTemplate<FlyingImageAndText>("Prize", BuildFlyingPrize)
+                    .CreateWorldToViewport(Sprite::Named("ui/icons/gem"), "+5", play->Object().Position(),
+                                           {0.1f, 0.9f, 0}, [&] { hasLanded = true; });
     EXPECT_LT(glm::distance(ScreenPoints::Of(gem.Object()), ScreenPoints::Of(play->Object())), 1);
     StepSeconds(0.4f);
     Photograph("toast");

@@ -45,6 +45,14 @@ TEST_F(Pools, DeactivatingAParentReturnsAnInstanceOnceUnlessItOptsOut) {
     EXPECT_THAT(&Take(), testing::Not(testing::AnyOf(&returning, &staying)));
 }
 
+TEST_F(Pools, AnInstanceTakenAgainInTheFrameItsParentWentOffShows) {
+    Pebble& pebble = Take();
+    basket.SetActive(false);
+
+    EXPECT_EQ(&pebbles.Get<Pebble>(), &pebble);
+    EXPECT_TRUE(pebble.Object().IsActiveInHierarchy());
+}
+
 TEST_F(Pools, AnInstanceDestroyedWithItsParentIsNeverHandedOut) {
     const Ref<Pebble> lost = Take();
     basket.Destroy();

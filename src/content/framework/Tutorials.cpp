@@ -86,9 +86,11 @@ void AddMessageBox(TutorialProvider& provider) {
     typing.delay = 0.15f;
     typing.timeBetweenChars = 0.02f;
 
-    SceneObject& prompt = AddGroup(holder, "TutorialPrompt", Bottom(0, -44, 700, 70));
+    SceneObject& prompt = AddGroup(holder, "TutorialPrompt", Bottom(0, -46, 520, 76));
     PopIn(prompt);
-    Breathe(AddLabel(prompt, "Common/TapToContinue", Fill(), TextStyles::kLight.Sized(42)).Object());
+    SceneObject& pill = AddImage(prompt, "ui/pill-dark", Fill()).Object();
+    AddLabel(pill, "Common/TapToContinue", Fill(30, 6, 30, 6), TextStyles::kLight.Sized(42));
+    Breathe(pill);
 
     provider.messageHolder = holder;
     provider.messageText = TermOf(text);
@@ -135,21 +137,12 @@ void FinishOnTap(TutorialStep_General& step) {
     step.finishEvent = TutorialTappedEvent();
 }
 
-TutorialStep_General& AddReadingStep(Tutorial& tutorial, LocalizedString message) {
-    auto& step = AddTutorialStep<TutorialStep_General>(tutorial, std::move(message));
-    FinishOnTap(step);
-    return step;
-}
-
-TutorialStep_ClickButton& AddButtonStep(Tutorial& tutorial, LocalizedString message, Button& button,
-                                        const TutorialOverlay& overlay) {
-    auto& step = AddTutorialStep<TutorialStep_ClickButton>(tutorial, std::move(message));
+void FinishOnPress(TutorialStep_ClickButton& step, Button& button, const TutorialOverlay& overlay) {
     step.blockInput = true;
     step.button = button;
     step.onTopManager = overlay.onTop;
     step.tutorialHandClickManager = overlay.hand;
     step.handDelay = 0.4f;
-    return step;
 }
 
 void Highlight(TutorialStep_Base& step, TutorialVisibleArea::Properties area) {

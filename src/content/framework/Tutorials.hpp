@@ -15,8 +15,10 @@ class Scene;
 //     const TutorialOverlay overlay = AddTutorialOverlay(scene);
 //     Tutorial& intro = AddTutorial(scene.Add("Tutorials"), "Intro", overlay);
 //     intro.runAtStart = true;
-//     Highlight(AddReadingStep(intro, "Tutorial/Coins"), {.target = coins, .isCanvas = true, .showCircle = true});
-//     AddButtonStep(intro, "Tutorial/Play", playButton, overlay);
+//     auto& explain = AddTutorialStep<TutorialStep_General>(intro, "Tutorial/Coins");
+//     Highlight(explain, {.target = coins, .isCanvas = true, .showCircle = true});
+//     FinishOnTap(explain);
+//     FinishOnPress(AddTutorialStep<TutorialStep_ClickButton>(intro, "Tutorial/Play"), playButton, overlay);
 
 /// What a tutorial shows, from the back, all on the sorting layer "UI".
 namespace TutorialOrder {
@@ -60,13 +62,9 @@ Step& AddTutorialStep(DrelkAssets::Tutorial::Tutorial& tutorial, LocalizedString
 
 /// Makes a step block input, and wait for a tap anywhere after its message.
 void FinishOnTap(DrelkAssets::Tutorial::TutorialStep_General& step);
-/// A message that a tap dismisses.
-DrelkAssets::Tutorial::TutorialStep_General& AddReadingStep(DrelkAssets::Tutorial::Tutorial& tutorial,
-                                                            LocalizedString message);
-/// Blocks everything but one button, and points at it.
-DrelkAssets::Tutorial::TutorialStep_ClickButton& AddButtonStep(DrelkAssets::Tutorial::Tutorial& tutorial,
-                                                               LocalizedString message, Button& button,
-                                                               const TutorialOverlay& overlay);
+/// Makes a step block everything but one button, and point at it.
+void FinishOnPress(DrelkAssets::Tutorial::TutorialStep_ClickButton& step, Button& button,
+                   const TutorialOverlay& overlay);
 /// Cuts a hole into a step's tint, 240 canvas units across at scale 1.
 void Highlight(DrelkAssets::Tutorial::TutorialStep_Base& step,
                DrelkAssets::Tutorial::TutorialVisibleArea::Properties area);

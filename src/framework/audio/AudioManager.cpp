@@ -1,14 +1,11 @@
 #include "framework/audio/AudioManager.hpp"
 
+#include "framework/utilities/PersistentInstance.hpp"
+
 namespace DrelkAssets::Audio {
 
 AudioManager& AudioManager::Instance() {
-    if (!_instance) {
-        SceneObject& object = SceneObject::Create("_AudioManager");
-        object.KeepAcrossScenes();
-        _instance = object.Add<AudioManager>();
-    }
-    return *_instance;
+    return PersistentInstance(_instance, "_AudioManager");
 }
 
 void AudioManager::Play_Flat(AudioTrack* track, AudioClip* clip, float volume, bool loop, PlayCondition canPlay) {

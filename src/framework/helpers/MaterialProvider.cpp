@@ -1,15 +1,11 @@
 #include "framework/helpers/MaterialProvider.hpp"
 
+#include "framework/utilities/PersistentInstance.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Texture.hpp"
 
 MaterialProvider& MaterialProvider::Instance() {
-    if (!_instance) {
-        SceneObject& object = SceneObject::Create("_MaterialProvider");
-        object.KeepAcrossScenes();
-        _instance = object.Add<MaterialProvider>();
-    }
-    return *_instance;
+    return PersistentInstance(_instance, "_MaterialProvider");
 }
 
 Material& MaterialProvider::GetMaterial(Material& baseMaterial, const Color& color) {

@@ -3,6 +3,7 @@
 #include "framework/extensions/TransformExtensions.hpp"
 #include "framework/navigation/NavigationBar.hpp"
 #include "framework/navigation/NavigationBarButton.hpp"
+#include "framework/routines/OverTime.hpp"
 #include "platform/core/Lists.hpp"
 
 namespace DrelkAssets::NavigationBar {
@@ -30,18 +31,12 @@ void NavigationBarUI::Play(std::vector<Slide> slides, bool animate) {
 }
 
 Routine NavigationBarUI::Animate(std::vector<Slide> slides) {
-    const float start = Time::Now();
-    while (true) {
-        const float progress = Math::Progress(Time::Now() - start, animationDuration);
+    co_await OverTime(animationDuration, [&](float progress) {
         const float share = animationCurve.Evaluate(progress);
         for (const Slide& slide : slides) {
             SetHorizontalAnchor(slide.object->Rect(), Math::LerpUnclamped(slide.from, slide.to, share));
         }
-        if (progress >= 1) {
-            co_return;
-        }
-        co_await NextFrame();
-    }
+    });
 }
 
 std::vector<Vector2> NavigationBarUI_WidthChanger::GetButtonHorizontalAnchors(int buttonCount, int selectedButtonIndex,

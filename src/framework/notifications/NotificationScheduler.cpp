@@ -7,6 +7,12 @@
 #include "platform/text/Localization.hpp"
 
 namespace DrelkAssets::Notification {
+namespace {
+
+constexpr const char* kOffsetKey = "NotificationOffset";
+constexpr const char* kOffsetDateKey = "NotificationOffsetDate";
+
+}  // namespace
 
 void NotificationScheduler::HandleCreated() {
     manager = Object().Get<NotificationManager>();
@@ -31,7 +37,8 @@ void NotificationScheduler_Preset::SchedulingEventHandler() {
     const DateTime now = DateTime::Now();
     const DateTime reference =
         now.AddHours(referenceHour - now.Hour()).AddMinutes(Random::Range(0, maxRandomDelay + 1) - now.Minute());
-    const auto contentOffset = static_cast<std::size_t>(AdvanceContentOffset());
+    MoveTextsOnOnceADay();
+    const auto contentOffset = static_cast<std::size_t>(ContentOffset());
 
     for (std::size_t i = 0; i < notifications.size(); ++i) {
         const NotificationData& content = notifications[(i + contentOffset) % notifications.size()];
@@ -42,18 +49,21 @@ void NotificationScheduler_Preset::SchedulingEventHandler() {
     }
 }
 
-int NotificationScheduler_Preset::AdvanceContentOffset() {
-    namespace DateTimeHelper = Utilities::DateTimeHelper;
-    constexpr const char* kDateKey = "NotificationOffsetDate";
+int NotificationScheduler_Preset::ContentOffset() {
+    return PrefInt::Get(kOffsetKey).Value();
+}
 
-    PrefInt& offset = PrefInt::Get("NotificationOffset", 0);
+DateTime NotificationScheduler_Preset::LastOffsetDate() {
+    return Utilities::DateTimeHelper::Get(kOffsetDateKey, DateTime::Today());
+}
+
+void NotificationScheduler_Preset::MoveTextsOnOnceADay() {
     const DateTime today = DateTime::Today();
-    if (DateTimeHelper::Get(kDateKey, today) != today) {
-        offset.SetValue(offset.Value() + 1);
+    if (LastOffsetDate() != today) {
+        PrefInt::Get(kOffsetKey).SetValue(ContentOffset() + 1);
     }
-    DateTimeHelper::Set(kDateKey, today);
-    Log::Info("LastOffsetDate: {}, offset: {}", today.ToString(), offset.Value());
-    return offset.Value();
+    Utilities::DateTimeHelper::Set(kOffsetDateKey, today);
+    Log::Info("LastOffsetDate: {}, offset: {}", today.ToString(), ContentOffset());
 }
 
 }  // namespace DrelkAssets::Notification

@@ -42,8 +42,11 @@ protected:
     void SchedulingEventHandler() override;
 
 private:
-    /// By how many places the texts have moved, today's move included.
-    static int AdvanceContentOffset();
+    /// By how many places the texts have moved.
+    static int ContentOffset();
+    /// The local date of the latest move; today when none is saved.
+    static DateTime LastOffsetDate();
+    static void MoveTextsOnOnceADay();
 };
 
 }  // namespace DrelkAssets::Notification

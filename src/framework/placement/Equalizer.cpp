@@ -10,7 +10,7 @@ float Equalizer::GetValue(float t) {
 }
 
 void Equalizer::UpdateArray() {
-    bands = {band0, band1, band2, band3, band4, band5, band6, band7, band8, band9};
+    bands = {Band0(), Band1(), Band2(), Band3(), Band4(), Band5(), Band6(), Band7(), Band8(), Band9()};
 }
 
 }  // namespace DrelkAssets::Utilities

@@ -14,6 +14,17 @@ public:
     float band5 = 0, band6 = 0, band7 = 0, band8 = 0, band9 = 0;
     Event<> onValueChanged;
 
+    float Band0() const { return band0; }
+    float Band1() const { return band1; }
+    float Band2() const { return band2; }
+    float Band3() const { return band3; }
+    float Band4() const { return band4; }
+    float Band5() const { return band5; }
+    float Band6() const { return band6; }
+    float Band7() const { return band7; }
+    float Band8() const { return band8; }
+    float Band9() const { return band9; }
+
     /// `t` runs from 0 to 1. Anywhere between two bands the value is their mean.
     float GetValue(float t);
     void UpdateArray();

@@ -31,6 +31,14 @@ void TintOverLifetime(ParticleColor& setting, bool preserveAlpha, Color color) {
 
 }  // namespace
 
+ParticleSystem& ParticleSystemColorSetter::ColorData::ParticleSystem() const {
+    return *particleSystem;
+}
+
+void ParticleSystemColorSetter::ColorData::SetParticleSystem(::ParticleSystem& system) {
+    particleSystem = system;
+}
+
 void ParticleSystemColorSetter::SetColor(ParticleSystem& particleSystem, ColorModeEnum colorMode, bool preserveAlpha,
                                          Color color) {
     switch (colorMode) {
@@ -46,7 +54,7 @@ void ParticleSystemColorSetter::SetColor(ParticleSystem& particleSystem, ColorMo
 }
 
 void ParticleSystemColorSetter::SetColor(const ColorData& data, Color color) {
-    SetColor(*data.particleSystem, data.colorMode, data.preserveAlpha, color);
+    SetColor(data.ParticleSystem(), data.ColorMode(), data.PreserveAlpha(), color);
 }
 
 void ParticleSystemColorSetter::SetColorAll(const std::vector<ColorData>& colorDatas, Color color) {

@@ -11,9 +11,16 @@ public:
     enum class ColorModeEnum { start, lifetime, material };
 
     struct ColorData {
-        Ref<ParticleSystem> particleSystem;
+        Ref<::ParticleSystem> particleSystem;
         ColorModeEnum colorMode = ColorModeEnum::start;
         bool preserveAlpha = true;
+
+        ::ParticleSystem& ParticleSystem() const;
+        void SetParticleSystem(::ParticleSystem& system);
+        ColorModeEnum ColorMode() const { return colorMode; }
+        void SetColorMode(ColorModeEnum mode) { colorMode = mode; }
+        bool PreserveAlpha() const { return preserveAlpha; }
+        void SetPreserveAlpha(bool isOn) { preserveAlpha = isOn; }
     };
 
     std::vector<ColorData> colorDatas;

@@ -85,6 +85,11 @@ PooledComponent& Pool::TakeNext() {
     if (!instance) {
         Fail("{} is empty and does not grow", Object().Name());
     }
+    // One that came back in this frame with a deactivated parent could not show there, and would haunt that parent.
+    const SceneObject* parent = instance->Object().Parent();
+    if (parent && !parent->IsActiveInHierarchy()) {
+        instance->Object().SetParent(Object(), Keep::LocalPose);
+    }
     return *instance;
 }
 

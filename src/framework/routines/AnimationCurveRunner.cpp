@@ -1,5 +1,7 @@
 #include "framework/routines/AnimationCurveRunner.hpp"
 
+#include "framework/utilities/PersistentInstance.hpp"
+
 namespace DrelkAssets::Utilities {
 namespace {
 
@@ -33,11 +35,7 @@ RoutineHandle AnimationCurveRunner::Run_Unsafe(const AnimationCurve& curve, Curv
 }
 
 void AnimationCurveRunner::Init() {
-    if (!instance) {
-        SceneObject& host = SceneObject::Create("curveRunner");
-        instance = host.Add<AnimationCurveRunner>();
-        host.KeepAcrossScenes();
-    }
+    PersistentInstance(instance, "curveRunner");
 }
 
 }  // namespace DrelkAssets::Utilities

@@ -1,12 +1,9 @@
 #include "framework/routines/RoutineRunner.hpp"
 
+#include "framework/utilities/PersistentInstance.hpp"
+
 RoutineRunner& RoutineRunner::Instance() {
-    if (!_instance) {
-        SceneObject& host = SceneObject::Create("_RoutineRunner");
-        host.KeepAcrossScenes();
-        _instance = host.Add<RoutineRunner>();
-    }
-    return *_instance;
+    return PersistentInstance(_instance, "_RoutineRunner");
 }
 
 void RoutineRunner::RunRoutine(Routine routine) {

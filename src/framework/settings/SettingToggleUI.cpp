@@ -1,5 +1,6 @@
 #include "framework/settings/SettingToggleUI.hpp"
 
+#include "framework/routines/OverTime.hpp"
 #include "framework/settings/SettingToggle.hpp"
 #include "platform/ui/Image.hpp"
 
@@ -31,16 +32,12 @@ Routine SettingToggleUI_Switch::Slide(bool animate) {
     const bool isOn = settingToggle->IsOn();
     fill->SetEnabled(isOn);
 
-    UiRect& rect = fill->Object().Rect();
-    const Vector2 start = rect.AnchorMax();
+    const Vector2 start = fill->Rect().AnchorMax();
     const Vector2 target = isOn ? Anchor::kTopRight : Anchor::kTop;
-    const float startTime = Time::Now();
-    while (animate && Time::Now() - startTime < duration) {
-        const float share = std::clamp(curve.Evaluate((Time::Now() - startTime) / duration), 0.0f, 1.0f);
-        rect.SetAnchors(rect.AnchorMin(), start + (target - start) * share);
-        co_await NextFrame();
-    }
-    rect.SetAnchors(rect.AnchorMin(), target);
+    co_await OverTime(animate ? duration : 0, [&](float progress) {
+        UiRect& rect = fill->Rect();
+        rect.SetAnchors(rect.AnchorMin(), progress < 1 ? Math::Lerp(start, target, curve.Evaluate(progress)) : target);
+    });
 }
 
 }  // namespace DrelkAssets::Settings

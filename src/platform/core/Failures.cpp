@@ -13,6 +13,15 @@ constexpr std::size_t kMostMessagesKept = 100;
 int count = 0;
 std::vector<std::string> messages;
 
+/// A listener that fails in its turn is counted too, but is not told of that.
+void TellListeners(const std::string& message) {
+    static bool isTelling = false;
+    if (!std::exchange(isTelling, true)) {
+        Guard([&] { Reported.Raise(message); }, [] { return "Reporting a failure"; });
+        isTelling = false;
+    }
+}
+
 }  // namespace
 
 void Report(const std::string& message) {
@@ -21,7 +30,7 @@ void Report(const std::string& message) {
         messages.push_back(message);
     }
     Log::Write(LogLevel::Exception, message);
-    Reported.Raise(message);
+    TellListeners(message);
 }
 
 int Count() {

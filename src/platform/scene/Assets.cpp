@@ -46,7 +46,13 @@ void Assets::FailForMissing(std::string_view name, const std::type_info& type) {
 }
 
 void Assets::Release(const Asset& asset) {
-    std::erase_if(library->owned, [&asset](const auto& owned) { return owned.get() == &asset; });
+    auto& owned = library->owned;
+    const auto found = std::ranges::find(owned, &asset, &std::unique_ptr<Asset>::get);
+    if (found != owned.end()) {
+        // Out of the list first: an asset may release others as it goes.
+        const std::unique_ptr<Asset> released = std::move(*found);
+        owned.erase(found);
+    }
 }
 
 void Assets::ReleaseAll() {

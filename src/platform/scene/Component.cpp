@@ -71,7 +71,14 @@ RoutineHandle Component::StartRoutine(Routine routine, RoutineEnds ends) {
 
 void Component::RestartRoutine(RoutineHandle& handle, Routine routine) {
     handle.Stop();
-    handle = StartRoutine(std::move(routine));
+    const RoutineHandle stopped = handle;
+    const RoutineHandle started = StartRoutine(std::move(routine));
+    // On the way to its first wait it may have been replaced already, and the later routine is the one that stays.
+    if (handle.IsSet() && handle != stopped) {
+        started.Stop();
+    } else {
+        handle = started;
+    }
 }
 
 RoutineHandle Component::RunAfter(float seconds, Action action) {
@@ -100,8 +107,6 @@ void Component::DestroyImmediately() {
     if (isDying_ || object_->isDying_) {
         return;
     }
-    Retire();
-    RunDestroyedStep();
     Bury();
     Lists::Remove(object_->components_, this);
     World::Current().destroyed_.emplace_back(this);
@@ -113,15 +118,17 @@ void Component::Retire() {
     CatchUp();
 }
 
+// Each stage makes up for those before it, for the sake of a component that joined a dying subtree at the last moment.
+
 void Component::RunDestroyedStep() {
+    Retire();
     if (std::exchange(isCreated_, false)) {
         RunStep(&Component::HandleDestroyed);
     }
 }
 
 void Component::Bury() {
-    // Retired again for the sake of a component that joined a dying object at the last moment.
-    Retire();
+    RunDestroyedStep();
     Expire();
 }
 

@@ -9,9 +9,29 @@
 
 namespace {
 
+/// A snapshot of one of the application's events. Their listeners are strangers to each other, so one that throws must
+/// not cost the rest their turn: among them are the load hooks, the input latch and the writing of the save.
+template <class... Args>
+class Listeners : Event<Args...> {
+public:
+    explicit Listeners(const Event<Args...>& event) : Event<Args...>(event) {}
+
+    void TellEach(const char* moment, Args... args) const {
+        if (!this->entries_) {
+            return;
+        }
+        for (const auto& entry : *this->entries_) {
+            const auto call = reinterpret_cast<void (*)(void*, Args&...)>(entry.call);
+            if (entry.IsAlive()) {
+                Failures::Guard([&] { call(entry.handler.get(), args...); }, [moment] { return moment; });
+            }
+        }
+    }
+};
+
 template <class... Args>
 void RaiseGuarded(const Event<Args...>& event, const char* moment, Args... args) {
-    Failures::Guard([&] { event.Raise(args...); }, [moment] { return moment; });
+    Listeners<Args...>(event).TellEach(moment, args...);
 }
 
 void RunPhase(FramePhase phase) {
@@ -65,8 +85,9 @@ void Runtime::Step(float realDelta) {
 
     world_->DestroyDoomed();
     Services::Get<SceneLoader>().Advance();
-    // What has just appeared starts before it is first drawn.
+    // What has just appeared starts before it is first drawn, and what it destroys is never drawn.
     world_->RunStartSteps();
+    world_->DestroyDoomed();
     RunPhase(FramePhase::End);
 }
 

@@ -52,6 +52,12 @@ std::string SceneObject::Path() const {
 // --- Life ---
 
 void SceneObject::SetActive(bool isActive) {
+    // A disabled step may bring its object back, as when a pool hands it out again. The components that have not been
+    // disabled yet go first, or they would stay enabled throughout and never restart the routines that they have lost.
+    World& world = World::Current();
+    if (isActive && !isActiveSelf_ && !world.snapshots_.empty()) {
+        world.CatchUp(*this);
+    }
     if (std::exchange(isActiveSelf_, isActive) != isActive) {
         RefreshActivation();
     }

@@ -27,8 +27,17 @@ void CollectActive(const std::vector<SceneObject*>& objects, Predicate isWanted,
     }
 }
 
-SceneObject* FirstOf(const std::vector<SceneObject*>& objects) {
-    return objects.empty() ? nullptr : objects.front();
+template <class Predicate>
+SceneObject* FirstActive(const std::vector<SceneObject*>& objects, Predicate isWanted) {
+    for (SceneObject* object : objects) {
+        if (!object->IsActiveSelf()) {
+            continue;
+        }
+        if (SceneObject* found = isWanted(*object) ? object : FirstActive(object->Children(), isWanted)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -75,7 +84,7 @@ const std::vector<SceneObject*>& Roots() {
 }
 
 SceneObject* FindWithTag(std::string_view tag) {
-    return FirstOf(FindAllWithTag(tag));
+    return FirstActive(Roots(), [tag](const SceneObject& object) { return object.Tag() == tag; });
 }
 
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
@@ -85,9 +94,7 @@ std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
 }
 
 SceneObject* FindNamed(std::string_view name) {
-    std::vector<SceneObject*> found;
-    CollectActive(Roots(), [name](const SceneObject& object) { return object.Name() == name; }, found);
-    return FirstOf(found);
+    return FirstActive(Roots(), [name](const SceneObject& object) { return object.Name() == name; });
 }
 
 }  // namespace Scenes

@@ -23,6 +23,13 @@ protected:
         story.emplace_back("finished");
     }
 
+    Routine DoThenWait(Action first, Action onLeaving = [] {}) {
+        const ScopeExit guard(onLeaving);
+        first();
+        co_await NextFrame();
+        story.emplace_back("waited");
+    }
+
     template <class Awaitable>
     Routine NoteAfter(Awaitable awaitable, std::string line) {
         co_await awaitable;
@@ -84,6 +91,25 @@ TEST_F(Routines, StoppingAbandonsTheNestedOnesToo) {
     StepFrames(3);
 
     EXPECT_THAT(story, ElementsAre("cleaned up"));
+}
+
+TEST_F(Routines, OneThatIsReplacedBeforeItsFirstWaitGivesWayToItsReplacement) {
+    RoutineHandle handle;
+    host.RestartRoutine(handle, DoThenWait([&] { host.RestartRoutine(handle, NoteAfter(Seconds(1), "later")); }));
+    StepFrames(2);
+    EXPECT_TRUE(story.empty() && handle.IsRunning());
+
+    handle.Stop();
+    StepSeconds(2);
+    EXPECT_TRUE(story.empty());
+}
+
+TEST_F(Routines, AGuardThatThrowsWhileItsRoutineIsAbandonedIsOnlyCounted) {
+    host.StartRoutine(DoThenWait([] {}, [] { Fail("the lamp has gone"); }));
+
+    host.Object().SetActive(false);
+
+    ExpectFailure("the lamp has gone");
 }
 
 TEST_F(Routines, DisablingTheComponentEndsOnlyThoseThatAskedForIt) {

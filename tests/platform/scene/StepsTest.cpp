@@ -109,6 +109,43 @@ TEST_F(Steps, DeactivatingInsideTheEnabledStepDisablesAtOnceAndNeverTwice) {
     EXPECT_THAT(Read(), ElementsAre("parent enabled", "parent disabled"));
 }
 
+TEST_F(Steps, ReactivatingInsideTheDisabledStepTakesEveryComponentDownAndUpAgain) {
+    Diarist& parent = Make("parent");
+    parent.Object().AddChild("child").Add<Diarist>();
+    parent.hooks["disabled"] = [&] { parent.Object().SetActive(true); };
+    Read();
+
+    parent.Object().SetActive(false);
+
+    EXPECT_THAT(Read(), ElementsAre("parent disabled", "child disabled", "parent enabled", "child enabled"));
+}
+
+TEST_F(Steps, WhatJoinsADyingObjectStillLivesAWholeLife) {
+    for (const char* step : {"disabled", "destroyed"}) {
+        Diarist& parent = Make("parent");
+        parent.hooks[step] = [&] { parent.Object().AddChild("late").Add<Diarist>(); };
+
+        parent.Object().DestroyImmediately();
+
+        std::erase_if(diary, [](const std::string& line) { return line.starts_with("parent"); });
+        EXPECT_THAT(Read(), ElementsAre("late created", "late enabled", "late disabled", "late destroyed")) << step;
+    }
+}
+
+TEST_F(Steps, WhatANewSceneDestroysAsItOpensIsGoneBeforeItIsDrawn) {
+    Scenes::Register("First", [](Scene&) {});
+    Scenes::Register("Second", [](Scene& scene) {
+        auto& spare = scene.Add("spare").Add<Diarist>();
+        spare.hooks["created"] = [&spare] { spare.Object().Destroy(); };
+    });
+    runtime->Start();
+
+    Scenes::Load("Second");
+    StepFrames();
+
+    EXPECT_EQ(diary.back(), "spare destroyed");
+}
+
 TEST_F(Steps, ObjectsMayBeDestroyedAndMadeDuringAWalk) {
     Diarist& first = Make("first");
     const Ref<Diarist> second = Make("second");
@@ -152,6 +189,18 @@ TEST_F(Steps, AnExceptionIsCountedWithItsObjectsPathAndPlayGoesOn) {
 
     EXPECT_EQ(diary.back(), "sound frame");
     ExpectFailure("garden/faulty");
+}
+
+TEST_F(Steps, NeitherAFailingHookNorAFailingCrashReporterCostsTheNextHookItsTurn) {
+    Failures::Reported.AddStatic([] { Fail("the reporter is broken"); });
+    Application::Suspending.AddStatic([] { Fail("the hook is broken"); });
+    Application::Suspending.AddStatic([] { diary.emplace_back("saved"); });
+
+    Restart();
+
+    EXPECT_THAT(Read(), ElementsAre("saved"));
+    EXPECT_EQ(Failures::Count(), 2);
+    ExpectFailure("is broken");
 }
 
 TEST_F(Steps, ARestartSavesLastAndLeavesNothingOfTheOldRun) {

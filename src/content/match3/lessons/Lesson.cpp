@@ -128,11 +128,8 @@ Lesson& Lesson::Point(LocalizedString term, SceneObject& widget) {
 
 Lesson& Lesson::UseBooster(LocalizedString term, BoosterButton& button) {
     auto& press = AddStep<TutorialStep_ClickButton>(std::move(term));
-    press.blockInput = true;
-    press.button = button.unlockedButton;
+    FinishOnPress(press, *button.unlockedButton, overlay_);
     press.onRun.Add(*button.booster, &BoosterBase::SetForceFree, true);
-    press.onTopManager = overlay_.onTop;
-    press.tutorialHandClickManager = overlay_.hand;
     auto& wait = AddTutorialStep<TutorialStep_WaitForBooster>(tutorial_);
     wait.backgroundTint = 0;
     wait.onFinish.Add(*button.booster, &BoosterBase::SetForceFree, false);

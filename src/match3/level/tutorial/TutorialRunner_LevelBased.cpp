@@ -15,6 +15,12 @@ void TutorialRunner_LevelBased::HandleStarted() {
     }
 }
 
+void TutorialRunner_LevelBased::RunTutorials() {
+    for (auto* tutorial : Object().FindAllInChildren<DrelkAssets::Tutorial::Tutorial>()) {
+        tutorial->TryRunTutorial();
+    }
+}
+
 bool TutorialRunner_LevelBased::IsApplicable() const {
     if (level != &levelLoader->LoadedLevel()) {
         return false;

@@ -14,6 +14,9 @@ public:
 
     bool IsApplicable() const;
 
+    /// Passes over those that run only once and have done so, as on a retry.
+    void RunTutorials() override;
+
     void HandleCreated() override;
     void HandleStarted() override;
 
