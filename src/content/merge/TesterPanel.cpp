@@ -2,6 +2,7 @@
 
 #include "content/home/DailyReward.hpp"
 #include "content/home/HomeScreens.hpp"
+#include "content/liveops/CarpetRace.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/merge/MergeCatalogue.hpp"
@@ -13,6 +14,7 @@
 #include "home/hud/HUDButton_Chest.hpp"
 #include "home/hud/HUDButton_Play.hpp"
 #include "home/play/MergeMenu_Play.hpp"
+#include "liveops/race/LiveOpsScriptable_HyperRush.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
@@ -104,6 +106,9 @@ void AddOtherButtons(SceneObject& panel, MergeSceneHelper_LevelJumper& jumper) {
     tester.dailyRewardHolder = DailyRewards();
     tester.rewaindDailyRewardButton = add("DailyRewind");
     tester.IncreaseDailyRewardClaimCountButton = add("DailyAdvance");
+    tester.liveOpsSo_HyperRush = CarpetRace();
+    tester.hyperRushReduceActiveTimeButton = add("RaceShorten");
+    tester.hyperRushNextDayButton = add("RaceNextDay");
     tester.resetButton = add("Reset", Hue::Red);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/prefs/PrefTime.hpp"
 #include "framework/toasts/ToastManager.hpp"
 #include "home/daily/DailyRewardHolderScriptable.hpp"
+#include "liveops/race/LiveOpsScriptable_HyperRush.hpp"
 #include "merge/tester/MergeSceneHelper_LevelJumper.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -19,6 +20,9 @@ void MergeTester_Others::HandleStarted() {
     logButton->onClick.Add(*this, &MergeTester_Others::ToggleLog);
     rewaindDailyRewardButton->onClick.Add(*this, [this] { dailyRewardHolder->RewindSavedDate(); });
     IncreaseDailyRewardClaimCountButton->onClick.Add(*this, [this] { dailyRewardHolder->IncreaseClaimCount(); });
+    hyperRushReduceActiveTimeButton->onClick.Add(*this,
+                                                 [this] { liveOpsSo_HyperRush->FakeRemoveFivePercentageDuration(); });
+    hyperRushNextDayButton->onClick.Add(*this, [this] { liveOpsSo_HyperRush->FakeStartMinusDay(); });
 }
 
 void MergeTester_Others::ResetGame() {

@@ -7,6 +7,7 @@
 class Button;
 class DailyRewardHolderScriptable;
 class Image;
+class LiveOpsScriptable_HyperRush;
 class MergeSceneHelper_LevelJumper;
 class Sprite;
 
@@ -23,6 +24,9 @@ public:
     Ref<Button> logButton;
     Ref<Image> logButtonImage;
     Ref<MergeSceneHelper_LevelJumper> levelJumper;
+    Ref<LiveOpsScriptable_HyperRush> liveOpsSo_HyperRush;
+    Ref<Button> hyperRushReduceActiveTimeButton;
+    Ref<Button> hyperRushNextDayButton;
 
     void HandleEnabled() override { RefreshLogButton(); }
     void HandleStarted() override;
