@@ -2,6 +2,8 @@
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelCatalog.hpp"
 #include "framework/screens/GameStateManager.hpp"
+#include "match3/engine/content/GridContentProvider.hpp"
+#include "match3/engine/data/CellNotation.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "platform/core/Strings.hpp"
@@ -78,6 +80,18 @@ void LeaveMoves(Session& session, const Arguments& arguments) {
     player.Runner().SetCurrentLimit(arguments.Int(0));
 }
 
+void Put(Session& session, const Arguments& arguments) {
+    BoardPlayer player(session);
+    player.Settle();
+    Match3Runner& runner = player.Runner();
+    Match3::GridCell* cell = runner.Grid().Item(CellAt(arguments, 0));
+    Expect(cell && cell->HasItem(), "there is no item to replace");
+    SceneObject& parent = runner.GridItemParent();
+    const Ref<IGridItem> item = runner.GridContentProvider().TryCreateItem(CellNotation::ParseItem(arguments.Word(1)),
+                                                                           cell->Position(), parent.Rotation(), parent);
+    cell->SetItem(*item)->GetSceneObject().SetActive(false);
+}
+
 void ExpectMoves(Session& session, const Arguments& arguments) {
     const int movesLeft = BoardPlayer(session).Runner().CurrentLimit();
     Expect(movesLeft == arguments.Int(0), fmt::format("{} moves are left", movesLeft));
@@ -95,6 +109,7 @@ constexpr Command kCommands[] = {
      PlayMoves},
     {"wait-win", "wait until the level is won and its bonus has played out", WaitForWin},
     {"leave-moves COUNT", "cheat: make that the number of moves left", LeaveMoves},
+    {"put X,Y ITEM", "cheat: replace the item of that cell with a piece or powerup, as level files write it", Put},
     {"expect-moves COUNT", "so many moves are left", ExpectMoves},
 };
 

@@ -3,8 +3,6 @@
 #include "match3/powerups/boosters/BoosterConfirmationScreen.hpp"
 #include "match3/powerups/boosters/BoosterExploders.hpp"
 #include "match3/powerups/boosters/BoosterShuffle.hpp"
-#include "platform/input/InputFeed.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/ui/Button.hpp"
 
 namespace {
@@ -17,14 +15,6 @@ protected:
         setUpScene = [](Scene& scene, Match3Runner&) { AddBoosters(scene); };
     }
 
-    void Touch(Vector3 worldPoint) {
-        const Vector2 point = Camera::Main()->WorldToScreenPoint(worldPoint);
-        InputFeed::Press(point);
-        StepFrames();
-        InputFeed::Release(point);
-        StepFrames();
-    }
-
     template <class T>
     void Begin() {
         Scenes::Find<T>()->TryForceUse();
@@ -35,8 +25,15 @@ protected:
     template <class T>
     void UseOn(int x, int y) {
         Begin<T>();
-        Touch(Cell(x, y).Position());
+        Touch(x, y);
         ASSERT_TRUE(StepUntil([this] { return !T::IsUsing() && !Runner().IsBusy(); }, 5));
+    }
+
+    void Shuffle() {
+        Begin<BoosterShuffle>();
+        Touch(Scenes::Find<BoosterConfirmationScreen>()->button->Object().Position());
+        ASSERT_TRUE(StepUntil([] { return !BoosterShuffle::IsUsing(); }));
+        Settle();
     }
 
     template <class T>
@@ -70,9 +67,9 @@ TEST_F(BoosterTest, ATapBesideTheBoardCallsItOffUnlessATutorialInsists) {
     Runner().SetAllowedClicks({{1, 1}});
     Begin<BoosterCellExploder>();
     Touch(beside);
-    Touch(Cell(0, 0).Position());
+    Touch(0, 0);
     StepSeconds(0.5f);
-    Touch(Cell(1, 1).Position());
+    Touch(1, 1);
     StepSeconds(2);
     EXPECT_EQ(Cleared(), Words("... .x. ..."));
 }
@@ -93,10 +90,7 @@ TEST_F(BoosterTest, AQuickSecondUseIsNotHiddenByTheEndOfTheFirst) {
 TEST_F(BoosterTest, AShuffleMovesTheSameItemsAbout) {
     PlayAndWatch("r y g b p | * r y g");
     std::vector<std::string> before = Words(Picture());
-    Begin<BoosterShuffle>();
-    Touch(Scenes::Find<BoosterConfirmationScreen>()->button->Object().Position());
-    ASSERT_TRUE(StepUntil([] { return !BoosterShuffle::IsUsing(); }));
-    Settle();
+    Shuffle();
 
     EXPECT_NE(Words(Picture()), before);
     EXPECT_TRUE(std::ranges::is_permutation(Words(Picture()), before));
@@ -107,16 +101,26 @@ TEST_F(BoosterTest, AShuffleMovesTheSameItemsAbout) {
     ExpectNothingAtWork();
 }
 
+TEST_F(BoosterTest, AShuffleLeavesObstaclesAndCoveredPiecesAlone) {
+    PlayAndWatch("r B y g b p \n [covers] \n . . . L . .");
+    const IGridItem* covered = Cell(3, 0).Item();
+    for (int round = 0; round < 3; ++round) {
+        Shuffle();
+        ExpectBoard(". B . g . .");
+        EXPECT_EQ(Cell(3, 0).Item(), covered);
+    }
+}
+
 TEST_F(BoosterTest, LeavingInMidUseFreesABoardThatHasNoBoosters) {
     PlaySquare(4, {});
     Begin<BoosterRowExploder>();
-    Touch(Cell(1, 1).Position());
+    Touch(1, 1);
     StepSeconds(0.6f);
 
     setUpScene = {};
     PlayAndWatch("r - g");
     ExpectNothingAtWork();
-    Touch(Cell(1, 0).Position());
+    Touch(1, 0);
     Settle();
     EXPECT_EQ(Cleared(), Words("xox"));
 }

@@ -1,6 +1,8 @@
 #include "PowerupTest.hpp"
+#include "match3/powerups/CameraShakePresets.hpp"
 #include "match3/powerups/flying/FlyingClearer.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/render/CameraShaker.hpp"
 
 namespace {
 
@@ -19,7 +21,7 @@ TEST_F(ClearerTest, EachClearsItsShape) {
     };
     for (const auto& [board, cleared] : cases) {
         PlaySquare(6, board);
-        Tap(1, 2);
+        Touch(1, 2);
         Settle();
         EXPECT_EQ(Cleared(), Words(cleared));
         EXPECT_EQ(Runner().CurrentLimit(), 19);
@@ -30,20 +32,20 @@ TEST_F(ClearerTest, EachClearsItsShape) {
 TEST_F(ClearerTest, ALockedCellIsSpared) {
     PlayAndWatch("r y - g b");
     Runner().LockGridCell(Cell(3, 0));
-    Tap(2, 0);
+    Touch(2, 0);
     Settle();
     EXPECT_EQ(Cleared(), Words("xxo.x"));
 }
 
 TEST_F(ClearerTest, AnOrbTakesTheColourItIsSwappedWithElseTheMostCommon) {
     PlayAndWatch("b r @ g b r b");
-    Tap(2, 0);
+    Touch(2, 0);
     EXPECT_TRUE(ColorClearer::IsAnyApplying());
     Settle();
     EXPECT_EQ(Cleared(), Words("x.o.x.x"));
 
     PlayAndWatch("b r @ g b r b");
-    Swap({2, 0}, {3, 0});
+    Drag({2, 0}, {3, 0});
     Settle();
     EXPECT_EQ(Cleared(), Words("..ox..."));
     ExpectNothingAtWork();
@@ -59,7 +61,7 @@ TEST_F(ClearerTest, TwoOrbsAtOnceTakeDifferentColours) {
 
 TEST_F(ClearerTest, AnOrbWithoutPiecesCostsNoMove) {
     PlayAndWatch("@ -");
-    Tap(0, 0);
+    Touch(0, 0);
     EXPECT_FALSE(ColorClearer::IsAnyApplying());
     EXPECT_EQ(Runner().CurrentLimit(), 20);
 }
@@ -67,7 +69,7 @@ TEST_F(ClearerTest, AnOrbWithoutPiecesCostsNoMove) {
 TEST_F(ClearerTest, AnOrbThatIsLeftInMidAttackGivesItsColourBack) {
     for (const bool isLeft : {true, false}) {
         PlayAndWatch("b r @ g b r b");
-        Tap(2, 0);
+        Touch(2, 0);
         StepSeconds(isLeft ? 0.2f : 2);
     }
     EXPECT_EQ(Cleared(), Words("x.o.x.x"));
@@ -78,7 +80,7 @@ TEST_F(ClearerTest, APinwheelBlastsItsNeighboursAndFliesToTheGoal) {
                     y F r y g
                     g r y g b)",
                  "goal = blue 5");
-    Tap(1, 1);
+    Touch(1, 1);
     Settle();
     EXPECT_EQ(Cleared(), Words(".x... xox.. .x..x"));
     ExpectNothingAtWork();
@@ -86,7 +88,7 @@ TEST_F(ClearerTest, APinwheelBlastsItsNeighboursAndFliesToTheGoal) {
 
 TEST_F(ClearerTest, APinwheelWhoseTargetGoesFindsAnother) {
     PlayAndWatch("F r g b y b", "goal = blue 5");
-    Tap(0, 0);
+    Touch(0, 0);
     StepSeconds(0.45f);
     const int chosen = ApplyingPowerupManager::IsCellOccupiedByPowerup(Cell(3, 0)) ? 3 : 5;
     Hit(chosen, 0);
@@ -109,7 +111,7 @@ TEST_F(ClearerTest, APinwheelGoesForWhatStandsInTheWayOfAGoal) {
     };
     for (const auto& [board, target] : cases) {
         PlayAndWatch(board);
-        Tap(0, 0);
+        Touch(0, 0);
         StepSeconds(0.45f);
         EXPECT_EQ(ApplyingPowerupManager::CellsOccupiedByPowerup(), Match3::CellList{Cell(target.x, target.y)})
             << board;
@@ -120,10 +122,26 @@ TEST_F(ClearerTest, APinwheelsBlastOutlastsAShortFlight) {
     PlayAndWatch("r F g y b", "goal = blue 5");
     auto& pinwheel = ItemAt<FlyingClearer>(1, 0);
     pinwheel.explodeAdjacentDelay = 2;
-    Tap(1, 0);
+    Touch(1, 0);
     Settle();
     EXPECT_EQ(Cleared(), Words("xox.x"));
     ExpectNothingAtWork();
+}
+
+TEST_F(ClearerTest, BlastsInQuickSuccessionGiveOneShake) {
+    PlayAndWatch("r");
+    CameraShakePresets& presets = CameraShakePresets::Instance();
+    const auto& shaker = presets.Object().Get<CameraShaker>();
+    presets.BombShake();
+    EXPECT_FALSE(shaker.IsShaking()) << "the scene has only just opened";
+
+    StepSeconds(0.25f);
+    presets.BombShake();
+    StepSeconds(0.15f);
+    EXPECT_TRUE(shaker.IsShaking());
+    presets.MegaBombShake();
+    StepSeconds(0.2f);
+    EXPECT_FALSE(shaker.IsShaking());
 }
 
 TEST_F(ClearerTest, ChainsOnBoardsFullOfPowerupsLeaveNothingBehind) {
@@ -136,7 +154,7 @@ TEST_F(ClearerTest, ChainsOnBoardsFullOfPowerupsLeaveNothingBehind) {
         }
         Play(board, "goal = red 900");
         Settle();
-        Tap(0, 0);
+        Touch(0, 0);
         Settle(60);
         ExpectNothingAtWork();
         EXPECT_EQ(Picture().find('_'), std::string::npos) << Picture();

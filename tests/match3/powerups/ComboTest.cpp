@@ -1,4 +1,5 @@
 #include "PowerupTest.hpp"
+#include "match3/powerups/LineClearer.hpp"
 #include "match3/powerups/combos/PowerupComboDetector.hpp"
 #include "platform/core/TypeName.hpp"
 
@@ -31,7 +32,7 @@ protected:
     /// Drags the first cell of the top row onto the second.
     void Combine() {
         fired.clear();
-        Swap({0, 0}, {1, 0});
+        Drag({0, 0}, {1, 0});
         Settle();
         ExpectNothingAtWork();
     }
@@ -83,6 +84,40 @@ TEST_F(ComboTest, AnOrbTurnsTheMostCommonColourIntoTheOtherPowerup) {
     }
 }
 
+TEST_F(ComboTest, OfAnOrbsRocketsOnlyTheFirstKeepsItsDirection) {
+    std::vector<BiDirectionEnum> directions;
+    LineClearer::ApplyingStatic.Add(scope, [&](LineClearer& rocket) { directions.push_back(rocket.BiDirection()); });
+    std::set<BiDirectionEnum> seen;
+    for (int round = 0; round < 12 && seen.size() < 2; ++round) {
+        directions.clear();
+        PlayAndWatch("| @ B B \n B B B B \n B B B g");
+        Combine();
+        ASSERT_EQ(directions.size(), 2U);
+        EXPECT_EQ(directions[0], BiDirectionEnum::Vertical);
+        const bool isLevel = directions[1] == BiDirectionEnum::Horizontal;
+        const auto holdsBlock = [this](int x, int y) { return Cell(x, y).ItemType() == ItemTypeEnum::Block; };
+        EXPECT_FALSE(holdsBlock(1, 1));
+        EXPECT_TRUE(holdsBlock(0, 1) && holdsBlock(2, 0) && holdsBlock(2, 1));
+        EXPECT_EQ(holdsBlock(0, 2), !isLevel);
+        EXPECT_EQ(holdsBlock(3, 0), isLevel);
+        seen.insert(directions[1]);
+    }
+    EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(ComboTest, AnOrbsBombsHitNoCellTwice) {
+    PlayAndWatch("@ * B2 B g B B B");
+    Combine();
+    ExpectBoard(". . B . . . . B");
+}
+
+TEST_F(ComboTest, AnOrbsPinwheelsSpareTheirNeighbours) {
+    PlayAndWatch("@ F y r g r b B B B");
+    Combine();
+    EXPECT_EQ(Cleared(), Words("oo.x.x.ooo"));
+    ExpectBoard(". . y . g . b . . .");
+}
+
 TEST_F(ComboTest, ThreePinwheelsShareTheTargets) {
     PlayAndWatch("F F r b y g b r y b", "goal = blue 9");
     Combine();
@@ -117,12 +152,12 @@ TEST_F(ComboTest, LeavingInTheMiddleOfAnyComboLeavesTheNextBoardFree) {
         for (const float seconds : {0.2f, 0.75f}) {
             SCOPED_TRACE(fmt::format("{} after {} s", name, seconds));
             PlaySquare(5, {{{0, 0}, a}, {{1, 0}, b}});
-            Swap({0, 0}, {1, 0});
+            Drag({0, 0}, {1, 0});
             StepSeconds(seconds);
 
             PlayAndWatch("r - g");
             ExpectNothingAtWork();
-            Tap(1, 0);
+            Touch(1, 0);
             Settle();
             EXPECT_EQ(Cleared(), Words("xox"));
         }

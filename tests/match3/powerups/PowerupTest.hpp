@@ -6,6 +6,8 @@
 #include "match3/powerups/boosters/BoosterManager.hpp"
 #include "match3/powerups/combos/PowerupCombo.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/input/InputFeed.hpp"
+#include "platform/render/Camera.hpp"
 #include "support/BoardTest.hpp"
 
 /// A board that remembers where its first pieces stood, and so can draw which of them an attack has cleared.
@@ -43,6 +45,21 @@ protected:
         }
         Settle();
     }
+
+    /// The finger comes down on one point of the world and leaves from another.
+    void Stroke(Vector3 from, Vector3 to) {
+        const Camera& camera = *Camera::Main();
+        InputFeed::Press(camera.WorldToScreenPoint(from));
+        StepFrames();
+        InputFeed::Move(camera.WorldToScreenPoint(to));
+        StepFrames();
+        InputFeed::Release(camera.WorldToScreenPoint(to));
+        StepFrames();
+    }
+
+    void Touch(Vector3 point) { Stroke(point, point); }
+    void Touch(int x, int y) { Touch(Cell(x, y).Position()); }
+    void Drag(Vector2Int from, Vector2Int to) { Stroke(Cell(from.x, from.y).Position(), Cell(to.x, to.y).Position()); }
 
     /// A word a row: `x` for a piece that was cleared, `.` for one that was not, `o` for any other item.
     std::vector<std::string> Cleared() const { return marks_; }

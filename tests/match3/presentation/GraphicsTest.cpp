@@ -1,10 +1,13 @@
 #include "content/match3/BoardGraphics.hpp"
 #include "framework/pools/PooledParticleSystem.hpp"
+#include "match3/engine/effects/FxManager.hpp"
 #include "match3/powerups/LineClearer.hpp"
 #include "match3/presentation/graphics/DotGraphic.hpp"
 #include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
+#include "match3/presentation/powerups/ElectricityController.hpp"
 #include "match3/presentation/powerups/PowerupGraphics.hpp"
 #include "match3/presentation/scenery/GameBackgroundManager.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "support/BoardTest.hpp"
 
@@ -85,6 +88,27 @@ TEST_F(GraphicsTest, AShadowGrowsAndFallsAwayWithHeightAndGoesWithItsManager) {
     manager.SetEnabled(true);
     StepFrames();
     EXPECT_FALSE(shadow.IsActiveSelf());
+}
+
+TEST_F(GraphicsTest, AnArcReachesItsTargetAndIsWholeAgainWhenPooledInMidFade) {
+    Play("r y g b p r y g");
+    ElectricityController& arcs = *FxManager::Provider().colorClearerElectricityArcTemplate;
+    const Vector3 source = Cell(0, 0).Position();
+    const Vector3 target = Cell(7, 0).Position();
+    ElectricityController& arc = arcs.Create(Cell(0, 0).Object(), Cell(7, 0).Object(), Match3::ColorUtility::RED);
+    const LineRenderer& strand = *arc.lines.front().line;
+    const float width = strand.startWidth;
+
+    StepFrames(2);
+    EXPECT_LT(strand.positions.front().x, target.x - 1);
+    StepSeconds(arcs.GetArcReachDuration(source, target));
+    EXPECT_LT(glm::distance(strand.positions.front(), target), 1e-3f);
+    EXPECT_LT(glm::distance(strand.positions.back(), source), 1e-3f);
+
+    ASSERT_TRUE(StepUntil([&] { return strand.startWidth < width; }));
+    arc.Object().SetActive(false);
+    EXPECT_EQ(strand.startWidth, width);
+    EXPECT_EQ(strand.startColor.a, 1);
 }
 
 TEST_F(GraphicsTest, TheBackgroundGoesByDifficultyThenByPalette) {

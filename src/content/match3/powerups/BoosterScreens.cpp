@@ -21,6 +21,7 @@
 #include "platform/particles/UiParticle.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/ui/PointerEventTrigger.hpp"
+#include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 
 using namespace Widgets;
@@ -189,6 +190,7 @@ void AddPurchaseScreen(Scene& scene) {
     const Dialog dialog = AddDialog(root, "", {820, 940});
     auto& screen = root.Add<BoosterPurchaseScreen>();
     screen.count = kBoostersInAPurchase;
+    screen.countString = "×{0}";
     screen.boosterName = TermOf(dialog.title);
 
     AddRays(dialog.panel, Top(0, -320, 520), Theme::kGold);
@@ -213,6 +215,8 @@ BoosterButton& AddBoosterButton(SceneObject& bar, std::string name, BoosterBase&
     auto& button = AddGroup(bar, std::move(name), Bottom(x, 112, kButtonSize)).Add<BoosterButton>();
     button.booster = booster;
     booster.Added.Add(Sound("reward/purchase"), &ScriptableAudio::Play);
+    // The bundles that are sold during a level go through the wallet, of which the booster hears nothing.
+    Wallet().OnResourceChangeEvent.Add(button, &BoosterButton::UpdateUnlockedUI);
     AddUnlockedLook(button);
     button.lockedButton = AddIconButton(button.Object(), "Locked", "ui/icons/lock", Fill(), Hue::Grey);
     button.lockedGroup = button.lockedButton->Object();

@@ -33,11 +33,13 @@ void ReserveLine(ReservedCells& reserved, const GridCell& through, int Vector2In
     }
 }
 
-/// Moves an object for one frame, and says whether it has arrived.
-bool Approach(SceneObject& object, Vector3 goal, float speed) {
-    const Vector3 position = Math::MoveTowards(object.Position(), goal, speed * Time::Delta());
-    object.SetPosition(position);
-    return position == goal;
+/// Moves an object straight to `goal`, beginning in this frame. `speed` is asked once a frame.
+Routine Travel(Ref<SceneObject> object, Vector3 goal, std::function<float()> speed) {
+    for (Vector3 position = object->Position(); position != goal;) {
+        position = Math::MoveTowards(position, goal, speed() * Time::Delta());
+        object->SetPosition(position);
+        co_await NextFrame();
+    }
 }
 
 }  // namespace
@@ -125,10 +127,10 @@ Routine BoosterColumnExploder::Explode(Ref<GridCell> cell) {
 }
 
 Routine BoosterColumnExploder::FallTo(Vector3 position) {
-    do {
-        co_await NextFrame();
+    return Travel(graphics, position, [this] {
         fallTime_ += Time::Delta();
-    } while (!Approach(*graphics, position, speedCurve.Evaluate(fallTime_)));
+        return speedCurve.Evaluate(fallTime_);
+    });
 }
 
 // --- The gun ---
@@ -168,9 +170,7 @@ Routine BoosterRowExploder::Explode(Ref<GridCell> cell) {
 }
 
 Routine BoosterRowExploder::FlyTo(Vector3 position) {
-    do {
-        co_await NextFrame();
-    } while (!Approach(*projectile, position, speed));
+    return Travel(projectile, position, [this] { return speed; });
 }
 
 Routine BoosterRowExploder::Exit(Vector3 position) {
