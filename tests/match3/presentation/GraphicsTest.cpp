@@ -4,10 +4,13 @@
 #include "match3/powerups/LineClearer.hpp"
 #include "match3/presentation/graphics/DotGraphic.hpp"
 #include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
+#include "match3/presentation/graphics/GridItemGraphicHighlightManager.hpp"
+#include "match3/presentation/graphics/GridItemGraphicOnTopManager.hpp"
 #include "match3/presentation/powerups/ElectricityController.hpp"
 #include "match3/presentation/powerups/PowerupGraphics.hpp"
 #include "match3/presentation/scenery/GameBackgroundManager.hpp"
 #include "platform/render/LineRenderer.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "support/BoardTest.hpp"
 
@@ -39,6 +42,28 @@ TEST_F(GraphicsTest, AGraphicFollowsOnlyTheContentThatItIsAppliedTo) {
     graphic.Apply(second);
     first.SetHighlight(1);
     EXPECT_EQ(WhitenessOf(graphic), 0);
+}
+
+TEST_F(GraphicsTest, AMeshIsTintedAndLiftedWithItsItem) {
+    Play("r");
+    Dot& dot = ItemAt<Dot>(0, 0);
+    Material& black = Assets::Create<Material>();
+    black.SetColor(Color::Hex(0x000000));
+    auto& graphic = Spawn<DotGraphic>([&](DotGraphic& made) {
+        SceneObject& root = made.Object();
+        auto& mesh = root.AddChild("Mesh").Add<MeshRenderer>();
+        mesh.SetSharedMaterial(black);
+        root.Add<GridItemGraphicHighlightManager_MeshTinter>().renderers = {mesh};
+        root.Add<GridItemGraphicOnTopManager_3D>().content = mesh.Object();
+    });
+    graphic.Apply(dot);
+    dot.SetHighlight(1);
+    dot.SetOnTop(true);
+
+    MeshRenderer& mesh = *graphic.Object().FindInChildren<MeshRenderer>();
+    EXPECT_FLOAT_EQ(mesh.OwnMaterial().GetColor().r, 0.75f);
+    EXPECT_EQ(black.GetColor().r, 0);
+    EXPECT_EQ(mesh.Object().LocalPosition().y, 0.5f);
 }
 
 TEST_F(GraphicsTest, ATurnedRocketKeepsOneGraphic) {
