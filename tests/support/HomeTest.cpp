@@ -22,10 +22,13 @@
 
 namespace {
 
-void BuildScreensOnly(Scene& scene) {
+void BuildScreensOnly(Scene& scene, const std::function<void(Scene&, const HomeScreens&)>& setUpScene) {
     AttachMainCamera(scene.Add("Camera"), 960);
     AddTimerTick(scene);
     const HomeScreens screens = AddHomeScreens(scene);
+    if (setUpScene) {
+        setUpScene(scene, screens);
+    }
     auto& world = scene.Add("World").Add<MergeWorldHelper>();
     world.eventHolder = HomeEvents();
     world.playMatch3Holder = LevelHolder();
@@ -41,7 +44,7 @@ void HomeTest::OpenHome(int levelNum) {
     SaveStore().SetInt("levelIndex", levelNum - 1);
     SaveStore().SetInt("LastHelpLevelNumber", levelNum);
     InstallLevels();
-    Scenes::Register(SceneNames::kHome, BuildScreensOnly);
+    Scenes::Register(SceneNames::kHome, [this](Scene& scene) { BuildScreensOnly(scene, setUpScene); });
     Scenes::Register(SceneNames::kLevel, [](Scene&) {});
     runtime->Start();
     MergeMenuManager::instance->OnMenuActionEvent.AddStatic([this](MenuEnum menu, bool isOpen) {

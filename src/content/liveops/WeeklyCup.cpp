@@ -64,6 +64,10 @@ void AddHeader(SceneObject& stage) {
 
 void BuildMenu(SceneObject& root) {
     const EventScreen screen = AddEventScreen(root, "Cup/Title", Hue::Orange);
+    // A long phone shows more of the ranking.
+    for (SceneObject* layer : {&screen.stage, &screen.front}) {
+        layer->Rect().SetAnchors(Anchor::kBottom, Anchor::kTop).SetSizeDelta({Theme::kScreenSize.x, 0});
+    }
     AddTilework(screen.backdrop);
     AddHeader(screen.stage);
 
@@ -84,8 +88,8 @@ void BuildMenu(SceneObject& root) {
     graphic.playButtonObject = play.Object();
 
     SceneObject& board = AddImage(screen.stage, "ui/panel-blue", Fill(10, 205, 10, 530)).Object();
-    AddLabel(board, "Cup/Week", TopLeft(150, -92, 160, 60).Mirrored(), TextStyles::kLight.Sized(40));
-    graphic.weekText = AddText(board, "Week", "", TopLeft(340, -92, 240, 60).Mirrored(),
+    AddLabel(board, "Cup/Week", TopLeft(145, -92, 150, 60).Mirrored(), TextStyles::kLight.Sized(40));
+    graphic.weekText = AddText(board, "Week", "", TopLeft(350, -92, 240, 60).Mirrored(),
                                TextStyles::kLight.Sized(40).Colored(Theme::kGold));
     graphic.timerDisplayer = AddCountdown(board, TopRight(-225, -92, 300, 62).Mirrored());
     AddLabel(board, "Cup/Rule", Top(0, -160, 900, 56), {36, Theme::kSunlight});

@@ -5,6 +5,7 @@
 #include "content/home/PlayMenus.hpp"
 #include "content/home/RewardViews.hpp"
 #include "content/home/SmallMenus.hpp"
+#include "content/liveops/SevenTrials.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelCatalog.hpp"
 #include "content/match3/obstacles/ObstacleGoals.hpp"
@@ -19,6 +20,7 @@
 #include "framework/utilities/CoordinateChanger.hpp"
 #include "home/loading/LoadingSceneHelper.hpp"
 #include "home/play/MergeMenu_Play.hpp"
+#include "liveops/road/LiveOpsScriptable_VictoryRoad.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
@@ -74,6 +76,15 @@ void Halt(Match3Runner& board) {
     board.SetEnabled(false);
 }
 
+/// The Seven Trials hear of results at home, where a won retry would hide the loss that ends them.
+void OfferRetry(MergeMenu_Play& playMenu) {
+    if (SevenTrials().CompareCurrentState(LiveOpsState::Active)) {
+        LoadingSceneHelper::LoadAsyncWithFadeIn(HomeSceneName());
+    } else {
+        playMenu.MenuOpen();
+    }
+}
+
 /// After a loss the play menu offers another try. Whoever declines it, or has no heart for it, goes home.
 void AddRetry(Scene& scene, Match3Runner& board, SceneObject& walletBar) {
     constexpr float kPauseBeforeOffer = 0.5f;
@@ -87,7 +98,7 @@ void AddRetry(Scene& scene, Match3Runner& board, SceneObject& walletBar) {
 
     Animate(curtain, Clip()
                          .At(0, Sound("level/lose"), &ScriptableAudio::Play)
-                         .At(kPauseBeforeOffer, playMenu, &MergeMenu_Play::MenuOpen)
+                         .At(kPauseBeforeOffer, playMenu, [&playMenu] { OfferRetry(playMenu); })
                          .At(kPauseBeforeOffer, walletBar, &SceneObject::SetActive, true));
     board.Lose.Add(board, [&board] { Halt(board); });
     board.Lose.Add(curtain, &SceneObject::SetActive, true);

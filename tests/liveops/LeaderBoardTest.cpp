@@ -1,0 +1,107 @@
+#include "content/liveops/WeeklyCup.hpp"
+#include "framework/prefs/PrefInt.hpp"
+#include "framework/prefs/PrefJson.hpp"
+#include "liveops/LiveOpsTest.hpp"
+#include "liveops/leaderboard/LeaderBoardWeeklyScriptable.hpp"
+#include "services/backend/DataBaseClients.hpp"
+#include "services/backend/DataBaseMaster.hpp"
+
+namespace {
+
+class LeaderBoardTest : public LiveOpsTest {
+protected:
+    /// The player is second.
+    void Answer(const std::string& week, const std::string& activeWeek, int entries) {
+        DataBaseResponseLeaderBoardWeekly reply{.currentWeekId = week,
+                                                .activeWeekId = activeWeek,
+                                                .finishTime = DateTime::UtcNow().AddDays(1).ToIsoString(),
+                                                .playerRank = 2};
+        for (int rank = 1; rank <= entries; ++rank) {
+            reply.entries.push_back({.rank = rank, .displayName = "Rival", .score = 50 - rank});
+        }
+        server.Answer(LeaderBoardWeeklyApi::kPath, 200, ToJsonText(reply));
+    }
+
+    [[nodiscard]] bool LearnsOf(const std::string& activeWeek, std::size_t entries) {
+        return PlayUntil([&] {
+            const auto saved = WeeklyCup().LastResponse();
+            return saved.activeWeekId == activeWeek && saved.entries.size() == entries;
+        });
+    }
+
+    /// Two wins and a loss in the week "W1".
+    void SetUp() override {
+        Answer("W1", "W1", 11);
+        Launch(15);
+        ASSERT_TRUE(LearnsOf("W1", 0));
+        for (const bool isWin : {true, false, true}) {
+            ComeHome(isWin);
+        }
+        ASSERT_TRUE(ServerHears(R"("score":2)"));
+        ASSERT_TRUE(LearnsOf("W1", 11));
+        ComeHome(/*isWin=*/false);
+    }
+
+    static void GoOnline() {
+        PrefJson::Save(PlayerDataTimeOnline{.hasConnected = true}, "PlayerDataTimeTracker_OnlineTime");
+    }
+
+    static int Score() { return WeeklyCup().ScorePrefInt().Value(); }
+};
+
+TEST_F(LeaderBoardTest, OpensOnlyOnceOnlineAndPaysOnlyOnTheBackendsWord) {
+    Tap("CupButton");
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("Ranking"));
+
+    GoOnline();
+    Advance(48);
+    const int gems = Gems();
+    Tap("CupButton");
+    Answer("W1", "W2", 11);
+    Tap("ClaimWeek");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_EQ(Score(), 2);
+
+    ASSERT_TRUE(LearnsOf("W2", 11));
+    Answer("W2", "W2", 12);
+    Tap("ClaimWeek");
+    StepSeconds(6);
+    EXPECT_EQ(Gems(), gems + WeeklyCup().TryGetRankReward(2)->resources[0].count);
+    EXPECT_EQ(Score(), 0);
+    EXPECT_TRUE(LearnsOf("W2", 12));
+}
+
+TEST_F(LeaderBoardTest, AThinWeekCanStillBeClaimed) {
+    Answer("W1", "W2", 3);
+    Launch(15);
+    ASSERT_TRUE(LearnsOf("W2", 3));
+    Launch(15);
+    EXPECT_TRUE(Shows("CupButton"));
+
+    Answer("W2", "W2", 3);
+    WeeklyCup().OnFinish();
+    ASSERT_TRUE(PlayUntil([] { return !WeeklyCup().ParticipantDatas.empty(); }));
+    Launch(15);
+    EXPECT_FALSE(Shows("CupButton"));
+}
+
+TEST_F(LeaderBoardTest, ALateReplyDoesNotBringAClaimedWeekBack) {
+    Answer("W1", "W2", 11);
+    WeeklyCup().CallApi();
+    ASSERT_TRUE(LearnsOf("W2", 11));
+
+    // The claim's own request is lost, so that only the earlier one is answered.
+    CaptureLog();
+    WeeklyCup().CallApi();
+    DataBaseMaster::Instance->leaderBoardWeeklyApi->serverUrl = LoopbackServer::RefusingUrl();
+    WeeklyCup().OnFinish();
+    ASSERT_TRUE(PlayUntil([this] {
+        return std::ranges::any_of(logLines,
+                                   [](const auto& line) { return line.find("WeeklyApi sent success") != line.npos; });
+    }));
+    EXPECT_EQ(WeeklyCup().LastResponse().currentWeekId, "W2");
+    EXPECT_FALSE(WeeklyCup().IsWeekFinished_DataBase());
+}
+
+}  // namespace
