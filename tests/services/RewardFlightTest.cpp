@@ -1,11 +1,17 @@
+#include "content/match3/screens/WinScreens.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Rewards.hpp"
+#include "content/theme/Widgets.hpp"
 #include "home/hud/HUDButton_Resource.hpp"
+#include "match3/level/rewards/RewardScreen.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "services/rewards/FlyingReward.hpp"
 #include "services/rewards/OwedResources.hpp"
+#include "services/rewards/ResourceReward.hpp"
+#include "services/rewards/ScriptableReward.hpp"
 #include "support/GameTest.hpp"
 
 using enum ShopEnum;
@@ -128,5 +134,26 @@ TEST_F(RewardFlightTest, NoInterruptionAtAnyMomentLosesOrDoublesACoin) {
             EXPECT_FALSE(flight.IsRunning()) << name;
             EXPECT_FALSE(Scenes::Find<FlyingReward>()) << name;
         }
+    }
+}
+
+TEST_F(RewardFlightTest, QuittingPaysTheClaimedRowsOfARewardScreenWhoseTurnHasNotCome) {
+    // Before any row has started, between the two, and after both.
+    for (const int frames : {0, 5, 40}) {
+        SaveStore().DeleteAll();
+        auto& screen = Spawn<RewardScreen>([this](RewardScreen& built) {
+            SetUpRewardScreen(built, Widgets::AddDialog(built.Object(), "Common/Claim", {800, 900}), *canvas);
+        });
+        auto& reward = Assets::Create<ScriptableReward>();
+        reward.rewardItems = {RewardOf(Coin, 25), RewardOf(Gem, 7)};
+        screen.SetReward(reward);
+
+        screen.continueButton->onClick.Raise();
+        StepFrames(frames);
+        Restart();
+        OpenHome();
+
+        EXPECT_EQ(Coins(), 25) << frames;
+        EXPECT_EQ(Wallet().GetAmount(Gem), 7) << frames;
     }
 }

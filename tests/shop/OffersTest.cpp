@@ -1,5 +1,6 @@
 #include "content/Content.hpp"
 #include "content/SceneNames.hpp"
+#include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/RemoteRecords.hpp"
 #include "content/shop/Catalogue.hpp"
@@ -7,7 +8,10 @@
 #include "content/shop/ShopParts.hpp"
 #include "content/shop/Store.hpp"
 #include "home/hud/HUDButton_ShopBundleOffer.hpp"
+#include "merge/bubbles/MergeBubblePref_Balloon.hpp"
+#include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "shop/balloons/BalloonScriptable.hpp"
 #include "shop/offers/ShopBundleOfferDisplayer.hpp"
 #include "shop/side-menu/BundleOfferController_SideMenu.hpp"
 #include "support/GameTest.hpp"
@@ -36,6 +40,22 @@ TEST_F(OffersTest, FiveOffersShowAtMostAndOutliveTheRecordThatTheyCameFrom) {
         shown.push_back(button->Bundle().Uid());
     }
     EXPECT_THAT(shown, ElementsAre("0", "2", "3", "4", "5"));
+}
+
+TEST_F(OffersTest, AMergeInTheGardenSoonerOrLaterReleasesABalloonForItsItem) {
+    RegisterContent();
+    runtime->Start(SceneNames::kHome);
+    StepFrames(2);
+    const MergeItemInfoClass merged{MergeItemEnum::Item1, 4};
+
+    for (int merge = 0; merge < 100 && BalloonOffers().ActiveBundles().list.empty(); ++merge) {
+        HomeEvents().OnMergeHappenEvent.Raise(Vector3(100, 50, 0), merged);
+    }
+
+    const auto balloons = Scenes::FindAll<MergeBubblePref_Balloon>();
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0]->BalloonBundle().itemInfo, merged);
+    EXPECT_EQ(balloons[0]->BalloonBundle().pos, Vector3(100, 50, 0));
 }
 
 TEST_F(OffersTest, IconsStandInCentredRowsWithGroupedKindsSpeltOut) {

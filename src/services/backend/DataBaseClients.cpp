@@ -12,6 +12,10 @@
 
 namespace {
 
+constexpr int kFirstTesterNumber = 100;
+constexpr int kLastTesterNumber = 899;
+constexpr int kTesterAvatarCount = 5;
+
 /// A reply without `entries` is no ranking. Read as an empty one, it would wipe the player's weekly score.
 std::optional<DataBaseResponseLeaderBoardWeekly> ReadRanking(std::string_view text) {
     const auto reply = Json::TryParse(text);
@@ -82,8 +86,8 @@ void LeaderBoardWeeklyApi::SendToEndpoint(DataBaseRequestLeaderBoardWeekly data,
 void LeaderBoardWeeklyApi::FakeSendToEndpoint(DataBaseRequestLeaderBoardWeekly data) {
     Sign(data);
     data.uid = "test_" + Strings::Replace(Random::Guid(), "-", "");
-    data.displayName = fmt::format("Tester_{}", Random::Range(100, 900));
-    data.avatarIndex = Random::Range(0, 5);
+    data.displayName = fmt::format("Tester_{}", Random::Range(kFirstTesterNumber, kLastTesterNumber + 1));
+    data.avatarIndex = Random::Range(0, kTesterAvatarCount);
     StartRoutine(Submit(ToJsonText(data), {}, {}));
 }
 

@@ -22,33 +22,43 @@ struct Check {
     Event<RegionManager::Region> RegionChanged;
     RegionManager::Region region = Undefined;
     std::string countryCode;
+    std::set<std::string> DetectedCountryCodes;
     bool isStarted = false;
     bool isFinished = false;
 };
 
 RunState<Check> check;
 
-/// Empty for any failure.
-std::string ReadCountryCode(const HttpResponse& response, std::string_view member) {
-    const Json code = Json::TryParse(response.body).value_or(Json())[member];
-    return response.Succeeded() && code.IsString() ? code.AsString() : "";
+/// Fetches one text member of a JSON reply into `value`, which any failure leaves empty.
+Routine GetAsync(std::string uri, std::string target_key, std::string& value) {
+    const HttpResponse response = co_await HttpCall(HttpRequest::Get(uri, kTimeoutSeconds));
+    const Json member = Json::TryParse(response.body).value_or(Json())[target_key];
+    value = response.Succeeded() && member.IsString() ? member.AsString() : "";
+}
+
+void SetRegion(bool isLocal) {
+    check->region = isLocal ? Local : Global;
+}
+
+/// Asks one service for the country's code. Without an answer the region stays as it is.
+Routine CallAPI(std::string uri, std::string countryCodeKey, std::string_view localCodeValue, std::string& code) {
+    co_await GetAsync(uri, countryCodeKey, code);
+    if (!code.empty()) {
+        SetRegion(code == localCodeValue);
+    }
 }
 
 Routine StartChecking() {
     Log::Info("[IP Checker] Start checking ...");
-    std::set<std::string> detectedCountryCodes;
     int serviceNumber = 0;
     for (const char* member : kCountryCodeMembers) {
         const std::string url = ServiceSettings::RegionServiceUrl(++serviceNumber);
-        const HttpResponse response = co_await HttpCall(HttpRequest::Get(url, kTimeoutSeconds));
-        const std::string code = ReadCountryCode(response, member);
+        std::string code;
+        co_await CallAPI(url, member, kLocalCountryCode, code);
         check->countryCode = code;
         Log::Info("[IP Checker] `{}` country code = `{}`", WithoutQuery(url), code);
-        if (code.empty()) {
-            continue;
-        }
-        check->region = code == kLocalCountryCode ? Local : Global;
-        const bool twoAgree = !detectedCountryCodes.insert(code).second;
+
+        const bool twoAgree = !code.empty() && !check->DetectedCountryCodes.insert(code).second;
         if (check->region == Local || twoAgree) {
             break;
         }

@@ -9,13 +9,15 @@
 namespace {
 
 constexpr std::array localTimezones{"330", "430", "irst", "iran", "tehran"};
+constexpr std::array timeZoneProviders{&TimeZone::standardName, &TimeZone::daylightName, &TimeZone::displayName};
 
 RunState<std::optional<RegionManager::Region>> decidedRegion;
 
 bool IsLocalZone(const TimeZone& zone) {
-    for (const std::string& name : {zone.standardName, zone.daylightName, zone.displayName}) {
+    for (const auto provider : timeZoneProviders) {
+        const std::string name = Strings::ToLower(zone.*provider);
         for (const char* marker : localTimezones) {
-            if (Strings::ToLower(name).find(marker) != std::string::npos) {
+            if (name.find(marker) != std::string::npos) {
                 return true;
             }
         }

@@ -7,26 +7,13 @@
 #include "services/saved/SaveTimeScriptable.hpp"
 #include "services/saved/SavedValues.hpp"
 
-#include <array>
 #include <cmath>
-#include <span>
 
 using DrelkAssets::Analytics::AnalyticsManager;
 
 namespace {
 
 using enum ShopEnum;
-
-constexpr std::array kPowerUps{PowerUpRocket, PowerUpBomb, PowerUpDiscoBall};
-constexpr std::array kBoosters{BoosterHammer, BoosterRowB, BoosterColumnB, BoosterShuffle};
-
-/// The kinds that `type` stands for; none when it is a kind of its own.
-std::span<const ShopEnum> MembersOf(ShopEnum type) {
-    if (type == PowerUpAll) {
-        return kPowerUps;
-    }
-    return type == BoosterAll ? kBoosters : std::span<const ShopEnum>();
-}
 
 void LogUnknownKind(std::string_view operation, ShopEnum type) {
     Log::Error("ERROR: {} shop type NOT found :{}", operation, ToString(type));
@@ -86,7 +73,7 @@ void ResourceHolderScriptable::AddTimer(ShopEnum type, int minutes) {
     if (SaveIntTimerScriptable* counter = CounterOf(type)) {
         counter->saveTime_FinishAt->AddMinutes(minutes);
     } else if (type == PowerUpAll) {
-        for (const ShopEnum member : kPowerUps) {
+        for (const ShopEnum member : MembersOf(type)) {
             AddTimer(member, minutes);
         }
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 /// The kinds of resource a player can own. The numbers appear in remote records.
@@ -21,3 +22,6 @@ enum class ShopEnum {
 
 /// The kind's name; its number for a value that has none.
 std::string ToString(ShopEnum type);
+
+/// The kinds that `type` stands for; none when it is a kind of its own.
+std::span<const ShopEnum> MembersOf(ShopEnum type);

@@ -35,18 +35,6 @@ std::vector<MergeItemEnum> ChainsAtLevel(const ShopMergeStock& stock, int level)
     return chains;
 }
 
-std::vector<ShopEnum> KindsMeantBy(ShopEnum type) {
-    using enum ShopEnum;
-    switch (type) {
-        case PowerUpAll:
-            return {PowerUpRocket, PowerUpBomb, PowerUpDiscoBall};
-        case BoosterAll:
-            return {BoosterHammer, BoosterRowB, BoosterColumnB, BoosterShuffle};
-        default:
-            return {type};
-    }
-}
-
 Ref<Sprite> NearestSprite(const std::vector<Ref<Sprite>>& sprites, int index) {
     return sprites.at(Math::Clamp(index, 0, Lists::Count(sprites) - 1));
 }
@@ -166,7 +154,11 @@ std::vector<ShopResourceClass> ShopBundleHolderSciptable::MakeResourceListUsable
     const std::vector<ShopResourceClass>& resources) {
     std::vector<ShopResourceClass> usable;
     for (const ShopResourceClass& resource : resources) {
-        for (const ShopEnum kind : KindsMeantBy(resource.type)) {
+        const std::span<const ShopEnum> members = MembersOf(resource.type);
+        if (members.empty()) {
+            usable.push_back(resource);
+        }
+        for (const ShopEnum kind : members) {
             usable.push_back({kind, resource.count, resource.minutes});
         }
     }

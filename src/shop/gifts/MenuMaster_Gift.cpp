@@ -41,7 +41,7 @@ void MenuMaster_Gift::SetGiftClaimed(const StringListWrapper& claimed) {
 }
 
 void MenuMaster_Gift::CheckToOpen() {
-    Log::Info("MenuMaster_Gift CheckToOpen _isCallToOpen.{}", _isCallToOpen);
+    Log::Info("MenuMaster_Gift CheckToOpen _isCallToOpen.{}", _isCallToOpen ? "True" : "False");
     if (_isCallToOpen || !remoteHolderGift) {
         return;
     }

@@ -14,6 +14,12 @@ void RewardScreen::HandleCreated() {
     continueButton->onClick.Add(*this, &RewardScreen::ContinueButtonClickedEventHandler);
 }
 
+void RewardScreen::HandleDisabled() {
+    for (const Ref<IRewardItem>& item : std::exchange(owedItems_, {})) {
+        item->ApplyImmediate(Object().Position());
+    }
+}
+
 void RewardScreen::SetReward(IReward& reward) {
     _reward = reward;
     const std::vector<Ref<IRewardItem>> items = reward.GetRewardItems();
@@ -47,10 +53,12 @@ void RewardScreen::ContinueButtonClickedEventHandler() {
 
 Routine RewardScreen::ApplyRewards() {
     const std::vector<Ref<IRewardItem>> items = _reward->GetRewardItems();
+    owedItems_ = items;
     std::vector<Routine> grants;
     for (int i = 0; i < Lists::Count(items); ++i) {
         const Ref<RewardItemDisplayer> row = rewardItemDisplayers[i];
-        grants.push_back(Apply(rewardInterval * static_cast<float>(i), row, items[i]->Apply(row->Icon().Position())));
+        const float delay = rewardInterval * static_cast<float>(i);
+        grants.push_back(Apply(delay, row, GrantInTurn(items[i], row->Icon().Position())));
     }
     co_await ConcurrentRoutineRunner::RunConcurrentRoutines(this, std::move(grants));
     OnRewardsApplied();
@@ -62,6 +70,12 @@ Routine RewardScreen::Apply(float delay, Ref<RewardItemDisplayer> row, Routine a
     }
     row->Hide();
     co_await applyItem;
+}
+
+Routine RewardScreen::GrantInTurn(Ref<IRewardItem> item, Vector3 position) {
+    if (Lists::Remove(owedItems_, item)) {
+        co_await item->Apply(position);
+    }
 }
 
 Routine RewardScreen::Hide() {

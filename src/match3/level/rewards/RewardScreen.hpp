@@ -6,6 +6,7 @@
 
 class Button;
 class IReward;
+class IRewardItem;
 class RewardItemDisplayer;
 
 /// Lists the items of a reward and, when the player continues, grants them one after another.
@@ -23,6 +24,7 @@ public:
     void SetReward(IReward& reward);
 
     void HandleCreated() override;
+    void HandleDisabled() override;
 
 protected:
     virtual void OnShow();
@@ -33,7 +35,11 @@ protected:
     virtual Routine Apply(float delay, Ref<RewardItemDisplayer> row, Routine applyItem);
 
 private:
+    Routine GrantInTurn(Ref<IRewardItem> item, Vector3 position);
+
     Ref<IReward> _reward;
+    /// Claimed, but still waiting for their turn. They are granted at once if the screen goes before it comes.
+    std::vector<Ref<IRewardItem>> owedItems_;
     /// Those that a smaller reward does not need wait, inactive, for a larger one.
     std::vector<Ref<RewardItemDisplayer>> rewardItemDisplayers;
 };
