@@ -5,6 +5,7 @@
 #include "content/home/Loading.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/help/HelpLevelAssets.hpp"
+#include "content/match3/screens/DifficultyLooks.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "content/shop/Ads.hpp"
@@ -27,9 +28,11 @@
 #include "match3/engine/magic-book/MagicBookData.hpp"
 #include "match3/level/help/HelpLevelsData.hpp"
 #include "match3/level/hud/PlayMenuLevelTargetDisplayer.hpp"
+#include "match3/level/themes/ThemeManagerCurrentLevelProvider.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Templates.hpp"
+#include "platform/ui/LayoutGroups.hpp"
 #include "services/wallet/HeartCalculatorScriptable.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ShopEnum.hpp"
@@ -59,12 +62,17 @@ void AddGoals(MergeMenu_Play& menu, const Dialog& dialog) {
     AddLabel(AddImage(well, "ui/pill", Top(0, 4, 280, 76)).Object(), "Play/Goal", Fill(24, 2, 24, 0),
              TextStyles::kHeading.Sized(42));
 
+    menu.Object().Add<ThemeManagerCurrentLevelProvider_LevelList>().levelList = Levels();
+    DressDialog(menu.Object(), dialog, well.Get<Image>());
+
     auto& graphic = menu.Object().Add<MergeMenu_PlayGraphic>();
     graphic.play = menu;
     graphic.title = ParametersOf(dialog.title);
     graphic.levelList = Levels();
     graphic.levelTargetDisplayerTemplate = DefineTemplate<PlayMenuLevelTargetDisplayer>("PlayMenuGoal", BuildGoal);
     graphic.levelTargetDisplayerParent = AddRow(well, "Row", Fill(10, 6, 10, 40), 10);
+    // The menu lists the goals from last to first. This puts them in the order of the level's own counters.
+    graphic.levelTargetDisplayerParent->Get<HorizontalLayoutGroup>().reverseArrangement = true;
 }
 
 PlayButtonPowerup& AddPowerup(SceneObject& row, std::string name, ShopEnum kind) {

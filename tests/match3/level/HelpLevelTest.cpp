@@ -123,11 +123,16 @@ TEST_F(HelpLevelTest, ARetriedGoalCountsOnceWhileTheOldBoardLeavesAndStillCounts
     EXPECT_EQ(Goal().Label(), "2/15");
 }
 
-TEST_F(HelpLevelTest, APreviewKeyWithoutASceneIsIgnored) {
+TEST_F(HelpLevelTest, APreviewKeyIsIgnoredWithoutASceneOrWhileItsItemIsOnItsWay) {
     Open(kOrchard);
     Scenes::Find<HelpLevels::GraphicManager>()->sequences.resize(1);
     InputFeed::PressKey(Key::Digit3);
     StepFrames(3);
+
+    Begin("Task_flowers");
+    SmashBoard();
+    InputFeed::PressKey(Key::Digit1);
+    EXPECT_THAT(OpenTasks(), ElementsAre("Task_ladder"));
 }
 
 }  // namespace

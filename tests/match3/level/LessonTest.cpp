@@ -1,7 +1,10 @@
 #include "content/match3/lessons/Lesson.hpp"
+#include "content/match3/powerups/Boosters.hpp"
 #include "framework/values/ScriptableEvent.hpp"
 #include "match3/engine/grid/Grid.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
+#include "match3/powerups/boosters/BoosterConfirmationScreen.hpp"
+#include "match3/powerups/boosters/BoosterShuffle.hpp"
 #include "platform/render/Sorting.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "support/BoardTest.hpp"
@@ -17,6 +20,7 @@ protected:
     /// Plays the board, and steps until the lesson's first message shows.
     void Teach(std::string_view board, const std::function<void(Lesson)>& write) {
         setUpScene = [&](Scene& scene, Match3Runner&) {
+            AddBoosters(scene);
             write(Lesson(scene.Add("Lessons"), "Test", AddTutorialOverlay(scene)));
         };
         Play(board);
@@ -83,6 +87,17 @@ TEST_F(LessonTest, KeptCellsSurviveATapAndTheNextStepWaitsForTheBoard) {
     ASSERT_EQ(Cell(2, 0).ItemType(), ItemTypeEnum::Block);
     EXPECT_TRUE(IsLifted(Cell(2, 0).Item()->Object()));
     EXPECT_FALSE(Runner().IsCellLocked(Cell(2, 0)));
+}
+
+TEST_F(LessonTest, ATapPromptTakesABoosterAsItsAnswerOnceThatHasClosedItsScreen) {
+    Teach("- r b g", [](Lesson lesson) { lesson.Tap(kWords, {0, 0}); });
+    Scenes::Find<BoosterShuffle>()->TryForceUse();
+    StepSeconds(1);
+    EXPECT_FALSE(IsOver());
+
+    Scenes::Find<BoosterConfirmationScreen>()->UiScreen().Hide();
+    EXPECT_TRUE(StepUntil(IsOver, 1));
+    EXPECT_FALSE(Runner().IsAllowedClicksSet());
 }
 
 TEST_F(LessonTest, AFloorLayerIsShownWithItsItemAlsoWhenTheStepBeforeShowedIt) {

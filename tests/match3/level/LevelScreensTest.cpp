@@ -22,7 +22,10 @@
 #include "support/GameTest.hpp"
 
 using namespace DrelkAssets::GameManagement;
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 
 namespace {
 
@@ -118,20 +121,30 @@ TEST_F(LevelScreensTest, NoLevelPaysTheGemsOfTheLevelBefore) {
         }
     }
 
+    // The first pays at least the 50 of a super hard level, which the others could only reach by keeping them.
+    struct Case {
+        std::string settings;
+        int atLeast;
+        int atMost;
+    };
+    const Case cases[] = {{"moves = 9 \n difficulty = super-hard \n goal = red 3", 51, 99},
+                          {"moves = 1 \n palette = gem \n goal = gem", 1, 9},
+                          {"moves = 1 \n goal = red 3", 10, 19}};
     Open("moves = 1 \n goal = red 3");
-    std::vector<int> payouts;
-    for (const int moves : {9, 1}) {
-        Levels().preLoopLevels.front()->levelData.limit = moves;
+    for (const Case& c : cases) {
+        Levels().preLoopLevels = {ParseLevel(c.settings + "\n [board] \n r r g GM \n b y r g \n y b y y")};
         Levels().loopLevels = Levels().preLoopLevels;
         Scenes::Load(SceneNames::kLevel);
         StepFrames(3);
         Match3Runner& board = *Scenes::Find<Match3Runner>();
         board.SetSkipFinishPowerups(true);
+        const int gemsBefore = Wallet().GetAmount(ShopEnum::Gem);
         MatchRed(board);
-        ASSERT_TRUE(StepUntil([] { return State() == GameStateEnum::win; }));
-        payouts.push_back(GemGoal().CurrentValue());
+        ASSERT_TRUE(StepUntil([] { return State() == GameStateEnum::win; })) << c.settings;
+        Press("Claim");
+        ASSERT_TRUE(StepUntil([] { return !Scenes::Find<WinRewardScreen>()->UiScreen().IsShown(); }));
+        EXPECT_THAT(Wallet().GetAmount(ShopEnum::Gem) - gemsBefore, AllOf(Ge(c.atLeast), Le(c.atMost))) << c.settings;
     }
-    EXPECT_LT(payouts[1], payouts[0]);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "framework/tutorial/TutorialHand.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/level/help/GraphicManager.hpp"
-#include "match3/level/help/HelpLevelTargets.hpp"
 #include "match3/level/help/LevelManager.hpp"
 #include "match3/level/help/TargetItemDisplayers.hpp"
 #include "platform/animation/ClipPlayer.hpp"
@@ -82,7 +81,8 @@ Rescue::Rescue(SceneObject& root, std::string_view place, std::string_view title
     SceneObject& canvas = AttachScreenCanvas(root.AddChild("Tasks"), CanvasOrder::kHud).Object();
     manager_.taskButtonParent = Widgets::AddGroup(canvas, "Buttons");
     manager_.finishAudio = Sound("level/win");
-    PopIn(WholeOf(AddRibbon(*manager_.taskButtonParent, titleTerm, Top(0, -150, 900, 180))));
+    title_ = WholeOf(AddRibbon(*manager_.taskButtonParent, titleTerm, Top(0, -150, 900, 180)));
+    PopIn(*title_);
 }
 
 SceneObject& Rescue::AddProp(SceneObject& parent, std::string_view prop, int order, Vector2 position, float scale) {
@@ -128,8 +128,8 @@ void Rescue::AddGroup(std::vector<Task> tasks) {
             Instantiate(TappingHandTemplate(), &button.Object()).Object().SetLocalPosition({100, 70, 0});
         }
         group.tasks.push_back({button, board});
-        const bool isUncovered = board.levelData.targetDatas.front().levelTarget.As<HelpLevelTarget_ClearObstacles>();
-        graphics_.sequences.push_back({.timeLineAnim = task.outcome, .targetItem = AddWonItem(task, isUncovered)});
+        graphics_.sequences.push_back(
+            {.timeLineAnim = task.outcome, .targetItem = AddWonItem(task, IsWonByUncovering(board))});
         x += kButtonSpacing;
     }
 }
@@ -167,6 +167,7 @@ void Rescue::FinishWith(const Pesteh& pesteh, Vector2 position) {
     constexpr float kCheerSeconds = 2.2f;
     constexpr Vector2 kHeadHeight{0, 2};
     Timeline ending;
+    ending.At(0, *title_, &SceneObject::SetActive, false);
     ending.Append(pesteh.Feel(Pesteh::kCheering).At(0.3f, Sound("home/bark"), &ScriptableAudio::Play))
         .Append(Burst(position + kHeadHeight, RisingHearts()).Lasting(kCheerSeconds));
     graphics_.FinishingSequence = {.timeLineAnim = ending, .animationLoops = {{pesteh.character, Pesteh::kGlad}}};

@@ -61,4 +61,5 @@ private:
     SceneObject& picture_;
     HelpLevels::GraphicManager& graphics_;
     HelpLevels::LevelManager& manager_;
+    Ref<SceneObject> title_;
 };

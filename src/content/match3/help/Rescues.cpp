@@ -234,7 +234,8 @@ void BuildOrchardRescue(SceneObject& root) {
     const Pesteh pesteh = AddPesteh(rescue.Picture(), kOnBranch, kPesteh, Pesteh::kSad);
 
     rescue.OpenWith(pesteh);
-    rescue.AddGroup({LureBees(rescue, AddBees(rescue.Picture())), LeanLadder(rescue, pesteh)});
+    rescue.AddGroup({LureBees(rescue, AddBees(rescue.Picture()))});
+    rescue.AddGroup({LeanLadder(rescue, pesteh)});
     rescue.AddGroup({BringCushion(rescue, pesteh)});
     rescue.FinishWith(pesteh, kOnCushion);
 }

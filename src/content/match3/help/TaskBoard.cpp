@@ -29,6 +29,7 @@ namespace {
 constexpr Vector3 kBoardCentre{0, -4.4f, 0};
 /// Far enough to be off the tallest screen.
 constexpr float kSlide = -10;
+constexpr float kPanelSlide = 420;
 
 LevelTarget& OrangeGoal() {
     return Assets::Define<HelpLevelTarget_Dot>("OrangeGoal",
@@ -42,6 +43,15 @@ LevelTarget& UncoverGoal(const std::string& prop) {
     });
 }
 
+/// Says in words what the goal's counter cannot.
+void AddHint(SceneObject& panel, Match3Runner& board) {
+    SceneObject& plate = AddImage(panel, "ui/pill-dark", Bottom(0, -52, 700, 76)).Object();
+    LocalizedText& hint = TermOf(AddLabel(plate, LocalizedText::kNoTerm, Fill(30, 2, 30, 0), {44, Color::White()}));
+    board.GridGenerated.Add(hint, [&hint, &board] {
+        hint.SetTerm(IsWonByUncovering(*board.loadedLevel) ? "Help/Hint/Uncover" : "Help/Hint/Collect");
+    });
+}
+
 void AddComingAndGoing(Match3Pack& pack, SceneObject& tray, SceneObject& panel) {
     pack.animationEventListener = pack.Object().Add<AnimationEventListener>();
     pack.destroyParameter = "Leave";
@@ -51,11 +61,13 @@ void AddComingAndGoing(Match3Pack& pack, SceneObject& tray, SceneObject& panel) 
                            .On(tray)
                            .MoveByY(Keys::Ramp(kSlide, 0, 0.45f, Ease::OutBack))
                            .On(panel)
-                           .MoveByY(Keys::Ramp(300, 0, 0.45f, Ease::OutBack)));
+                           .MoveByY(Keys::Ramp(kPanelSlide, 0, 0.45f, Ease::OutBack)));
     pack.animator
         ->Add(Clip(pack.destroyParameter)
                   .On(tray)
                   .MoveByY(Keys::Ramp(0, kSlide, 0.35f, Ease::InBack))
+                  .On(panel)
+                  .MoveByY(Keys::After(0.45f, Keys::Ramp(0, kPanelSlide, 0.3f, Ease::InBack)))
                   .AtEnd(*pack.animationEventListener, &AnimationEventListener::DefaultEventHandler))
         .OnTrigger();
 }
@@ -70,11 +82,17 @@ void BuildTaskBoard(SceneObject& root) {
     pack.targetSpriteRenderer->sortingOrder = BoardOrder::kUnderlays - 10;
 
     SceneObject& canvas = AttachScreenCanvas(root.AddChild("Hud"), CanvasOrder::kHud).Object();
-    const GoalPanel panel = AddGoalPanel(canvas, Top(0, -140, 620, 260), *pack.match3Runner);
+    const GoalPanel panel = AddGoalPanel(canvas, Top(0, -140, 760, 260), *pack.match3Runner, GoalCounters::Wide);
+    AddHint(panel.root, *pack.match3Runner);
     panel.root.SetLocalScale(0.85f);
     pack.onLeaving.Add(panel.counters,
                        [&counters = panel.counters] { TaskCounterPosition().SetPosition(counters.Object()); });
-    pack.onLeaving.Add(canvas, &SceneObject::SetActive, false);
+    // A lost board goes at once: the next one is sliding into its place, and its counter would fly icons for that one.
+    pack.onLeaving.Add(pack, [&pack, &tray, &canvas] {
+        const bool isWon = pack.Match3Runner().HasCompletedAllTargets();
+        tray.SetActive(isWon);
+        canvas.SetActive(isWon);
+    });
     AddComingAndGoing(pack, tray, panel.root);
 }
 
@@ -100,6 +118,10 @@ ScriptableVector3& TaskCounterPosition() {
     };
     return Assets::Create<::ScriptableLevelData>(
         prop, LevelFile::Load(Paths::Asset("levels/help/" + prop + ".level"), names));
+}
+
+bool IsWonByUncovering(const ::ScriptableLevelData& level) {
+    return level.levelData.targetDatas.front().levelTarget.As<HelpLevelTarget_ClearObstacles>() != nullptr;
 }
 
 std::string PropSprite(std::string_view prop) {

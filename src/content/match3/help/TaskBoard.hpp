@@ -18,4 +18,5 @@ Zyr::ScriptableValue::ScriptableVector3& TaskCounterPosition();
 
 /// The level of assets/levels/help on which a prop is won. Its goal is "oranges N" or "uncover".
 ScriptableLevelData& TaskLevel(const std::string& prop);
+bool IsWonByUncovering(const ScriptableLevelData& level);
 std::string PropSprite(std::string_view prop);

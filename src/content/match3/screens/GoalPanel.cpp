@@ -22,7 +22,17 @@ using DrelkAssets::Audio::ScriptableAudio;
 
 namespace {
 
-constexpr Vector2 kCounterSize{160, 150};
+struct CounterLayout {
+    Vector2 size;
+    Box icon;
+    Box label;
+    Box tick;
+    float fontSize;
+};
+
+constexpr CounterLayout kCompact{{160, 150}, Middle(0, 12, 112), Middle(30, -36, 120, 70), Middle(34, -28, 84), 58};
+constexpr CounterLayout kWide{{360, 150}, Middle(-110, 4, 132), Middle(70, 4, 210, 100), Middle(70, 4, 120), 80};
+
 constexpr float kMedallionSize = 310;
 /// From here on the medallion warns at every move.
 constexpr int kFewMoves = 5;
@@ -40,12 +50,12 @@ Clip TickOff(SceneObject& label, SceneObject& tick) {
         .At(0.1f, Sound("board/goal_complete"), &ScriptableAudio::Play);
 }
 
-void BuildCounter(SceneObject& root) {
-    root.Rect().SetSize(kCounterSize);
+void BuildCounter(SceneObject& root, const CounterLayout& layout) {
+    root.Rect().SetSize(layout.size);
     auto& counter = root.Add<LevelTargetDisplayer>();
-    counter.icon = AddImage(root, "", Middle(0, 12, 112));
-    counter.labelText = AddText(root, "Left", "", Middle(30, -36, 120, 70), TextStyles::kLight.Sized(58));
-    SceneObject& tick = AddImage(root, "ui/icons/check", Middle(34, -28, 84)).Object();
+    counter.icon = AddImage(root, "", layout.icon);
+    counter.labelText = AddText(root, "Left", "", layout.label, TextStyles::kLight.Sized(layout.fontSize));
+    SceneObject& tick = AddImage(root, "ui/icons/check", layout.tick).Object();
 
     counter.updatedAnimation =
         counter.icon->Object().Add<ClipPlayer>(Bump(1.25f).At(0, Sound("board/goal_collect"), &ScriptableAudio::Play));
@@ -55,10 +65,16 @@ void BuildCounter(SceneObject& root) {
     counter.batchRecievePs = AttachHudParticles(root.AddChild("Burst"), StarBurst(110, 10));
 }
 
-LevelTargetDisplayerManager& AddCounters(SceneObject& panel) {
+LevelTargetDisplayer& CounterTemplate(GoalCounters kind) {
+    const bool isWide = kind == GoalCounters::Wide;
+    return DefineTemplate<LevelTargetDisplayer>(
+        isWide ? "WideGoal" : "Goal", [isWide](SceneObject& root) { BuildCounter(root, isWide ? kWide : kCompact); });
+}
+
+LevelTargetDisplayerManager& AddCounters(SceneObject& panel, GoalCounters kind) {
     SceneObject& card = AddCard(panel, "Goals", Fill(310, 48, 44, 32).Mirrored());
     auto& counters = card.Add<LevelTargetDisplayerManager>();
-    counters.displayerTemplate = DefineTemplate<LevelTargetDisplayer>("Goal", BuildCounter);
+    counters.displayerTemplate = CounterTemplate(kind);
     counters.displayerParent = AddRow(card, "Counters", Fill(0, 8, 0, 0), 0);
     counters.displayerScaleDownDuration = 0.25f;
     counters.displayerScaleDownCurve = AnimationCurve::EaseIn(0, 0, 1, 1);
@@ -82,10 +98,10 @@ void ReactToMoves(SceneObject& medallion, Match3Runner& board) {
 
 }  // namespace
 
-GoalPanel AddGoalPanel(SceneObject& canvas, Box box, Match3Runner& board) {
+GoalPanel AddGoalPanel(SceneObject& canvas, Box box, Match3Runner& board, GoalCounters kind) {
     SceneObject& root = AddGroup(canvas, "GoalPanel", box);
     Image& panel = AttachImage(root, "level/hud/panel_normal");
-    LevelTargetDisplayerManager& counters = AddCounters(root);
+    LevelTargetDisplayerManager& counters = AddCounters(root, kind);
 
     SceneObject& medallion = AddGroup(root, "Medallion", Left(155, 8, kMedallionSize).Mirrored());
     Image& star = AttachImage(medallion, "level/hud/medallion_normal");

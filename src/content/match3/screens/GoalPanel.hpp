@@ -13,5 +13,9 @@ struct GoalPanel {
     LevelTargetDisplayerManager& counters;
 };
 
-/// It is 260 high at its natural size, and 1040 wide for four goals.
-GoalPanel AddGoalPanel(SceneObject& canvas, Widgets::Box box, Match3Runner& board);
+/// A compact counter has its number on a corner of its icon. A wide one has room for "3/15" beside the icon.
+enum class GoalCounters { Compact, Wide };
+
+/// It is 260 high at its natural size; 1040 wide for four compact counters, and 760 for a wide one.
+GoalPanel AddGoalPanel(SceneObject& canvas, Widgets::Box box, Match3Runner& board,
+                       GoalCounters kind = GoalCounters::Compact);

@@ -14,11 +14,13 @@
 #include "content/match3/screens/WalletBar.hpp"
 #include "content/match3/screens/WinScreens.hpp"
 #include "content/merge/MergeAssets.hpp"
+#include "content/services/Economy.hpp"
 #include "content/shop/ShopMenu.hpp"
 #include "content/theme/Widgets.hpp"
 #include "framework/audio/ScriptableAudio.hpp"
 #include "framework/utilities/CoordinateChanger.hpp"
 #include "home/loading/LoadingSceneHelper.hpp"
+#include "home/play/MergeMenu_HeartRefill.hpp"
 #include "home/play/MergeMenu_Play.hpp"
 #include "liveops/road/LiveOpsScriptable_VictoryRoad.hpp"
 #include "match3/engine/data/LevelData.hpp"
@@ -37,9 +39,11 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
+#include "services/wallet/HeartCalculatorScriptable.hpp"
 
 using namespace Widgets;
 using DrelkAssets::Audio::ScriptableAudio;
+using DrelkAssets::UiScreenSystem::UiScreen;
 
 namespace {
 
@@ -76,6 +80,29 @@ void Halt(Match3Runner& board) {
     board.SetEnabled(false);
 }
 
+/// The play menu offers another try. Whoever declines it, or has no heart for it, goes home.
+MergeMenu_Play& AddRetryMenus(SceneObject& menus) {
+    MergeMenu_Play& playMenu = AddPlayMenu(menus);
+    const MergeMenu_HeartRefill& refillMenu = AddHeartRefillMenu(menus);
+    AddPowerupBuyMenu(menus);
+    AddInfoMaster(menus);
+
+    for (const Ref<Button>& decline :
+         {playMenu.closeButton, playMenu.closeButton_special, playMenu.skipButton_special}) {
+        decline->onClick.AddStatic([] { LoadingSceneHelper::LoadAsyncWithFadeIn(HomeSceneName()); });
+    }
+    auto& withoutHeart = menus.Add<LoadMainSceneOnHeartRefillMenuClosed>();
+    withoutHeart.eventHolder = HomeEvents();
+    withoutHeart.mainScene = HomeSceneName();
+    // A heart may have grown back while the menu was open, and then closing it leads nowhere by itself.
+    refillMenu.closeButton->onClick.Add(playMenu, [&playMenu] {
+        if (Hearts().HasHeart()) {
+            playMenu.MenuOpen();
+        }
+    });
+    return playMenu;
+}
+
 /// The Seven Trials hear of results at home, where a won retry would hide the loss that ends them.
 void OfferRetry(MergeMenu_Play& playMenu) {
     if (SevenTrials().CompareCurrentState(LiveOpsState::Active)) {
@@ -85,31 +112,19 @@ void OfferRetry(MergeMenu_Play& playMenu) {
     }
 }
 
-/// After a loss the play menu offers another try. Whoever declines it, or has no heart for it, goes home.
-void AddRetry(Scene& scene, Match3Runner& board, SceneObject& walletBar) {
-    constexpr float kPauseBeforeOffer = 0.5f;
+/// A lost level stops, says so, and offers another try.
+void AddAftermathOfLoss(Scene& scene, Match3Runner& board, SceneObject& walletBar) {
     SceneObject& menus = AddScreenCanvas(scene, "Retry", CanvasOrder::kOverMenu).Object();
-    SceneObject& curtain = AddShade(menus, Color::Clear()).Object();
-    curtain.SetActive(false);
-    MergeMenu_Play& playMenu = AddPlayMenu(menus);
-    AddHeartRefillMenu(menus);
-    AddPowerupBuyMenu(menus);
-    AddInfoMaster(menus);
+    SceneObject& touchGuard = AddShade(menus, Color::Clear()).Object();
+    touchGuard.SetActive(false);
+    UiScreen& band = AddDefeatBand(menus);
+    MergeMenu_Play& playMenu = AddRetryMenus(menus);
 
-    Animate(curtain, Clip()
-                         .At(0, Sound("level/lose"), &ScriptableAudio::Play)
-                         .At(kPauseBeforeOffer, playMenu, [&playMenu] { OfferRetry(playMenu); })
-                         .At(kPauseBeforeOffer, walletBar, &SceneObject::SetActive, true));
     board.Lose.Add(board, [&board] { Halt(board); });
-    board.Lose.Add(curtain, &SceneObject::SetActive, true);
-
-    for (const Ref<Button>& decline :
-         {playMenu.closeButton, playMenu.closeButton_special, playMenu.skipButton_special}) {
-        decline->onClick.AddStatic([] { LoadingSceneHelper::LoadAsyncWithFadeIn(HomeSceneName()); });
-    }
-    auto& withoutHeart = menus.Add<LoadMainSceneOnHeartRefillMenuClosed>();
-    withoutHeart.eventHolder = HomeEvents();
-    withoutHeart.mainScene = HomeSceneName();
+    board.Lose.Add(touchGuard, &SceneObject::SetActive, true);
+    board.Lose.Add(band, &UiScreen::Show);
+    band.onHide.Add(playMenu, [&playMenu] { OfferRetry(playMenu); });
+    band.onHide.Add(walletBar, &SceneObject::SetActive, true);
 }
 
 std::string_view MusicFor(const LevelData& level) {
@@ -127,7 +142,7 @@ SceneObject& AddLevelInterface(Scene& scene, Match3Runner& board, SceneObject& b
     AddExitScreen(canvas, board);
     AddOutOfMovesScreens(canvas, walletBar);
     AddWinScreens(canvas, walletBar);
-    AddRetry(scene, board, walletBar);
+    AddAftermathOfLoss(scene, board, walletBar);
 
     AddGemShop(AddScreenCanvas(scene, "Shop", CanvasOrder::kRewardPreview).Object());
     AddRewardLayer(scene);

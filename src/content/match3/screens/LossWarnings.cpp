@@ -51,8 +51,8 @@ void BuildMagicBookWarning(SceneObject& root) {
     warning.background = AddImage(root, "", Top(0, -220, 380, 280));
     PopIn(warning.background->Object());
     warning.backgroundSprites = BookPictures();
-    // In the order in which the stages fill them, so that any number looks balanced.
-    for (const Box& place : {Top(-90, -80, 116), Top(90, -80, 116), Top(-250, -160, 116), Top(250, -160, 116)}) {
+    // In the order in which the stages fill them, so that two, three or four look balanced.
+    for (const Box& place : {Top(-255, -190, 124), Top(255, -190, 124), Top(0, -75, 116), Top(0, -225, 124)}) {
         Bob(warning.powerups.emplace_back(AddImage(root, "", place))->Object(), 6);
     }
     warning.powerupSprites = {{ItemTypeEnum::LineClearer, Sprite::Named("board/powerups/rocket_vertical")},

@@ -22,13 +22,22 @@ void GraphicManager::HandleCreated() {
 void GraphicManager::HandleFrame() {
     constexpr std::array kTaskKeys{Key::Digit1, Key::Digit2, Key::Digit3};
     for (int task = 0; task < Lists::Count(kTaskKeys); ++task) {
-        if (Input::KeyPressed(kTaskKeys[task]) && Lists::HasIndex(sequences, task)) {
+        if (Input::KeyPressed(kTaskKeys[task]) && CanPreview(task)) {
             LevelCompleted(task, {});
         }
     }
     if (Input::KeyPressed(Key::Space)) {
         PlayFinishingSequence({});
     }
+}
+
+/// An item that is on its way already would forget whom to call back, and the tasks would never open again.
+bool GraphicManager::CanPreview(int index) const {
+    if (!Lists::HasIndex(sequences, index)) {
+        return false;
+    }
+    const Ref<TargetItemDisplayerBase>& item = sequences[index].targetItem;
+    return !item || !item->itemGraphic->IsActiveSelf();
 }
 
 Vector3 GraphicManager::GetTargetIconBasePos(HelpLevelItemStartLocation location) {

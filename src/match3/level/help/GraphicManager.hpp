@@ -60,6 +60,7 @@ public:
     void HandleFrame() override;
 
 private:
+    bool CanPreview(int index) const;
     void Play(const GraphicSequences& sequence, Action onFinished);
     Routine PlayAnim(GraphicSequences sequence, Action callBack);
 

@@ -33,22 +33,16 @@ void HelpLosingScreen::Ask() {
     UiScreen().Show();
 }
 
-bool HelpLosingScreen::TryTakeAnswer() {
-    if (std::exchange(isAnswered_, true)) {
-        return false;
-    }
-    UiScreen().Hide();
-    return true;
-}
-
 void HelpLosingScreen::OnRetryButtonClicked() {
     if (TryTakeAnswer()) {
+        UiScreen().Hide();
         levelRunner->RerunMatch3();
     }
 }
 
 void HelpLosingScreen::OnSkipButtonClicked() {
     if (TryTakeAnswer()) {
+        UiScreen().Hide();
         data->SkipHelpLevel();
         LoadingSceneHelper::LoadAsyncWithFadeIn(*mainScene);
     }
@@ -57,6 +51,7 @@ void HelpLosingScreen::OnSkipButtonClicked() {
 void HelpLosingScreen::OnCloseButtonClicked() {
     if (TryTakeAnswer()) {
         levelRunner->FinalizeLoss();
+        UiScreen().Hide();
         LoadingSceneHelper::LoadAsyncWithFadeIn(*mainScene);
     }
 }

@@ -28,8 +28,8 @@ public:
 private:
     void OnLosing();
     void Ask();
-    /// Hides the screen for the first answer of a showing. False for a later one, given while it fades.
-    bool TryTakeAnswer();
+    /// Only the first answer of a showing counts, not one given while the screen fades.
+    bool TryTakeAnswer() { return !std::exchange(isAnswered_, true); }
     void OnRetryButtonClicked();
     void OnSkipButtonClicked();
     void OnCloseButtonClicked();

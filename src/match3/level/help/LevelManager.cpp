@@ -40,6 +40,7 @@ void LevelManager::HandleCreated() {
 }
 
 void LevelManager::HandleStarted() {
+    UpdateTaskButtons();
     SetShowTaskButtons(false);
     if (graphicManager) {
         graphicManager->PlayStartingSequence([this] { OnAnimationFinished(); });
