@@ -50,11 +50,16 @@ TEST_F(GardenTouchTest, TapsSelectAnItemAndMoveItToAnEmptyCell) {
 
 TEST_F(GardenTouchTest, NoTouchTakesAnItemFromBehindItsLock) {
     Open();
-    Tap(At(1, 4));
-    Hold(At(1, 0), 0.4f);
-    Hold(At(1, 4), 1);
+    // A drag that begins on a lock pans the map, and leaves that cell as the one touched last.
+    Map().SetBlockInput(true);
+    Press(At(1, 4));
+    StepSeconds(0.4f);
+    MoveTo(At(1, 0));
+    Release();
+    EXPECT_EQ(Cell(1, 4).GetGridItem()->GetItemState(), ItemStateEnum::Idle);
     Hold(At(1, 0), 0.4f);
     Drag(At(1, 4), At(1, 0));
+    Tap(At(1, 0));
     Settle();
 
     EXPECT_FALSE(Cell(1, 0).HasItem());
@@ -76,6 +81,32 @@ TEST_F(GardenTouchTest, OnlyALongPressKeepsTheMenuThatSells) {
     HomeEvents().OnItemSettingSoldEvent.Raise();
     EXPECT_EQ(Board()[0], ".. .. .. .. .. ..");
     EXPECT_EQ(Scenes::Find<MergeGridSettingPref>(), nullptr);
+}
+
+TEST_F(GardenTouchTest, ATouchOffTheCellsClosesWhatIsOpenOverThem) {
+    Open({".. .. n2 .. .. .."});
+    Hold(At(2, 0), 1.2f);
+    ASSERT_NE(Scenes::Find<MergeGridSettingPref>(), nullptr);
+    Tap(At(*Scenes::FindNamed("pavilion")));
+    EXPECT_EQ(Scenes::Find<MergeGridSettingPref>(), nullptr);
+
+    HomeEvents().OnBubbleItemCreateEvent.Raise(Cell(2, 0).ItemInfo(), Vector3(0), MergeBubbleEnum::Storage);
+    Tap(At(0, 4));
+    Settle();
+    const SceneObject& counter = *Cell(0, 4).Object().FindInChildren<MergeGridCell_LockUI>()->lockMegaObject;
+    ASSERT_TRUE(counter.IsActiveSelf());
+    Tap(At(*Scenes::FindNamed("StorageBubble")));
+    EXPECT_FALSE(counter.IsActiveSelf());
+}
+
+TEST_F(GardenTouchTest, AnItemTappedOnItsWayStillReachesItsCell) {
+    Open({"n1 .. .. .. .. .."});
+    Tap(At(0, 0));
+    Tap(At(5, 2));
+    Tap(At(5, 2));
+    Settle();
+    EXPECT_EQ(Cell(5, 2).GetGridItem()->GetItemState(), ItemStateEnum::Clicked);
+    EXPECT_LT(glm::length(Cell(5, 2).GetGridItem()->Object().LocalPosition()), 0.01f);
 }
 
 TEST_F(GardenTouchTest, TheMapFollowsOneFingerWithinItsBounds) {

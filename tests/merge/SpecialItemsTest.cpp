@@ -39,6 +39,16 @@ TEST_F(SpecialItemsTest, TheFirstChestMovesWhateverStandsOnItsCells) {
     EXPECT_EQ(Cell(0, 0).GetGridItem()->Object().LocalPosition(), Vector3(0));
 }
 
+TEST_F(SpecialItemsTest, TheFirstChestBubblesAnOccupantThatHasNowhereToGo) {
+    Open({"x1 t3 .. .. .. .."});
+    FillBoard();
+    MergeTutorialMaster::instance->tutorialHelperData->ChestFixItems = {{{MergeItemEnum::Item1, 1}, Cell(1, 0)},
+                                                                        {{MergeItemEnum::Item1, 2}, Cell(0, 0)}};
+    Tap(At(0, 0));
+    EXPECT_EQ(Board()[0], "n2 n1 t6 t6 t6 t6");
+    EXPECT_EQ(BubbledItems(), std::vector{MergeItemNamed("tea_3")});
+}
+
 TEST_F(SpecialItemsTest, AFullBoardOverflowsIntoOneBubbleThatKeepsItsItemsAndItsPlace) {
     ChestsOpened().SetIntValue(1);
     Open({".. .. .. .. .. ..", ".. x1 x1 .. .. .."});

@@ -97,6 +97,7 @@ MergeGridTouchHelper_Map& AttachMapCamera(SceneObject& map, Camera& camera) {
 MergeGridTouch& AttachTouchHandling(SceneObject& map, Camera& camera) {
     auto& surface = map.Add<MergeGridTouch>();
     auto& clickCell = map.Add<MergeGridTouchHelper_ClickCell>();
+    surface.OnTouchStartEvent.Add(clickCell, &MergeGridTouchHelper_ClickCell::ClosePopUps);
     auto& dragCell = map.Add<MergeGridTouchHelper_DragCell>();
     dragCell.touchHelperClickCell = clickCell;
     dragCell.permissionConditionChestDrag = ChestDragPermission();

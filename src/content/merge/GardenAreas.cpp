@@ -125,8 +125,8 @@ void BuildLockCounter(SceneObject& root) {
     counter.audioPopUpOpen = Sound("ui/pop");
     counter.audioPopUpClose = Sound("ui/tick");
 
-    SceneObject& mini = AddGroup(root, "Small", Middle(6, -36, 78, 26));
-    const StarBar miniBar = AddStarBar(mini, Sized(78, 26));
+    SceneObject& mini = AddGroup(root, "Small", Middle(8, -34, 82, 34));
+    const StarBar miniBar = AddStarBar(mini, Sized(82, 34));
     counter.lockMiniObject = mini;
     counter.miniCanvas = mini.Add<Canvas>(0);
     counter.fillBarMini = miniBar.fill;

@@ -75,7 +75,10 @@ Area PointAtButton(SceneObject& button, float scale) {
 }
 
 Area PointAtPlayButton(const Stage& stage) {
-    return PointAtButton(stage.screens.playButton.Object(), 1.45f);
+    // A ring would cut through the words on so wide a button.
+    Area area = PointAtButton(stage.screens.playButton.Object(), 2.1f);
+    area.showCircle = false;
+    return area;
 }
 
 template <class Step>

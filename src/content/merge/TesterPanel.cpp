@@ -91,8 +91,8 @@ void AddItemButtons(SceneObject& panel) {
 }
 
 void AddOtherButtons(SceneObject& panel, MergeSceneHelper_LevelJumper& jumper) {
-    constexpr Vector2 kButtonSize{430, 96};
-    SceneObject& grid = AddGrid(panel, "Others", Top(0, -1240, 890, 425), kButtonSize, 12);
+    constexpr Vector2 kButtonSize{430, 78};
+    SceneObject& grid = AddGrid(panel, "Others", Top(0, -1245, 890, 440), kButtonSize, 12);
     const auto add = [&](const std::string& name, Hue hue = Hue::Blue) -> Button& {
         return AddButton(grid, "Test" + name, "Merge/Tester/" + name, Sized(kButtonSize.x, kButtonSize.y), hue);
     };
@@ -109,6 +109,9 @@ void AddOtherButtons(SceneObject& panel, MergeSceneHelper_LevelJumper& jumper) {
     tester.liveOpsSo_HyperRush = CarpetRace();
     tester.hyperRushReduceActiveTimeButton = add("RaceShorten");
     tester.hyperRushNextDayButton = add("RaceNextDay");
+    add("Shop").onClick.Add(HomeEvents(), &MergeEventHolderSciptable::ButtonShopPurchase);
+    add("PowerupBuy").onClick.Add(HomeEvents(), &MergeEventHolderSciptable::OpenPowerupBuy);
+    add("RateUs").onClick.Add(HomeEvents(), &MergeEventHolderSciptable::OpenRateUs);
     tester.resetButton = add("Reset", Hue::Red);
 }
 

@@ -1,5 +1,6 @@
 #include "merge/hints/MergeIdleHelperManager.hpp"
 
+#include "home/queue/MergeMenuManager.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "merge/board/MergeGridSettingManager.hpp"
 #include "merge/hints/ViewScreenGridCellsHandler.hpp"
@@ -55,7 +56,10 @@ void MergeIdleHelperManager::ActiveHelper() {
         Log::Warning(">>> Warning: {0} PlayerHand prevent activation hasTutorial.{1}", Object().Name(), hasTutorial);
         return;
     }
-    activeRoutine = RunAfter(kIdleTime, [this] { ShowHint(); });
+    // The block alone does not cover this: the touch that asks for a menu lifts it again as it ends.
+    if (!MergeMenuManager::instance || !MergeMenuManager::instance->HasMenuInQueue()) {
+        activeRoutine = RunAfter(kIdleTime, [this] { ShowHint(); });
+    }
 }
 
 void MergeIdleHelperManager::DeactiveHelper() {

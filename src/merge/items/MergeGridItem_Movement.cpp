@@ -48,6 +48,9 @@ void MergeGridItem_Movement::ChangeMovement(ItemStateEnum state, ItemExtraEnum e
         StartBody(DropInArc());
     } else if (state == ItemStateEnum::Returning || state == ItemStateEnum::Idle) {
         GoToBase();
+    } else if (state == ItemStateEnum::Clicked || state == ItemStateEnum::Pressed) {
+        // Touched on its way to its cell, it would otherwise hang where it is.
+        Movement_GoToPos(Object().Parent()->Position(), {});
     }
 }
 

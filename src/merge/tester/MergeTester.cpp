@@ -3,6 +3,7 @@
 #include "home/hud/HUDButton_Chest.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "merge/world/MergeLayerHolderScriptable.hpp"
+#include "platform/text/Unicode.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "services/player/PlayerDataHolderScriptable.hpp"
@@ -17,18 +18,13 @@
 
 namespace {
 
-constexpr int kShortestListedName = 3;
+constexpr std::size_t kShortestListedName = 3;
 constexpr int kSmallAmount = 50;
 constexpr int kBigAmount = 500;
 constexpr int kManyChests = 5;
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
-}
-
-int CountCharacters(const std::string& utf8) {
-    const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
-    return static_cast<int>(std::ranges::count_if(utf8, startsCharacter));
 }
 
 }  // namespace
@@ -56,8 +52,8 @@ bool MergeTester::IsPlayerListed() const {
     const std::string uid = playerDataHolderSo->GetPlayerUid();
     const std::string name = profileSo->ProfileName();
     // The name is the secret half: it must not be something that the uid on the title screen gives away.
-    return !uid.empty() && CountCharacters(name) >= kShortestListedName && Contains(key, uid) && Contains(key, name) &&
-           !Contains(uid, name);
+    return !uid.empty() && Unicode::Decode(name).size() >= kShortestListedName && Contains(key, uid) &&
+           Contains(key, name) && !Contains(uid, name);
 }
 
 void MergeTester_AddResource::HandleCreated() {

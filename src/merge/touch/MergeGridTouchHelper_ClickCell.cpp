@@ -5,6 +5,7 @@
 #include "merge/board/MergeGridSettingManager.hpp"
 #include "merge/board/MergeTouchPressEnum.hpp"
 #include "merge/items/ItemStateEnum.hpp"
+#include "merge/items/MergeGridItem.hpp"
 #include "merge/touch/MergeGridTouch.hpp"
 #include "merge/touch/MergeGridTouchHelper.hpp"
 #include "platform/core/Log.hpp"
@@ -22,8 +23,17 @@ void TellPressMenu(MergeTouchPressEnum state, MergeGridCell* cell = nullptr) {
 }  // namespace
 
 bool MergeGridTouchHelper_ClickCell::TouchAvailability(const MergeTouchHits& hits) {
-    std::exchange(_onRefreshFocusEvent, {}).Raise();
+    RefreshFocus();
     return _GridTouchHelper->IsClick() && !Touched<MergeGridCell>(hits).empty();
+}
+
+void MergeGridTouchHelper_ClickCell::ClosePopUps() {
+    RefreshFocus();
+    TellPressMenu(MergeTouchPressEnum::None);
+}
+
+void MergeGridTouchHelper_ClickCell::RefreshFocus() {
+    std::exchange(_onRefreshFocusEvent, {}).Raise();
 }
 
 void MergeGridTouchHelper_ClickCell::TouchStart(const MergeTouchHits& hits) {
@@ -54,7 +64,16 @@ void MergeGridTouchHelper_ClickCell::TouchContinue(const MergeTouchHits&) {
     }
 }
 
+// A pressed item is drawn above everything else on the map.
+void MergeGridTouchHelper_ClickCell::ReleasePressedItem() {
+    const MergeGridItem* item = _gridCellStart ? _gridCellStart->GetGridItem() : nullptr;
+    if (item && item->GetItemState() == ItemStateEnum::Pressed) {
+        _gridCellStart->SetItemState(ItemStateEnum::Idle);
+    }
+}
+
 void MergeGridTouchHelper_ClickCell::ClearTouch() {
+    ReleasePressedItem();
     if (const auto old = std::exchange(_gridCellOld, nullptr)) {
         old->SetItemState(ItemStateEnum::Returning);
     }
@@ -90,8 +109,7 @@ void MergeGridTouchHelper_ClickCell::HandlePressEnd() {
     } else if (!_gridCellStart->HasItem() && _gridCellOld) {
         MoveSelectedItemHere();
     } else {
-        // A pressed item is drawn above everything else on the map.
-        _gridCellStart->SetItemState(ItemStateEnum::Idle);
+        ReleasePressedItem();
         KeepOldSelection();
     }
 }

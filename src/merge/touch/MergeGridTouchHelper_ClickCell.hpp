@@ -16,8 +16,12 @@ public:
 
     /// Ends the selection, and gives the cell that was touched last if its item can be moved.
     MergeGridCell* TryConsumeGridCellClicked();
+    /// Closes what the last touch left open over a cell. The next one does so even when another handler takes it.
+    void ClosePopUps();
 
 private:
+    void RefreshFocus();
+    void ReleasePressedItem();
     void ClearTouch();
     void HandleClickEnd();
     void HandlePressEnd();
