@@ -1,5 +1,6 @@
 #include "platform/device/CommandLine.hpp"
 #include "playtest/Bench.hpp"
+#include "playtest/Journey.hpp"
 #include "playtest/LevelTrials.hpp"
 #include "playtest/Monkey.hpp"
 #include "playtest/Script.hpp"
@@ -17,6 +18,7 @@ constexpr const char* kHelp = R"(Plays the real game without a person or a displ
 usage: playtest run SCRIPT [options]                     play a script
        playtest levels [--levels A-B] [--seeds N] [--jobs J] [--json] [options]
                                                          let a bot play each level N times, in J processes
+       playtest journey [--to LEVEL] [options]           play a new install through that level (25), never paying
        playtest monkey [--minutes M] [--json] [options]  play at random: half from a new install, half late in the game
        playtest bench [--json] [options]                 measure speed and memory (use the release build)
 
@@ -43,10 +45,7 @@ bool Run(CommandLine& commandLine) {
 
 bool RunMode(CommandLine& commandLine) {
     static const std::map<std::string, bool (*)(CommandLine&)> kModes = {
-        {"run", Run},
-        {"levels", RunLevelTrials},
-        {"monkey", RunMonkey},
-        {"bench", RunBench},
+        {"run", Run}, {"levels", RunLevelTrials}, {"journey", RunJourney}, {"monkey", RunMonkey}, {"bench", RunBench},
     };
     const std::string mode = commandLine.TakeWord("what to do");
     if (!kModes.contains(mode)) {

@@ -1,7 +1,5 @@
 #include "playtest/Monkey.hpp"
 
-#include "framework/screens/UiScreen.hpp"
-#include "home/queue/MergeMenu_Base.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
@@ -13,7 +11,6 @@
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/Json.hpp"
 #include "platform/storage/KeyValueStore.hpp"
-#include "platform/ui/Control.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Target.hpp"
@@ -26,16 +23,6 @@ constexpr float kSecondsPerMinute = 60;
 constexpr float kQuickDrag = 0.1f;
 constexpr int kFirstLateLevel = 20;
 constexpr int kLastLateLevel = 80;
-
-std::vector<SceneObject*> UsableControls() {
-    std::vector<SceneObject*> usable;
-    for (const Control* control : Scenes::FindAll<Control>()) {
-        if (control->IsUsable() && IsUncovered(control->Object())) {
-            usable.push_back(&control->Object());
-        }
-    }
-    return usable;
-}
 
 Match3Runner* PlayableBoard() {
     Match3Runner* runner = Scenes::Find<Match3Runner>();
@@ -73,7 +60,7 @@ void Monkey::Play(float minutes) {
     double lastChange = session_.SecondsPlayed();
     for (std::size_t situation = Situation(); session_.SecondsPlayed() < end;) {
         PlayOneAntic();
-        NoteScreens();
+        screens_.merge(OpenScreens());
         if (const std::size_t now = Situation(); std::exchange(situation, now) != now) {
             lastChange = session_.SecondsPlayed();
         }
@@ -104,20 +91,6 @@ void Monkey::PlayOneAntic() {
         }
     }
     session_.Wait(chance_.Range(0.02f, 0.4f));
-}
-
-void Monkey::NoteScreens() {
-    screens_.insert(Scenes::ActiveName());
-    for (const auto* screen : Scenes::FindAll<DrelkAssets::UiScreenSystem::UiScreen>()) {
-        if (screen->IsShown()) {
-            screens_.insert(screen->Object().Name());
-        }
-    }
-    for (const auto* menu : Scenes::FindAll<MergeMenu_Base>()) {
-        if (menu->IsOpen()) {
-            screens_.insert(menu->Object().Name());
-        }
-    }
 }
 
 Vector2 Monkey::AnyPoint() {

@@ -30,7 +30,6 @@ private:
     };
 
     void PlayOneAntic();
-    void NoteScreens();
 
     void TapControl();
     void DoubleTapControl();

@@ -1,5 +1,7 @@
 #include "playtest/Target.hpp"
 
+#include "framework/screens/UiScreen.hpp"
+#include "home/queue/MergeMenu_Base.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
@@ -95,6 +97,31 @@ std::string TextOf(const SceneObject& object) {
 bool IsUncovered(const SceneObject& object) {
     const SceneObject* topmost = TopmostAt(ScreenPointOf(object));
     return topmost && topmost->IsWithin(object);
+}
+
+std::vector<SceneObject*> UsableControls() {
+    std::vector<SceneObject*> usable;
+    for (const Control* control : Scenes::FindAll<Control>()) {
+        if (control->IsUsable() && IsUncovered(control->Object())) {
+            usable.push_back(&control->Object());
+        }
+    }
+    return usable;
+}
+
+std::set<std::string> OpenScreens() {
+    std::set<std::string> names{Scenes::ActiveName()};
+    for (const auto* screen : Scenes::FindAll<DrelkAssets::UiScreenSystem::UiScreen>()) {
+        if (screen->IsShown()) {
+            names.insert(screen->Object().Name());
+        }
+    }
+    for (const auto* menu : Scenes::FindAll<MergeMenu_Base>()) {
+        if (menu->IsOpen()) {
+            names.insert(menu->Object().Name());
+        }
+    }
+    return names;
 }
 
 Target::Target(std::string_view text) : text_(text) {

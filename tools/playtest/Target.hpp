@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.hpp"
 
 #include <optional>
+#include <set>
 
 class Session;
 
@@ -54,3 +55,9 @@ std::string TextOf(const SceneObject& object);
 
 /// Whether a tap on the middle of the object would land on it or on one of its children.
 bool IsUncovered(const SceneObject& object);
+
+/// The buttons and other controls that a tap would work now.
+std::vector<SceneObject*> UsableControls();
+
+/// The names of the scene, and of the screens and menus that are open in it.
+std::set<std::string> OpenScreens();

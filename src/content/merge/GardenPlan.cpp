@@ -48,25 +48,25 @@ const std::vector<BedPlan>& GardenBeds() {
             ".  .  .        .        powerup-box_2",
             ".  .  .        fruit_2  narenj_4",
             ".  .  jewel_1  rose_3   gem-bag_1"}},
-        {"SouthWest", {-720, -720}, 2, 20, {
+        {"SouthWest", {-720, -720}, 2, 17, {
             "bakery_2       bakery_1  .         .              .",
             "crystal_2      .         .         .              .",
             "bird_3         .         .         .              .",
             "powerup-box_1  carpet_1  .         .              powerup-box_1",
             "chest_1        jewel_2   carpet_2  powerup-box_1  poetry_1"}},
-        {"SouthEast", {720, -720}, 2, 24, {
+        {"SouthEast", {720, -720}, 2, 18, {
             ".          .         .        pond_1     pond_2",
             ".          .         .        .          powerup-box_2",
             ".          .         .        .          bakery_3",
             "crystal_1  .         .        crystal_1  poetry_1",
             "poetry_1   carpet_3  jewel_2  crystal_1  gem-bag_1"}},
-        {"NorthWest", {-720, 800}, 2, 28, {
+        {"NorthWest", {-720, 800}, 2, 18, {
             "gem-bag_1      tea_4    music_3  poetry_2  crystal_2",
             "powerup-box_2  music_1  .        .         tile_1",
             "pond_3         .        .        .         .",
             "jewel_2        .        .        .         .",
             "music_2        tile_2   .        .         ."}},
-        {"NorthEast", {720, 800}, 2, 32, {
+        {"NorthEast", {720, 800}, 2, 22, {
             "crystal_2  poetry_2  tile_3  narenj_5   gem-bag_1",
             "critter_1  .         .       critter_2  crystal_3",
             ".          .         .       .          critter_3",

@@ -1,0 +1,201 @@
+#include "playtest/Gardener.hpp"
+
+#include "content/merge/MergeCatalogue.hpp"
+#include "home/hud/HUDButton_Chest.hpp"
+#include "merge/areas/MergeArea.hpp"
+#include "merge/board/MergeGridCell.hpp"
+#include "merge/bubbles/MergeBubblePref_Storage.hpp"
+#include "merge/catalogue/MergeItemHolderScriptable.hpp"
+#include "platform/core/Lists.hpp"
+#include "platform/input/InputFeed.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/UiEvents.hpp"
+#include "playtest/Session.hpp"
+#include "playtest/Target.hpp"
+
+namespace {
+
+constexpr int kItemsPerMerge = 3;
+constexpr float kDragSeconds = 0.25f;
+/// For items to land, stars to fly and the map to come to rest.
+constexpr float kSecondsToSettle = 1.2f;
+/// From the middle of the screen to where the HUD begins, in fractions of the screen.
+constexpr Vector2 kClearView(0.3f, 0.27f);
+
+Vector2 OffCenter(Vector3 place) {
+    return Vector2(Camera::Main()->WorldToScreenPoint(place)) - Screen::Size() / 2.0f;
+}
+
+bool IsInView(const SceneObject& object) {
+    return glm::all(glm::lessThan(glm::abs(OffCenter(object.Position())), kClearView * Screen::Size()));
+}
+
+/// An item that is there already makes way.
+bool TakesDrop(const MergeGridCell& cell) {
+    return cell.IsEmptyAndAvailable() || cell.HasMovableItem();
+}
+
+float Distance(const MergeGridCell& a, const MergeGridCell& b) {
+    return glm::distance(a.Object().Position(), b.Object().Position());
+}
+
+MergeCellList CellsWhere(const std::function<bool(const MergeGridCell&)>& test) {
+    MergeCellList cells = MergeGridMaster::instance->GetGridCells();
+    std::erase_if(cells, [&](const Ref<MergeGridCell>& cell) { return !test(*cell); });
+    return cells;
+}
+
+Ref<MergeGridCell> NearestTo(const MergeGridCell& target, const MergeCellList& cells) {
+    return cells.empty() ? nullptr
+                         : std::ranges::min(cells, {}, [&](const auto& cell) { return Distance(*cell, target); });
+}
+
+MergeCellList Without(MergeCellList cells, const Ref<MergeGridCell>& cell) {
+    Lists::Remove(cells, cell);
+    return cells;
+}
+
+/// A spot from which a drag moves the map and no item.
+Vector2 FreeSpot() {
+    const MergeCellList cells =
+        CellsWhere([](const MergeGridCell& cell) { return !cell.HasMovableItem() && IsInView(cell.Object()); });
+    const auto distance = [](const auto& cell) { return glm::length(OffCenter(cell->Object().Position())); };
+    return cells.empty() ? Screen::Size() / 2.0f : ScreenPointOf(std::ranges::min(cells, {}, distance)->Object());
+}
+
+}  // namespace
+
+// A bed comes first, because stars are lost while no lock is there to take them.
+bool Gardener::DoChore() {
+    const bool hasWorked = OpenBed() || UnpackItem() || WorkTowardsMerge() || PopBubble() || FetchChest();
+    if (hasWorked) {
+        session_.Wait(kSecondsToSettle);
+    }
+    return hasWorked;
+}
+
+bool Gardener::OpenBed() {
+    for (const MergeArea* area : Scenes::FindAll<MergeArea>()) {
+        if (area->IsLock() && area->IsAreaState_ReadyToOpen()) {
+            Tap(area->Object());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Gardener::UnpackItem() {
+    const MergeCellList parcels = CellsWhere([](const MergeGridCell& cell) {
+        return cell.HasMovableItem() &&
+               (cell.ItemInfo().type == MergeItemEnum::Chest1 || cell.ItemInfo().type == MergeItemEnum::GemBag1);
+    });
+    if (!parcels.empty()) {
+        Tap(parcels.front()->Object());
+    }
+    return !parcels.empty();
+}
+
+bool Gardener::WorkTowardsMerge() {
+    const MergeCellList items = CellsWhere([](const MergeGridCell& cell) {
+        return cell.HasMovableItem() && !MergeCatalogue().IsItemMax(cell.ItemInfo());
+    });
+    return std::ranges::any_of(items, [&](const Ref<MergeGridCell>& first) {
+        MergeCellList alike = items;
+        std::erase_if(alike, [&](const Ref<MergeGridCell>& cell) { return cell->ItemInfo() != first->ItemInfo(); });
+        return Lists::Count(alike) >= kItemsPerMerge && Gather(alike);
+    });
+}
+
+bool Gardener::Gather(const MergeCellList& cells) {
+    for (const auto& cell : cells) {
+        for (const auto& side : cell->SideGridCells) {
+            if (Lists::Contains(cells, side)) {
+                Carry(*NearestTo(*cell, Without(Without(cells, cell), side)), *cell);
+                return true;
+            }
+        }
+    }
+    for (const auto& cell : cells) {
+        for (const auto& side : cell->SideGridCells) {
+            if (TakesDrop(*side)) {
+                Carry(*NearestTo(*cell, Without(cells, cell)), *side);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Gardener::PopBubble() {
+    const auto* bubble = Scenes::Find<MergeBubblePref_Storage>();
+    if (!bubble || !MergeGridMaster::instance->HasEmptyCell()) {
+        return false;
+    }
+    Tap(bubble->Object());
+    return true;
+}
+
+bool Gardener::FetchChest() {
+    const auto* button = Scenes::Find<HUDButton_Chest>();
+    if (!button || button->amount_real() == 0 || !MergeGridMaster::instance->HasEmptyCell()) {
+        return false;
+    }
+    session_.Tap(ScreenPointOf(button->Object()));
+    return true;
+}
+
+void Gardener::Tap(const SceneObject& object) {
+    const Ref<const SceneObject> target(object);
+    if (!IsInView(object)) {
+        PanTo(object.Position());
+    }
+    if (target && !PushAsideWhatCovers(*target)) {
+        session_.Tap(ScreenPointOf(*target));
+    }
+}
+
+void Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
+    if (!IsInView(from.Object()) || !IsInView(to.Object())) {
+        constexpr float kLookAhead = 2 * kMergeCellSize;
+        PanTo(Math::MoveTowards(from.Object().Position(), to.Object().Position(), kLookAhead));
+    }
+    if (PushAsideWhatCovers(from.Object())) {
+        return;
+    }
+    const MergeCellList stops =
+        CellsWhere([](const MergeGridCell& cell) { return TakesDrop(cell) && IsInView(cell.Object()); });
+    if (const Ref<MergeGridCell> stop = NearestTo(to, stops)) {
+        session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(stop->Object()), kDragSeconds);
+    }
+}
+
+bool Gardener::PushAsideWhatCovers(const SceneObject& object) {
+    const Vector2 point = ScreenPointOf(object);
+    const UiHit hit = UiEvents::Raycast(point);
+    const auto* floater = hit.graphic ? hit.graphic->Object().FindInParents<MergeBubblePref>() : nullptr;
+    if (!floater || object.IsWithin(floater->Object())) {
+        return false;
+    }
+    session_.Drag(point, point + Vector2(0, kClearView.y * Screen::Size().y), kDragSeconds);
+    return true;
+}
+
+void Gardener::PanTo(Vector3 place) {
+    constexpr int kMostSwipes = 8;
+    constexpr float kNearEnough = 0.04f;
+    constexpr float kNotchesOut = -12;
+    session_.MoveTo(FreeSpot(), 0);
+    InputFeed::TurnWheel(kNotchesOut);
+    session_.Wait(kSecondsToSettle);
+
+    const Vector2 longestSwipe = (Vector2(0.5f) - kClearView) * Screen::Size();
+    for (int swipe = 0; swipe < kMostSwipes && glm::length(OffCenter(place)) > kNearEnough * Screen::Size().x;
+         ++swipe) {
+        const Vector2 start = FreeSpot();
+        session_.Drag(start, start - glm::clamp(OffCenter(place), -longestSwipe, longestSwipe), kDragSeconds);
+        session_.Wait(kSecondsToSettle / 2);
+    }
+}

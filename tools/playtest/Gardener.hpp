@@ -1,0 +1,34 @@
+#pragma once
+
+#include "merge/board/MergeGridMaster.hpp"
+#include "platform/core/Math.hpp"
+
+class Session;
+
+/// Tends the merge board of the home scene by touch, panning the map to wherever there is work.
+class Gardener {
+public:
+    explicit Gardener(Session& session) : session_(session) {}
+
+    /// Opens a bed, a chest or a bubble, or takes one step towards a merge. False when nothing is left to do.
+    bool DoChore();
+
+private:
+    bool OpenBed();
+    bool UnpackItem();
+    bool WorkTowardsMerge();
+    bool PopBubble();
+    bool FetchChest();
+    /// Of three or more like items.
+    bool Gather(const MergeCellList& cells);
+
+    void Tap(const SceneObject& object);
+    /// When the two are too far apart to be seen together, it goes only a part of the way.
+    void Carry(const MergeGridCell& from, const MergeGridCell& to);
+    /// A bubble or a balloon may float over it. False when none does.
+    bool PushAsideWhatCovers(const SceneObject& object);
+    /// Zooms out as well.
+    void PanTo(Vector3 place);
+
+    Session& session_;
+};

@@ -1,0 +1,186 @@
+#include "playtest/Journey.hpp"
+
+#include "content/match3/LevelAssets.hpp"
+#include "content/merge/MergeAssets.hpp"
+#include "content/services/Economy.hpp"
+#include "framework/tutorial/TutorialProvider.hpp"
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "merge/areas/MergeArea.hpp"
+#include "merge/board/MergeGridCell.hpp"
+#include "merge/tutorial/MergeTutorialMaster.hpp"
+#include "platform/device/CommandLine.hpp"
+#include "platform/render/Screen.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "playtest/BoardPlayer.hpp"
+#include "playtest/Script.hpp"
+#include "services/saved/SavedValues.hpp"
+
+#include <fmt/format.h>
+
+using namespace DrelkAssets::Tutorial;
+
+namespace {
+
+constexpr int kDefaultLastLevel = 25;
+constexpr int kLevelsADay = 8;
+constexpr float kSecondsToLook = 0.5f;
+/// Menus take their time to come up by themselves.
+constexpr float kSecondsToArrive = 4;
+constexpr float kDragSeconds = 0.25f;
+/// Without a level begun or a star earned.
+constexpr float kSecondsToDeadEnd = 300;
+
+/// How the names of the buttons that lead on begin, the most welcome first.
+constexpr std::string_view kAnswers[] = {"Claim",     "FinishAd",   "HelpPesteh", "NextPanel", "Task_",
+                                         "Retry",     "Join",       "SetOut",     "LeaveRoad", "FinishRace",
+                                         "StartHelp", "StartLevel", "Close"};
+
+SceneObject* FindControl(const std::function<bool(const std::string& name)>& isWanted) {
+    const std::vector<SceneObject*> controls = UsableControls();
+    const auto found = std::ranges::find_if(controls, isWanted, &SceneObject::Name);
+    return found == controls.end() ? nullptr : *found;
+}
+
+SceneObject* FindControl(std::string_view prefix) {
+    return FindControl([prefix](const std::string& name) { return name.starts_with(prefix); });
+}
+
+Vector2 MiddleOfScreen() {
+    return Screen::Size() / 2.0f;
+}
+
+}  // namespace
+
+void Journey::PlayThrough(int lastLevel) {
+    session_.Launch();
+    std::string scene;
+    int stars = 0;
+    double lastProgress = 0;
+    for (int level = 1; level <= lastLevel;) {
+        NoteScreens();
+        Act();
+        session_.Wait(kSecondsToLook);
+
+        const bool hasArrived = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
+        if (hasArrived || std::exchange(stars, StarsEarned().intValue()) != StarsEarned().intValue()) {
+            lastProgress = session_.SecondsPlayed();
+        }
+        Expect(session_.SecondsPlayed() - lastProgress < kSecondsToDeadEnd,
+               fmt::format("a dead end before level {}, in {}", level, fmt::join(OpenScreens(), ", ")));
+
+        if (hasArrived && MergeGridMaster::instance) {
+            session_.Wait(kSecondsToArrive);
+        }
+        if (LevelHolder().GetLevelNum() > level && Target("PlayButton").IsReachable()) {
+            Report(level);
+            if (level++ % kLevelsADay == 0) {
+                Rest(TimeSpan::FromDays(1));
+                buttonsTried_.clear();
+            }
+        }
+    }
+}
+
+void Journey::NoteScreens() {
+    for (const std::string& screen : OpenScreens()) {
+        if (screensSeen_.insert(screen).second) {
+            news_.push_back(screen);
+        }
+    }
+}
+
+void Journey::Act() {
+    if (PlayBoard() || FollowGardenLesson() || AnswerScreen()) {
+        return;
+    }
+    if (const SceneObject* play = FindControl("PlayButton"); !play) {
+        session_.Tap(MiddleOfScreen());
+    } else if (!gardener_.DoChore() && !LookIntoButton()) {
+        Tap(*play);
+    }
+}
+
+bool Journey::PlayBoard() {
+    const auto boards = Scenes::FindAll<Match3Runner>();
+    if (boards.empty() || !boards.back()->HasGeneratedGrid() || boards.back()->IsFinishing()) {
+        return false;
+    }
+    for (BoardPlayer player(session_); player.PlayMove();) {
+    }
+    return true;
+}
+
+bool Journey::FollowGardenLesson() {
+    const auto* overlay = Scenes::Find<TutorialProvider>();
+    if (!MergeTutorialMaster::instance || !overlay || !overlay->IsOccupied()) {
+        return false;
+    }
+    if (MergeTutorialMaster::IsDraggingLimited()) {
+        const auto& drag = MergeTutorialMaster::instance->tutorialHelperData->dragItemLimitInfo;
+        session_.Drag(ScreenPointOf(drag.gridCell_pickUp->Object()), ScreenPointOf(drag.gridCell_pickDown->Object()),
+                      kDragSeconds);
+        return true;
+    }
+    const auto areas = Scenes::FindAll<TutorialVisibleArea>();
+    const auto pointedAt = std::ranges::find_if(areas, [](auto* area) { return area->tutorialHand->IsActiveSelf(); });
+    session_.Tap(pointedAt == areas.end() ? MiddleOfScreen() : ScreenPointOf(*(*pointedAt)->circleHolder));
+    return true;
+}
+
+bool Journey::AnswerScreen() {
+    if (FindControl("BuyHearts")) {
+        news_.emplace_back("(waited for hearts)");
+        Rest(TimeSpan::FromHours(2));
+        return true;
+    }
+    return std::ranges::any_of(kAnswers, [this](std::string_view prefix) {
+        const SceneObject* answer = FindControl(prefix);
+        if (answer) {
+            Tap(*answer);
+        }
+        return answer != nullptr;
+    });
+}
+
+bool Journey::LookIntoButton() {
+    const SceneObject* button = FindControl([this](const std::string& name) {
+        return name.ends_with("Button") && name != "PlayButton" && !buttonsTried_.contains(name);
+    });
+    if (button) {
+        buttonsTried_.insert(button->Name());
+        Tap(*button);
+    }
+    return button != nullptr;
+}
+
+void Journey::Tap(const SceneObject& control) {
+    session_.Tap(ScreenPointOf(control));
+}
+
+void Journey::Rest(TimeSpan duration) {
+    session_.Quit();
+    ManualClock::Current().Advance(duration);
+    session_.Launch();
+}
+
+void Journey::Report(int level) {
+    const auto beds = std::ranges::count_if(Scenes::FindAll<MergeArea>(), &MergeArea::IsOpened);
+    fmt::print("{:>5}  {:>7.0f}  {:>5}  {:>5}  {:>5}  {:>4}  {:>10}  {}\n", level, session_.SecondsPlayed() / 60,
+               Wallet().GetAmount(ShopEnum::Gem), Wallet().GetAmount(ShopEnum::Coin), StarsEarned().intValue(), beds,
+               MergeGridMaster::instance->FindAllEmptyCells().size(), fmt::join(std::exchange(news_, {}), ", "));
+    std::fflush(stdout);
+}
+
+bool RunJourney(CommandLine& commandLine) {
+    const SessionOptions options = SessionOptions::Take(commandLine);
+    const int lastLevel = commandLine.TakeInt("--to", kDefaultLastLevel);
+    commandLine.Finish();
+
+    fmt::print("level  minutes   gems  coins  stars  beds  free cells  first seen\n");
+    Session session(options);
+    return session.Attempt(fmt::format("journey --to {}", lastLevel), [&] {
+        Journey(session).PlayThrough(lastLevel);
+        session.Wait(kSecondsToArrive);
+        fmt::print("The garden: {}\n", session.Screenshot("journey-end").string());
+    });
+}
