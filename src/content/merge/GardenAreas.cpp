@@ -63,9 +63,10 @@ StarBar AddStarBar(SceneObject& parent, Box box, std::string_view icon = "merge/
     track.pixelScale = height / track.sprite->PixelSize().y;
     Image& fill = AddImage(track.Object(), "merge/board/bar-fill", Fill(height / 9));
     fill.preserveAspect = false;
+    const float iconSize = height * 1.45f;
     Text& count =
-        AddText(track.Object(), "Count", "", Fill(height / 2, -6, 0, -6), TextStyles::kLight.Sized(height * 0.72f));
-    AddImage(track.Object(), icon, Left(0, 2, height * 1.45f));
+        AddText(track.Object(), "Count", "", Fill(iconSize / 2, -6, 3, -6), TextStyles::kLight.Sized(height * 0.72f));
+    AddImage(track.Object(), icon, Left(0, 2, iconSize));
     return {fill, count};
 }
 
