@@ -1,6 +1,7 @@
 #include "Atlas.hpp"
 
 #include "Picture.hpp"
+#include "PixelWork.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,8 @@ constexpr int kMaxPageHeight = 4096;
 constexpr int kPadding = 4;
 constexpr int kMaxSharedSide = 1000;
 constexpr int kMaxSharedArea = 512 * 512;
+/// Changing this bakes every group again.
+constexpr const char* kFormatVersion = "2";
 constexpr const char* kStampFile = "stamp";
 
 struct Placement {
@@ -147,19 +150,25 @@ void WriteAtlas(const std::string& group, const std::vector<Picture>& pictures, 
     int pageNumber = 0;
     for (const Page& page : Pack(pictures)) {
         const std::string file = fmt::format("{}.{}.rgba", group, pageNumber++);
-        WriteFile(outFolder / file, Compose(page, bitmaps).Bytes());
+        const Bitmap sheet = Compose(page, bitmaps);
+        WriteFile(outFolder / file, sheet.Bytes());
+        WriteFile(outFolder / (file + ".half"), Halved(sheet).Bytes());
         index += fmt::format("page {} {} {}\n", file, page.width, page.height);
         for (const auto& [number, x, y] : page.placements) {
             const Picture& picture = pictures[number];
             index += fmt::format("sprite {} {} {} {} {}{}\n", picture.name, x, y, picture.width, picture.height,
                                  picture.metrics);
+            if (const Margins solid = SolidMargins(bitmaps[number]); solid.left < picture.width) {
+                index += fmt::format("solid {} {} {} {}\n", solid.left, solid.bottom, solid.right, solid.top);
+            }
         }
     }
     WriteFile(outFolder / (group + ".atlas"), index);
 }
 
 std::string SourceStamp(const fs::path& artFolder, const std::string& group) {
-    std::string sources = fs::exists(artFolder / "_defs.svg") ? ReadFile(artFolder / "_defs.svg") : "";
+    std::string sources = kFormatVersion;
+    sources += fs::exists(artFolder / "_defs.svg") ? ReadFile(artFolder / "_defs.svg") : "";
     for (const fs::path& file : FilesBelow(artFolder / group)) {
         sources += file.lexically_relative(artFolder).string() + ReadFile(file);
     }

@@ -237,8 +237,8 @@ private:
         resting_ = Record(session_, [&] { session_.Wait(5); });
         combo_ = Record(session_, [&] {
             player.Swap(upper, upper + Vector2Int(0, 1));
-            Expect(player.Runner().UsedLimit() == 1, "the combo did not fire");
             session_.Wait(8);
+            Expect(player.Runner().UsedLimit() == 1, "the combo did not fire");
         });
     }
 

@@ -15,6 +15,12 @@ namespace {
 constexpr float kMaxWastedArea = 0.25f;
 constexpr std::size_t kStencilBits = 8;
 constexpr float kClipSpaceArea = 4;
+// Depth runs from 1 down to -1, which leaves room for a quarter of a million draws in a pass.
+constexpr float kDepthStep = 0x1p-17f;
+// All of it, but for rounding.
+constexpr float kWholeTarget = 0.9999f * kClipSpaceArea;
+// A smaller cover costs more than it saves.
+constexpr float kSmallestCover = 0.002f * kClipSpaceArea;
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>((value > 0 ? std::min(value, 1.0f) : 0.0f) * 255 + 0.5f);
@@ -105,12 +111,14 @@ struct DrawList::Look {
 void DrawList::Clear() {
     passes_.clear();
     batches_.clear();
+    covers_.clear();
     vertices_.clear();
     indices_.clear();
 }
 
 void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
-    passes_.push_back({target, worldToClip, background, batches_.size()});
+    passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size()});
+    depth_ = 1;
     outerClips_.clear();
     outerStencils_.clear();
     clip_ = {};
@@ -162,11 +170,18 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     const Look look(paint);
     const Shader* shader = paint.material ? paint.material->shader : nullptr;
     const bool placedByShader = shader && !shader->vertex.empty();
-    const Box box = placedByShader ? clip_ : VisibleBox(min, max, localToWorld);
+    const Matrix4 toClip = passes_.back().worldToClip * localToWorld;
+    const Box box = placedByShader ? clip_ : VisibleBox(min, max, toClip);
     const Vector2 size = box.max - box.min;
     const bool transparent = stencil_.paintBit == 0 && ToByte(strongestAlpha * look.tint.a) == 0;
     if (transparent || !(size.x > 0 && size.y > 0)) {
         return std::nullopt;
+    }
+
+    depth_ = std::max(depth_ - kDepthStep, -1.0f);
+    const bool isPlain = !shader && !look.cutout.texture && !look.additive && look.main.texture == paint.texture;
+    if (paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{}) {
+        AddCover(paint.solidPart, toClip);
     }
 
     State state{.clip = clip_, .stencil = stencil_, .cutout = look.cutout.texture};
@@ -181,12 +196,47 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     return first;
 }
 
+void DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
+    const bool isUpright = toClip[0].y == 0 && toClip[1].x == 0;
+    const Box box = VisibleBox({solidPart.min, 0}, {solidPart.Max(), 0}, toClip);
+    const Vector2 size = box.max - box.min;
+    if (!isUpright || size.x <= 0 || size.x * size.y < kSmallestCover) {
+        return;
+    }
+    if (size.x * size.y > kWholeTarget && outerStencils_.empty()) {
+        ClearPass();
+        ++wipeCount_;
+        return;
+    }
+    // A hair smaller, so that rounding never hides a pixel which the cover itself does not paint.
+    constexpr float kHair = 2e-5f;
+    const Vector2 min = box.min + kHair;
+    const Vector2 max = box.max - kHair;
+    const auto at = [this](float x, float y) { return PackedVertex{{x, y, 0}, depth_ + kDepthStep / 2}; };
+    covers_.push_back({at(min.x, min.y), at(max.x, min.y), at(max.x, max.y),  //
+                       at(min.x, min.y), at(max.x, max.y), at(min.x, max.y)});
+    ++passes_.back().coverCount;
+}
+
+void DrawList::ClearPass() {
+    Pass& pass = passes_.back();
+    if (pass.batchCount > 0) {
+        vertices_.resize(batches_[pass.firstBatch].firstVertex);
+        indices_.resize(batches_[pass.firstBatch].firstIndex);
+    }
+    batches_.resize(pass.firstBatch);
+    covers_.resize(pass.firstCover);
+    pass.batchCount = 0;
+    pass.coverCount = 0;
+}
+
 void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look,
                     std::uint8_t slot) {
     const auto flash = ToBytes(look.flash);
     const std::array style{slot, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)};
     for (const Vertex& vertex : vertices) {
         vertices_.push_back({.position = Vector3(localToWorld * Vector4(vertex.position, 1)),
+ .depth = depth_,
                              .uv = vertex.uv * look.main.tiling + look.main.offset,
                              .extra = vertex.extra * look.cutout.tiling + look.cutout.offset,
                              .color = ToBytes(vertex.color * look.tint),
@@ -216,8 +266,7 @@ std::uint8_t DrawList::JoinBatch(const State& state, const Texture* texture, flo
     return *TakeSlot(batches_.back(), texture);
 }
 
-DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& localToWorld) const {
-    const Matrix4 toClip = passes_.back().worldToClip * localToWorld;
+DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const {
     const Vector3 half = (max - min) * 0.5f;
     const Vector2 centre(toClip * Vector4(min + half, 1));
     const Vector2 reach = glm::abs(Vector2(toClip[0])) * half.x + glm::abs(Vector2(toClip[1])) * half.y +
@@ -225,9 +274,17 @@ DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& loca
     return {glm::max(centre - reach, clip_.min), glm::min(centre + reach, clip_.max)};
 }
 
+bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha) const {
+    if (stencil_.paintBit == 0 && ToByte(alpha) == 0) {
+        return false;
+    }
+    const Box box = VisibleBox({bounds.min, 0}, {bounds.Max(), 0}, passes_.back().worldToClip * localToWorld);
+    return box.max.x > box.min.x && box.max.y > box.min.y;
+}
+
 void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {
     outerClips_.push_back(clip_);
-    clip_ = VisibleBox({rect.min, 0}, {rect.Max(), 0}, localToWorld);
+    clip_ = VisibleBox({rect.min, 0}, {rect.Max(), 0}, passes_.back().worldToClip * localToWorld);
 }
 
 void DrawList::PopClip() {

@@ -24,6 +24,8 @@ struct Paint {
     const MaterialProperties* overrides = nullptr;  ///< Win over the material's own properties.
     Color tint{1, 1, 1, 1};                         ///< Multiplies every vertex colour.
     float maskCutoff = 0.5f;                        ///< In a mask's shape, fainter texels do not count.
+    /// A part, in the vertices' own space, that is covered with opaque texels. What lies behind need not be painted.
+    Rectangle solidPart;
 };
 
 /// One frame's triangles, back to front, merged into as few batches as pays. It needs no graphics context, and
@@ -39,6 +41,9 @@ public:
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const Matrix4& localToWorld, const Paint& paint);
 
+    /// False when something this opaque within `bounds` would not show, so that its vertices need not be made.
+    bool CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha) const;
+
     /// Until `PopClip`, cuts everything to the upright box on screen that holds `rect`. Clips nest.
     void PushClip(const Rectangle& rect, const Matrix4& localToWorld);
     void PopClip();
@@ -53,6 +58,7 @@ public:
 
     struct PackedVertex {
         Vector3 position;
+        float depth;  ///< In clip space; whatever is added later is nearer.
         Vector2 uv;
         Vector2 extra;
         std::array<std::uint8_t, 4> color;
@@ -98,6 +104,9 @@ public:
         float area = 0;  ///< In whole targets.
     };
 
+    /// Two triangles in clip space, behind which nothing shows.
+    using Cover = std::array<PackedVertex, 6>;
+
     /// A run of batches seen through one camera.
     struct Pass {
         const RenderTexture* target = nullptr;  ///< None is the screen.
@@ -105,6 +114,9 @@ public:
         std::optional<Color> background;
         std::size_t firstBatch = 0;
         std::size_t batchCount = 0;
+        /// Its share of `Covers`.
+        std::size_t firstCover = 0;
+        std::size_t coverCount = 0;
     };
 
     /// How many clips and masks are open.
@@ -120,8 +132,14 @@ public:
     void Clear();
     void BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background);
 
+    /// Takes back what the present pass has drawn.
+    void ClearPass();
+    /// Goes up whenever something opaque fills the whole target, which clears the pass.
+    std::uint64_t WipeCount() const { return wipeCount_; }
+
     std::span<const Pass> Passes() const { return passes_; }
     std::span<const Batch> Batches() const { return batches_; }
+    std::span<const Cover> Covers() const { return covers_; }
     std::span<const PackedVertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
 
@@ -132,15 +150,19 @@ private:
     std::optional<std::uint32_t> AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
                                              const Paint& paint);
     void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot);
+    void AddCover(const Rectangle& solidPart, const Matrix4& toClip);
     std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
-    Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& localToWorld) const;
+    Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const;
 
     std::vector<Pass> passes_;
     std::vector<Batch> batches_;
+    std::vector<Cover> covers_;
     std::vector<PackedVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Box> outerClips_;
     std::vector<Stencil> outerStencils_;
+    std::uint64_t wipeCount_ = 0;
+    float depth_ = 0;
     Box clip_;
     Stencil stencil_;
     std::uint8_t paintedBits_ = 0;

@@ -51,7 +51,29 @@ void FrameComposer::ComposePass(const Camera* camera, const Matrix4& worldToClip
     GatherItems(camera, worldToClip);
     GatherMasks(camera);
     paintedMasks_.reset();
-    DrawScope(kUngrouped, std::nullopt);
+    const std::span<const Item> items = ItemsOf(kUngrouped);
+    DrawItems(items.subspan(SkipHidden(items)), kUngrouped, std::nullopt);
+}
+
+/// What filled the screen last frame most likely does so again, and then nothing behind it need be looked at. Draws it
+/// to find out, and says how many items that has dealt with.
+std::size_t FrameComposer::SkipHidden(std::span<const Item> items) {
+    const auto found = std::ranges::find(items, screenFiller_.Get(), &Item::drawable);
+    if (!screenFiller_ || found == items.end()) {
+        return 0;
+    }
+    screenFiller_ = nullptr;
+    DrawMasked(*found->drawable, std::nullopt);
+    if (screenFiller_) {
+        return static_cast<std::size_t>(found - items.begin()) + 1;
+    }
+    list_.ClearPass();
+    return 0;
+}
+
+std::span<const FrameComposer::Item> FrameComposer::ItemsOf(int scope) const {
+    const auto [first, last] = std::ranges::equal_range(items_, scope, {}, &Item::scope);
+    return {first, last};
 }
 
 void FrameComposer::GatherGroups() {
@@ -107,17 +129,16 @@ int FrameComposer::ScopeOf(const SceneObject* object) const {
     return kUngrouped;
 }
 
-void FrameComposer::DrawScope(int scope, const std::optional<MaskChoice>& outerMasks) {
+void FrameComposer::DrawItems(std::span<const Item> items, int scope, const std::optional<MaskChoice>& outerMasks) {
     const std::span<const Mask> ownMasks = MasksOf(scope);
-    const auto [first, last] = std::ranges::equal_range(items_, scope, {}, &Item::scope);
-    for (const Item& item : std::span(first, last)) {
+    for (const Item& item : items) {
         const bool reached =
             std::ranges::any_of(ownMasks, [&](const Mask& own) { return own.mask->Reaches(item.key); });
         const std::optional<MaskChoice> masks = reached ? MaskChoice{scope, item.key} : outerMasks;
         if (item.drawable) {
             DrawMasked(*item.drawable, masks);
         } else {
-            DrawScope(item.ownScope, masks);
+            DrawItems(ItemsOf(item.ownScope), item.ownScope, masks);
         }
     }
 }
@@ -134,8 +155,12 @@ void FrameComposer::DrawMasked(Drawable& drawable, const std::optional<MaskChoic
         list_.ApplyMask(side);
     }
     const DrawList::Nesting nesting = list_.CurrentNesting();
+    const std::uint64_t wipes = list_.WipeCount();
     Failures::Guard([&] { drawable.Draw(list_); }, [&] { return drawable.Describe(); });
     list_.Unwind(nesting);
+    if (list_.WipeCount() != wipes && drawable.maskInteraction == MaskInteraction::None) {
+        screenFiller_ = drawable;
+    }
 }
 
 std::span<const FrameComposer::Mask> FrameComposer::MasksOf(int scope) const {

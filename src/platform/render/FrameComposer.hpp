@@ -46,7 +46,9 @@ private:
     void GatherMasks(const Camera* camera);
     int ScopeOf(const SceneObject* object) const;
 
-    void DrawScope(int scope, const std::optional<MaskChoice>& outerMasks);
+    std::span<const Item> ItemsOf(int scope) const;
+    std::size_t SkipHidden(std::span<const Item> items);
+    void DrawItems(std::span<const Item> items, int scope, const std::optional<MaskChoice>& outerMasks);
     void DrawMasked(Drawable& drawable, const std::optional<MaskChoice>& masks);
     std::span<const Mask> MasksOf(int scope) const;
     void PaintMasks(const MaskChoice& choice);
@@ -57,4 +59,5 @@ private:
     std::vector<Item> items_;
     std::vector<Mask> masks_;
     std::optional<MaskChoice> paintedMasks_;
+    Ref<Drawable> screenFiller_;
 };

@@ -3,6 +3,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/scene/Assets.hpp"
 
+#include <optional>
 #include <string_view>
 
 class Texture;
@@ -30,6 +31,8 @@ public:
     Border border;              ///< In pixels.
     Vector2 pivot{0.5f, 0.5f};  ///< From 0,0 at the bottom left to 1,1.
     float pixelsPerUnit = 100;
+    /// In pixels, round a part that is wholly opaque, if it is known to have one.
+    std::optional<Border> solidMargins;
 
     Vector2 PixelSize() const { return textureRect.size; }
     /// In world units.

@@ -77,3 +77,26 @@ void AppendSpriteQuads(std::vector<Vertex>& quads, const Sprite& sprite, const R
         });
     });
 }
+
+Rectangle SolidPartOf(const Sprite& sprite, const Rectangle& rect, SpriteDrawMode mode, float unitsPerPixel) {
+    // Filtering smears the clear pixels this far, at the coarsest mipmap level.
+    constexpr float kSmear = 6;
+    if (!sprite.solidMargins) {
+        return {};
+    }
+    const Vector2 stretch = rect.size / sprite.PixelSize();
+    const auto inUnits = [&](float margin, float border, int axis) {
+        if (margin == 0) {
+            return 0.0f;
+        }
+        if (mode == SpriteDrawMode::Simple) {
+            return (margin + kSmear) * stretch[axis];
+        }
+        // Clear pixels beyond the border are stretched or repeated to who knows where.
+        return margin + kSmear <= border ? (margin + kSmear) * unitsPerPixel : rect.size[axis];
+    };
+    const Sprite::Border& margins = *sprite.solidMargins;
+    const Vector2 low(inUnits(margins.left, sprite.border.left, 0), inUnits(margins.bottom, sprite.border.bottom, 1));
+    const Vector2 high(inUnits(margins.right, sprite.border.right, 0), inUnits(margins.top, sprite.border.top, 1));
+    return {rect.min + low, glm::max(rect.size - low - high, 0.0f)};
+}

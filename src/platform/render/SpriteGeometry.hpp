@@ -17,3 +17,6 @@ enum class SpriteDrawMode {
 /// tiles; borders shrink where there is no room for them.
 void AppendSpriteQuads(std::vector<Vertex>& quads, const Sprite& sprite, const Rectangle& rect,
                        SpriteDrawMode mode = SpriteDrawMode::Simple, float unitsPerPixel = 1);
+
+/// The part of `rect` that those quads cover with opaque pixels; of no size when none is known.
+Rectangle SolidPartOf(const Sprite& sprite, const Rectangle& rect, SpriteDrawMode mode, float unitsPerPixel);

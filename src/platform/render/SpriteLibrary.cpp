@@ -69,12 +69,16 @@ void SpriteLibrary::ReadIndex(std::string_view group) {
     groupsRead_.emplace(group);
     std::ifstream index(folder_ / fmt::format("{}.atlas", group));
     Ref<Texture> page;
+    Ref<Sprite> sprite;
     for (std::string record; index >> record;) {
         if (record == "page") {
             page = ReadPage(index, folder_);
         } else if (record == "sprite") {
-            Sprite& sprite = ReadSprite(index, page);
-            sprites_.emplace(sprite.Name(), sprite);
+            sprite = ReadSprite(index, page);
+            sprites_.emplace(sprite->Name(), sprite);
+        } else if (record == "solid") {
+            Sprite::Border& margins = sprite->solidMargins.emplace(Sprite::Border{});
+            index >> margins.left >> margins.bottom >> margins.right >> margins.top;
         }
     }
 }

@@ -19,7 +19,10 @@ void SpriteRenderer::Draw(DrawList& list) {
     Matrix4 toWorld = Object().LocalToWorld();
     toWorld[0] *= flipX ? -1.0f : 1.0f;
     toWorld[1] *= flipY ? -1.0f : 1.0f;
-    ForEachPaint(sprite->texture.Get(), color, [&](const Paint& paint) { list.AddQuads(quads, toWorld, paint); });
+    ForEachPaint(sprite->texture.Get(), color, [&](Paint paint) {
+        paint.solidPart = SolidPartOf(*sprite, LocalRect(), drawMode, 1 / sprite->pixelsPerUnit);
+        list.AddQuads(quads, toWorld, paint);
+    });
 }
 
 SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, int order, Vector2 position) {

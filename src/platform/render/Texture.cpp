@@ -69,6 +69,12 @@ std::span<const std::uint8_t> Texture::Pixels(std::vector<std::uint8_t>& buffer)
     return buffer;
 }
 
+std::span<const std::uint8_t> Texture::HalfSizePixels(std::vector<std::uint8_t>& buffer) const {
+    buffer.resize(static_cast<std::size_t>((width_ + 1) / 2) * ((height_ + 1) / 2) * BytesPerPixel());
+    ReadBytes(file_.string() + ".half", 0, buffer);
+    return buffer;
+}
+
 void Texture::SetSize(int width, int height) {
     if (width != width_ || height != height_) {
         width_ = std::max(width, 1);

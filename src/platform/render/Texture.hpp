@@ -40,6 +40,10 @@ public:
 
     /// All pixels, read into `buffer` if they are not in memory. Empty for a render texture.
     std::span<const std::uint8_t> Pixels(std::vector<std::uint8_t>& buffer) const;
+    /// Whether there is a baked copy at half the width and height, rounded up.
+    bool HasHalfSize() const { return !file_.empty(); }
+    std::span<const std::uint8_t> HalfSizePixels(std::vector<std::uint8_t>& buffer) const;
+
     /// Tells this texture from every other that the process has made.
     std::uint64_t Serial() const { return serial_; }
     /// Changes whenever an uploaded copy goes out of date.

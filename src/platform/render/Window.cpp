@@ -56,7 +56,7 @@ SDL_Window* OpenWindow(const Window::Options& options) {
     for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(bits, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
     const SDL_Point size = options.offscreen ? kSmallest : SizeThatFits();
     const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -141,5 +141,7 @@ Bitmap Window::Capture() {
 }
 
 int Window::DrawCallCount() const {
-    return static_cast<int>(parts_->composer.LastFrame().Batches().size());
+    const DrawList& frame = parts_->composer.LastFrame();
+    const auto coverCalls = std::ranges::count_if(frame.Passes(), [](const auto& pass) { return pass.coverCount > 0; });
+    return static_cast<int>(std::ssize(frame.Batches()) + coverCalls);
 }

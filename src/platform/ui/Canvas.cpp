@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Goes up whenever a canvas may have come between two others.
+std::uint64_t hierarchyVersion = 1;
+
 float GroupAlpha(const SceneObject& object) {
     const CanvasGroup* group = FindEnabled<CanvasGroup>(object);
     return group ? Math::Clamp01(group->alpha) : 1;
@@ -20,25 +23,53 @@ float InheritedAlpha(const SceneObject& object) {
     return parent ? GroupAlpha(*parent) * InheritedAlpha(*parent) : 1;
 }
 
-void DrawSubtree(const SceneObject& object, DrawList& list, float inheritedAlpha) {
-    const float opacity = inheritedAlpha * GroupAlpha(object);
+/// What on one object has a say in drawing it. Gathered in one look, since a screen has thousands of objects.
+struct DrawingParts {
+    explicit DrawingParts(const SceneObject& object) {
+        for (Component* component : object.Components()) {
+            if (ComponentAs<Graphic>(component)) {
+                hasGraphic = true;
+            } else if (const auto* ownCanvas = ComponentAs<Canvas>(component)) {
+                canvas = ownCanvas;
+            } else if (const auto* group = ComponentAs<CanvasGroup>(component)) {
+                alpha *= group->IsEnabled() ? Math::Clamp01(group->alpha) : 1;
+            } else if (auto* ownClipper = ComponentAs<Clipper>(component); ownClipper && ownClipper->IsEnabled()) {
+                clipper = clipper ? clipper : ownClipper;
+            }
+        }
+    }
+
+    const Canvas* canvas = nullptr;
+    Clipper* clipper = nullptr;
+    float alpha = 1;
+    bool hasGraphic = false;
+};
+
+bool IsDrawnInPlace(const Canvas* canvas) {
+    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
+}
+
+void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha) {
+    const float opacity = inheritedAlpha * parts.alpha;
     if (opacity <= 0) {
         return;
     }
-    Clipper* clipper = FindEnabled<Clipper>(object);
-    if (!clipper || clipper->ShowsOwnGraphic()) {
+    if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
         ForEachEnabled<Graphic>(object, [&](Graphic& graphic) { graphic.Draw(list, opacity); });
     }
-    if (clipper) {
-        clipper->BeginClip(list);
+    if (parts.clipper) {
+        parts.clipper->BeginClip(list);
     }
     for (const SceneObject* child : object.Children()) {
-        if (Canvas::GoesWithParent(*child)) {
-            DrawSubtree(*child, list, opacity);
+        if (!child->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const DrawingParts childParts(*child); IsDrawnInPlace(childParts.canvas)) {
+            DrawSubtree(*child, childParts, list, opacity);
         }
     }
-    if (clipper) {
-        clipper->EndClip(list);
+    if (parts.clipper) {
+        parts.clipper->EndClip(list);
     }
 }
 
@@ -67,7 +98,13 @@ float CanvasScaler::PixelsPerUnit(Vector2 screenSize) const {
 }
 
 Canvas* Canvas::Outer() const {
-    return Object().Parent() ? Object().Parent()->FindInParents<Canvas>() : nullptr;
+    // Only a canvas that is running hears of the changes that would make the answer stale.
+    const bool isKnown = isRunning_ && outerFoundAt_ == hierarchyVersion && (outer_ || !outer_.GetIdentity().IsSet());
+    if (!isKnown) {
+        outer_ = Object().Parent() ? Object().Parent()->FindInParents<Canvas>() : nullptr;
+        outerFoundAt_ = hierarchyVersion;
+    }
+    return outer_.Get();
 }
 
 const Canvas& Canvas::Root() const {
@@ -118,11 +155,7 @@ bool Canvas::StandsAlone() const {
 }
 
 bool Canvas::GoesWithParent(const SceneObject& object) {
-    if (!object.IsActiveInHierarchy()) {
-        return false;
-    }
-    const Canvas* canvas = object.Find<Canvas>();
-    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
+    return object.IsActiveInHierarchy() && IsDrawnInPlace(object.Find<Canvas>());
 }
 
 bool Canvas::ShowsIn(const Camera* view) const {
@@ -134,10 +167,16 @@ bool Canvas::ShowsIn(const Camera* view) const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    DrawSubtree(Object(), list, InheritedAlpha(Object()));
+    DrawSubtree(Object(), DrawingParts(Object()), list, InheritedAlpha(Object()));
+}
+
+void Canvas::HandleCreated() {
+    hierarchyVersion += Object().Children().empty() ? 0 : 1;
 }
 
 void Canvas::HandleEnabled() {
+    isRunning_ = true;
+    outerFoundAt_ = 0;
     // An order of its own must not drop a canvas behind the screen that it is part of.
     sortingLayer = std::max(sortingLayer, Root().sortingLayer);
     Drawable::HandleEnabled();
@@ -147,6 +186,7 @@ void Canvas::HandleEnabled() {
 }
 
 void Canvas::HandleDisabled() {
+    isRunning_ = false;
     Drawable::HandleDisabled();
     canvasSeat_.Leave();
 }

@@ -65,6 +65,8 @@ public:
 
     bool ShowsIn(const Camera* view) const override;
     void Draw(DrawList& list) override;
+    void HandleCreated() override;
+    void HandleParentChanged() override { outerFoundAt_ = 0; }
     void HandleEnabled() override;
     void HandleDisabled() override;
 
@@ -76,5 +78,8 @@ public:
 private:
     Canvas* Outer() const;
 
+    mutable Ref<Canvas> outer_;
+    mutable std::uint64_t outerFoundAt_ = 0;
+    bool isRunning_ = false;
     Roster<Canvas>::Seat canvasSeat_{*this};
 };

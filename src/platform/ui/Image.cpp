@@ -119,6 +119,9 @@ void Image::Draw(DrawList& list, float opacity) {
     if (!(fillAmount > 0 && bounds.size.x > 0 && bounds.size.y > 0)) {
         return;
     }
+    if (!list.CanShow(bounds, Object().LocalToWorld(), color.a * opacity)) {
+        return;
+    }
     wholeQuads.clear();
     if (sprite) {
         AppendSpriteQuads(wholeQuads, *sprite, bounds, DrawModeOf(type), pixelScale);
@@ -128,9 +131,11 @@ void Image::Draw(DrawList& list, float opacity) {
     if (fillAmount < 1) {
         KeepFilledPart(bounds, fillDirection, fillAmount);
     }
+    const Rectangle solidPart = sprite ? SolidPartOf(*sprite, bounds, DrawModeOf(type), pixelScale) : bounds;
     list.AddQuads(fillAmount < 1 ? filledQuads : wholeQuads, Object().LocalToWorld(),
                   {.texture = sprite ? sprite->texture.Get() : nullptr,
                    .material = material.Get(),
                    .overrides = grey ? &GreyLook() : nullptr,
-                   .tint = color.WithAlpha(color.a * opacity)});
+                   .tint = color.WithAlpha(color.a * opacity),
+ .solidPart = fillAmount < 1 ? Rectangle{} : solidPart});
 }

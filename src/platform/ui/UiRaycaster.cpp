@@ -44,7 +44,6 @@ struct Probe {
     }
 };
 
-/// Grows towards the viewer.
 auto Height(const Canvas& canvas, const Camera* camera) {
     const float distance = camera ? camera->WorldToViewportPoint(canvas.Object().Position()).z : 0;
     return std::tuple(camera == nullptr, camera ? camera->depth : 0, canvas.Key(), -distance, canvas.Seniority());
@@ -55,7 +54,10 @@ auto Height(const Canvas& canvas, const Camera* camera) {
 void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_t limit) {
     hits.clear();
     GatherLayers();
-    for (const auto& [canvas, camera] : layers_) {
+    for (const auto& [canvas, camera, height] : layers_) {
+        if (hits.size() == limit) {
+            return;
+        }
         Probe{screenPoint, canvas->Object(), camera, hits, limit}.Visit(canvas->Object(), true);
     }
 }
@@ -72,8 +74,8 @@ void UiRaycaster::GatherLayers() {
         Camera* camera = canvas.EventCamera();
         const bool isOnScreen = !camera || (camera->IsActiveAndEnabled() && !camera->targetTexture);
         if (isOnScreen && canvas.ShowsIn(camera)) {
-            layers_.push_back({&canvas, camera});
+            layers_.push_back({&canvas, camera, Height(canvas, camera)});
         }
     }
-    std::ranges::sort(layers_, std::greater(), [](const Layer& layer) { return Height(*layer.canvas, layer.camera); });
+    std::ranges::sort(layers_, std::greater(), &Layer::height);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/render/Sorting.hpp"
 #include "platform/ui/PointerEvent.hpp"
 
+#include <tuple>
 #include <vector>
 
 class Canvas;
@@ -17,6 +19,8 @@ private:
     struct Layer {
         Canvas* canvas;
         Camera* camera;
+        /// Grows towards the viewer.
+        std::tuple<bool, int, SortingKey, float, std::uint64_t> height;
     };
 
     void GatherLayers();

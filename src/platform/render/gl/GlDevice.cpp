@@ -24,7 +24,7 @@ void DescribeVertices() {
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(PackedVertex), BufferOffset(offset));
     };
-    describe(3, GL_FLOAT, offsetof(PackedVertex, position));
+    describe(4, GL_FLOAT, offsetof(PackedVertex, position));  // With the depth.
     describe(2, GL_FLOAT, offsetof(PackedVertex, uv));
     describe(2, GL_FLOAT, offsetof(PackedVertex, extra));
     describe(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
@@ -32,9 +32,10 @@ void DescribeVertices() {
     describe(4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, style));
 }
 
-template <class T>
-void Fill(GLenum buffer, std::span<const T> values) {
-    glBufferData(buffer, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STREAM_DRAW);
+void FillWithBoth(GLenum buffer, std::span<const std::byte> first, std::span<const std::byte> second) {
+    glBufferData(buffer, std::ssize(first) + std::ssize(second), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(buffer, 0, std::ssize(first), first.data());
+    glBufferSubData(buffer, std::ssize(first), std::ssize(second), second.data());
 }
 
 void Switch(GLenum capability, bool on) {
@@ -49,6 +50,13 @@ void ClearStencil(GLuint bits) {
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(bits);
     glClear(GL_STENCIL_BUFFER_BIT);
+}
+
+void ClearDepthAndStencil() {
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glStencilMask(kAllBits);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void ClearColor(const Color& color) {
@@ -99,19 +107,19 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::Draw(const DrawList& list, const RenderTexture* screen) {
-    Fill(GL_ARRAY_BUFFER, list.Vertices());
-    Fill(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    FillWithBoth(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), std::as_bytes(list.Covers()));
+    FillWithBoth(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.Indices()), {});
     for (const DrawList::Pass& pass : list.Passes()) {
         const Target target = BindTarget(pass.target ? pass.target : screen);
         if (pass.background) {
             ClearColor(*pass.background);
         }
-        const auto batches = list.Batches().subspan(pass.firstBatch, pass.batchCount);
-        if (std::ranges::any_of(batches,
-                                [](const auto& batch) { return batch.state.stencil != DrawList::Stencil{}; })) {
-            ClearStencil(kAllBits);
+        if (pass.batchCount == 0) {
+            continue;
         }
-        for (const DrawList::Batch& batch : batches) {
+        ClearDepthAndStencil();
+        DrawCovers(list, pass, target);
+        for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
             DrawBatch(batch, pass, target);
         }
     }
@@ -142,10 +150,26 @@ GlDevice::Target GlDevice::BindTarget(const RenderTexture* texture) {
     return target;
 }
 
+/// Notes the depth of the opaque things first, so that the pixels behind them are never shaded.
+void GlDevice::DrawCovers(const DrawList& list, const DrawList::Pass& pass, const Target& target) {
+    constexpr std::size_t kCorners = std::tuple_size_v<DrawList::Cover>;
+    if (pass.coverCount > 0) {
+        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        ProgramFor({}).Use(Matrix4(1), target.upsideDown, 0);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(list.Vertices().size() + pass.firstCover * kCorners),
+                     static_cast<GLsizei>(pass.coverCount * kCorners));
+    }
+    glDepthMask(GL_FALSE);
+}
+
 void GlDevice::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Target& target) {
     if (batch.staleStencilBits != 0) {
         ClearStencil(batch.staleStencilBits);
     }
+    // A mask's shape also cuts what is drawn in front of a cover, so it is painted whole.
+    Switch(GL_DEPTH_TEST, pass.coverCount > 0 && batch.state.stencil.paintBit == 0);
     SetStencil(batch.state.stencil);
     SetClip(batch.state.clip, target.size, target.upsideDown);
     BindTextures(batch);

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::string_view kVertexInterface = R"(
-    layout(location = 0) in vec3 inPosition;
+    layout(location = 0) in vec4 inPosition;
     layout(location = 1) in vec2 inUv;
     layout(location = 2) in vec2 inExtra;
     layout(location = 3) in vec4 inColor;
@@ -31,12 +31,12 @@ constexpr std::string_view kVertexInterface = R"(
 
 constexpr std::string_view kVertexMain = R"(
     void main() {
-        vec3 position = inPosition;
+        vec3 position = inPosition.xyz;
     #if PLACED
         position = Place(position, gl_VertexID - firstVertex);
     #endif
         vec2 clip = (worldToClip * vec4(position, 1.0)).xy;
-        gl_Position = vec4(clip.x, clip.y * upwards, 0.0, 1.0);
+        gl_Position = vec4(clip.x, clip.y * upwards, inPosition.w, 1.0);
         viewportPoint = clip * 0.5 + 0.5;
         uv = inUv;
         extra = inExtra;

@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlTextures.hpp"
 
+#include "platform/render/Screen.hpp"
 #include "platform/render/Texture.hpp"
 
 #include <GLES3/gl3.h>
@@ -10,19 +11,27 @@ constexpr std::uint64_t kFramesKeptUnused = 1200;
 // Atlas sprites are padded for this many halvings; deeper levels would bleed into their neighbours.
 constexpr GLint kDeepestMipmap = 2;
 
-void Upload(const Texture& texture) {
+/// The art is baked for 1080 by 1920. Up to about half of that its finest level would never be read, so leaving it out
+/// saves three quarters of the memory and of the time to load.
+bool IsHalfSizeEnough(const Texture& texture) {
+    constexpr Vector2 kLargestSmallScreen{600, 1070};
+    return texture.HasHalfSize() && (Screen::Size().x <= kLargestSmallScreen.x || Screen::Size().y <= kLargestSmallScreen.y);
+}
+
+void Upload(const Texture& texture, bool isHalved) {
     std::vector<std::uint8_t> loaded;
-    const std::span<const std::uint8_t> pixels = texture.Pixels(loaded);
+    const std::span<const std::uint8_t> pixels = isHalved ? texture.HalfSizePixels(loaded) : texture.Pixels(loaded);
+    const Vector2Int size = isHalved ? (Vector2Int(texture.Size()) + 1) / 2 : Vector2Int(texture.Size());
     const bool isColor = texture.Format() == TextureFormat::Color;
     const bool hasMipmaps = isColor && !pixels.empty();
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? kDeepestMipmap : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? kDeepestMipmap - (isHalved ? 1 : 0) : 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, texture.Width(), texture.Height(), 0,
+    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, size.x, size.y, 0,
                  isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
     if (hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -51,17 +60,18 @@ void GlTextures::BindAsTarget(const RenderTexture& texture) {
     }
     glGenRenderbuffers(1, &copy.stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture.Width(), texture.Height());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
     glGenFramebuffers(1, &copy.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
 }
 
 GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     Copy& copy = copies_[texture.Serial()];
     copy.lastUsed = frame_;
-    if (copy.texture != 0 && copy.version == texture.Version()) {
+    const bool isHalved = IsHalfSizeEnough(texture);
+    if (copy.texture != 0 && copy.version == texture.Version() && copy.isHalved == isHalved) {
         glBindTexture(GL_TEXTURE_2D, copy.texture);
         return copy;
     }
@@ -69,7 +79,8 @@ GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     glGenTextures(1, &copy.texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     copy.version = texture.Version();
-    Upload(texture);
+    copy.isHalved = isHalved;
+    Upload(texture, isHalved);
     return copy;
 }
 

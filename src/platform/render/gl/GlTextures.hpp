@@ -26,6 +26,7 @@ private:
         unsigned framebuffer = 0;
         unsigned stencil = 0;
         std::uint32_t version = 0;
+        bool isHalved = false;
         std::uint64_t lastUsed = 0;
     };
 
