@@ -25,8 +25,8 @@ Bitmap Halved(const Bitmap& bitmap) {
         const int lower = std::min(2 * y + 1, bitmap.height - 1);
         for (int x = 0; x < half.width; ++x) {
             const int right = std::min(2 * x + 1, bitmap.width - 1);
-            half.At(x, y) =
-                Average(bitmap.At(2 * x, 2 * y), bitmap.At(right, 2 * y), bitmap.At(2 * x, lower), bitmap.At(right, lower));
+            half.At(x, y) = Average(bitmap.At(2 * x, 2 * y), bitmap.At(right, 2 * y), bitmap.At(2 * x, lower),
+                                    bitmap.At(right, lower));
         }
     }
     return half;

@@ -236,7 +236,7 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
     const std::array style{slot, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)};
     for (const Vertex& vertex : vertices) {
         vertices_.push_back({.position = Vector3(localToWorld * Vector4(vertex.position, 1)),
- .depth = depth_,
+                             .depth = depth_,
                              .uv = vertex.uv * look.main.tiling + look.main.offset,
                              .extra = vertex.extra * look.cutout.tiling + look.cutout.offset,
                              .color = ToBytes(vertex.color * look.tint),

@@ -137,5 +137,5 @@ void Image::Draw(DrawList& list, float opacity) {
                    .material = material.Get(),
                    .overrides = grey ? &GreyLook() : nullptr,
                    .tint = color.WithAlpha(color.a * opacity),
- .solidPart = fillAmount < 1 ? Rectangle{} : solidPart});
+                   .solidPart = fillAmount < 1 ? Rectangle{} : solidPart});
 }

@@ -67,3 +67,19 @@ TEST_F(CanvasDrawingTest, Filling) {
         EXPECT_EQ(Look(2, 2), each.look);
     }
 }
+
+TEST_F(CanvasDrawingTest, WhatOpaqueThingsHideIsBackInTheVeryFrameThatTheyStopHidingIt) {
+    Paint(screen, kRed, {0, 0}, {0.75f, 1});
+    SceneObject& menu = Paint(screen, kBlue);
+    menu.Add<Canvas>(1);
+    Paint(menu, Color::White(), {0.25f, 0}, {0.5f, 1});
+    EXPECT_THAT(Look(4, 1), ElementsAre("BWBB"));
+    EXPECT_THAT(Look(4, 1), ElementsAre("BWBB"));
+
+    menu.Get<Image>().SetAlpha(0.5f);
+    EXPECT_THAT(Look(4, 1), ElementsAre("?W??"));
+    menu.Get<Image>().SetAlpha(1);
+    EXPECT_THAT(Look(4, 1), ElementsAre("BWBB"));
+    menu.Rect().SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_THAT(Look(8, 1), ElementsAre("BWBBRR.."));
+}

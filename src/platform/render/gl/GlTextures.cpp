@@ -15,7 +15,8 @@ constexpr GLint kDeepestMipmap = 2;
 /// saves three quarters of the memory and of the time to load.
 bool IsHalfSizeEnough(const Texture& texture) {
     constexpr Vector2 kLargestSmallScreen{600, 1070};
-    return texture.HasHalfSize() && (Screen::Size().x <= kLargestSmallScreen.x || Screen::Size().y <= kLargestSmallScreen.y);
+    return texture.HasHalfSize() &&
+           (Screen::Size().x <= kLargestSmallScreen.x || Screen::Size().y <= kLargestSmallScreen.y);
 }
 
 void Upload(const Texture& texture, bool isHalved) {
@@ -31,8 +32,8 @@ void Upload(const Texture& texture, bool isHalved) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, size.x, size.y, 0,
-                 isColor ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, isColor ? GL_RGBA8 : GL_R8, size.x, size.y, 0, isColor ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, pixels.empty() ? nullptr : pixels.data());
     if (hasMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
