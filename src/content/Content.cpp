@@ -30,8 +30,6 @@ void RegisterScenes() {
     Scenes::Register(SceneNames::kHelpLevel, BuildHelpLevelScene);
 }
 
-void PublishAssets() {}
-
 void RegisterLoadHooks() {
     RegisterServiceLoadHooks();
     Application::BeforeFirstScene.AddStatic(RtlTextLocalizeTarget::Register);
@@ -49,6 +47,5 @@ void RegisterLoadHooks() {
 
 void RegisterContent() {
     RegisterScenes();
-    PublishAssets();
     RegisterLoadHooks();
 }

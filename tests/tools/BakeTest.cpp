@@ -46,7 +46,8 @@ TEST_F(BakeTest, PacksVariantsWithExtrudedPremultipliedPixels) {
     EXPECT_EQ(Read("out/art/g.atlas"),
               "page g.0.rgba 24 12\n"
               "sprite g/box_a 4 4 4 4 1 2 0 1 0.5 0.5 4\n"
-              "sprite g/box_b 16 4 4 4 1 2 0 1 0.5 0.5 4\n");
+              "sprite g/box_b 16 4 4 4 1 2 0 1 0.5 0.5 4\n"
+              "solid 0 0 0 0\n");
     const std::string page = Read("out/art/g.0.rgba");
     EXPECT_EQ(page.substr(0, 4), std::string("\x33\0\0\x33", 4));
     EXPECT_EQ(page.substr(page.size() - 4), "\x33\x33\xff\xff");
