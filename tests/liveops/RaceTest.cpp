@@ -45,6 +45,16 @@ TEST_F(RaceTest, IsOfferedFromItsLevelAndThenOnceADay) {
     EXPECT_FALSE(Shows("RaceButton"));
 }
 
+TEST_F(RaceTest, AHiddenButtonListensForJoiningOnlyWhileItsSceneLasts) {
+    Launch();
+    ComeHome(/*isWin=*/false);
+    // The first scene's button is gone: a handler left behind would fail here.
+    Tap("Join");
+    StepSeconds(4);
+    Tap("Close");
+    EXPECT_TRUE(Shows("RaceButton"));
+}
+
 TEST_F(RaceTest, AMissingOrDamagedRosterIsDrawnAgain) {
     for (const char* saved : {"", "{", R"({"_roster":[]})", R"({"_roster":[{"index":1}]})", R"({"_roster":[null]})"}) {
         SCOPED_TRACE(saved);

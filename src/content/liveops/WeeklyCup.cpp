@@ -89,7 +89,7 @@ void BuildMenu(SceneObject& root) {
 
     SceneObject& board = AddImage(screen.stage, "ui/panel-blue", Fill(10, 205, 10, 530)).Object();
     AddLabel(board, "Cup/Week", TopLeft(145, -92, 150, 60).Mirrored(), TextStyles::kLight.Sized(40));
-    graphic.weekText = AddText(board, "Week", "", TopLeft(350, -92, 240, 60).Mirrored(),
+    graphic.weekText = AddText(board, "Week", "", TopLeft(368, -92, 250, 60).Mirrored(),
                                TextStyles::kLight.Sized(40).Colored(Theme::kGold));
     graphic.timerDisplayer = AddCountdown(board, TopRight(-225, -92, 300, 62).Mirrored());
     AddLabel(board, "Cup/Rule", Top(0, -160, 900, 56), {36, Theme::kSunlight});

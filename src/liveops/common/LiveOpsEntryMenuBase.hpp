@@ -47,6 +47,10 @@ protected:
         mainButton->onClick.Add(*this, &LiveOpsEntryMenuBase::OnStartClicked);
     }
 
+    void OpenNowExtra() final { RefreshMenu(); }
+    /// For an invitation whose contents change between openings.
+    virtual void RefreshMenu() {}
+
     virtual void OnStartClicked() {
         liveOpsSO->SendEntryClickToDataBase("EntryMenuClick_Start");
         LiveOpsContext->OnEntryStartClicked();

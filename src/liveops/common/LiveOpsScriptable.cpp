@@ -15,6 +15,8 @@ namespace {
 
 /// A new install counts as having joined long ago, so that only its level decides.
 constexpr TimeSpan kFirstStartOffset = TimeSpan::FromHours(-168);
+/// The share of an event's duration that a tester skips at a time.
+constexpr int kSkippedPercent = 5;
 
 }  // namespace
 
@@ -164,7 +166,7 @@ void LiveOpsScriptable::FinishEarlier(TimeSpan span) {
 }
 
 void LiveOpsScriptable::FakeRemoveFivePercentageDuration() {
-    const int seconds = activeDuration.TotalSecond() * 5 / 100;
+    const int seconds = activeDuration.TotalSecond() * kSkippedPercent / 100;
     FinishEarlier(TimeSpan::FromSeconds(seconds));
 }
 

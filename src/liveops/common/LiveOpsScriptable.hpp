@@ -12,6 +12,7 @@
 class PlayMatch3HolderScriptable;
 class PrefTime;
 class ProfileScriptable;
+struct PlayerLevelResult;
 
 /// The numbers are saved.
 enum class LiveOpsState { Hidden, Available, Active, Finished, Expired, Lost };
@@ -41,6 +42,10 @@ public:
     void ChangeStateFromTo(LiveOpsState fromState, LiveOpsState toState);
     /// Joins: the clock starts, and the last running's progress is forgotten.
     void CallActiveState();
+    /// Forgets the progress of the last running, but not the state or the times.
+    virtual void EraseSaved() = 0;
+    /// Lets an event react to a level's result after its master has.
+    virtual void OnPlayerResultRefreshState(const PlayerLevelResult&) {}
 
     bool IsEligible() const;
     bool CanShowEntryMenu() const { return CompareCurrentState(LiveOpsState::Available); }
@@ -58,7 +63,6 @@ public:
     /// Drawn on the first read after joining. It always holds the player.
     LiveOpsParticipantRoster& Roster();
     void SaveRoster();
-    void EraseRoster();
     /// Replaces the entry of the same index, if there is one, and saves.
     void ChangeParticipantData(const LiveOpsParticipant& newData);
     /// From 1; 0 for a stranger.
@@ -84,6 +88,7 @@ protected:
 
     /// The player, and then rivals up to that total.
     LiveOpsParticipantRoster DrawParticipants(int total) const;
+    void EraseRoster();
     void FinishEarlier(TimeSpan span);
 
     /// Null, with the reason logged, unless such a master has been bound.

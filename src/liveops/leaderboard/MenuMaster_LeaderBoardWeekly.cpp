@@ -11,7 +11,7 @@
 
 void MenuMaster_LeaderBoardWeekly::HandleCreated() {
     eventHolder->OnPlayerLevelResultUpdatedEvent.Add(*this, &MenuMaster_LeaderBoardWeekly::OnPlayerResult);
-    weeklySo->OnResetWeekEvent.Add(*this, &MenuMaster_LeaderBoardWeekly::CheckShowHud);
+    weeklySo->OnResetWeekEvent.Add(*this, &MenuMaster_LeaderBoardWeekly::OnResetWeek);
 }
 
 void MenuMaster_LeaderBoardWeekly::HandleDisabled() {
@@ -36,7 +36,8 @@ void MenuMaster_LeaderBoardWeekly::CheckShowHud() {
 
 HUDButton_LeaderBoardWeekly& MenuMaster_LeaderBoardWeekly::TryGetHud() {
     if (!_hudInstance) {
-        _hudInstance = hudTemplate->Create(*hudParent, [this] { OnClickHud(); });
+        _hudInstance = hudTemplate->Create(
+            *hudParent, [master = Ref<MenuMaster_LeaderBoardWeekly>(*this)] { master->OnClickHud(); });
     }
     return *_hudInstance;
 }

@@ -34,6 +34,7 @@ private:
     MergeMenu_LeaderBoardWeekly& TryGetMenu();
     void OnClickHud();
     void OnPlayerResult();
+    void OnResetWeek() { CheckShowHud(); }
 
     Ref<MergeMenu_LeaderBoardWeekly> _menuInstance;
     Ref<HUDButton_LeaderBoardWeekly> _hudInstance;

@@ -46,7 +46,7 @@ void MergeMenu_LeaderBoardWeekly_Graphic::RefreshGraphic() {
         return;
     }
     ShowRows(*rankingParent, weeklySo->ParticipantDatas);
-    ShowRows(*soloRankParent, {weeklySo->SoloPlayerData});
+    RefreshGraphic_Solo();
     const bool isFinished = weeklySo->IsWeekFinished();
     mainButtonObject->SetActive(isFinished);
     playButtonObject->SetActive(!isFinished);
@@ -54,6 +54,10 @@ void MergeMenu_LeaderBoardWeekly_Graphic::RefreshGraphic() {
     const auto week = weeklySo->LastResponse();
     timerDisplayer->OnShowEnable(week.FinishUtc(), /*isClockVersion=*/false);
     weekText->text = week.currentWeekId;
+}
+
+void MergeMenu_LeaderBoardWeekly_Graphic::RefreshGraphic_Solo() {
+    ShowRows(*soloRankParent, {weeklySo->SoloPlayerData});
 }
 
 void MergeMenu_LeaderBoardWeekly_Graphic::ShowRows(SceneObject& parent,

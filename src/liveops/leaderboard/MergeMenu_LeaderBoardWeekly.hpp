@@ -53,6 +53,7 @@ public:
 
 private:
     void RefreshGraphic();
+    void RefreshGraphic_Solo();
     void ShowRows(SceneObject& parent, const std::vector<LiveOpsParticipant>& participants);
 
     bool _isRefreshed = false;

@@ -6,14 +6,18 @@
 /// Runs the race. A level's result changes nothing here: its points come by way of the HUD button.
 class LiveOpsMaster_HyperRush final : public LiveOpsMasterBase<LiveOpsScriptable_HyperRush> {
 public:
-    void OnFakeResultUpdate(const PlayerLevelResult&) override { LogResult(); }
+    void OnFakeResultUpdate(const PlayerLevelResult& result) override { ResultUpdate(result); }
 
 private:
     void OnPlayerResultUpdate() override {
-        if (liveOpsSO->IsActiveState() || liveOpsSO->CompareCurrentState(LiveOpsState::Expired)) {
-            LogResult();
+        const bool isJoined = liveOpsSO->IsActiveState() || liveOpsSO->CompareCurrentState(LiveOpsState::Expired);
+        if (isJoined && playerDataHolder->LastLevelResult) {
+            ResultUpdate(*playerDataHolder->LastLevelResult);
         }
     }
 
-    void LogResult() const { Log::Error("{} ResultUpdate", liveOpsSO->LiveOpsId()); }
+    void ResultUpdate(const PlayerLevelResult& result) {
+        Log::Error("{} ResultUpdate", liveOpsSO->LiveOpsId());
+        liveOpsSO->OnPlayerResultRefreshState(result);
+    }
 };

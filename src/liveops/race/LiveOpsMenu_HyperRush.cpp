@@ -7,12 +7,16 @@
 
 void LiveOpsMenu_HyperRush::AwakeExtra() {
     LiveOpsMenuBase::AwakeExtra();
-    playButton->OnClickExtraEvent.Add(*this, &LiveOpsMenu_HyperRush::MenuClose);
+    playButton->OnClickExtraEvent.Add(*this, &LiveOpsMenu_HyperRush::OnClickPlayButton);
     finishedButton->onClick.Add(*this, &LiveOpsMenu_HyperRush::OnFinishedButtonClicked);
 }
 
 void LiveOpsMenu_HyperRush::OnOpenRefreshMenu() {
     liveOpsGraphic->RefreshGraphic();
+    SetTimer();
+}
+
+void LiveOpsMenu_HyperRush::SetTimer() {
     timerDisplayer->OnShowEnable(liveOpsSO->TimeFinishAt().TargetUtc(), /*isClockVersion=*/false);
 }
 

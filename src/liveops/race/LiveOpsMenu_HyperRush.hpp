@@ -21,6 +21,8 @@ public:
 private:
     void AwakeExtra() override;
     void OnOpenRefreshMenu() override;
+    void SetTimer();
+    void OnClickPlayButton() { MenuClose(); }
     void OnFinishedButtonClicked();
 };
 

@@ -71,7 +71,7 @@ void LiveOpsScriptable_HyperRush::RosterSpecification(LiveOpsParticipantRoster& 
 
 void LiveOpsScriptable_HyperRush::OnCallActiveState() {
     LevelScore = 0;
-    EraseRoster();
+    EraseSaved();
 }
 
 std::string LiveOpsScriptable_HyperRush::FinishMessage() {

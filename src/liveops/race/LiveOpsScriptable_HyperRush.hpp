@@ -32,6 +32,7 @@ public:
 
     bool IsActiveState() const { return CompareCurrentState(LiveOpsState::Active); }
     bool CanShowHud() const override { return !CompareCurrentState(LiveOpsState::Hidden); }
+    void EraseSaved() override { EraseRoster(); }
 
     /// 1 for what the table does not list.
     int GetScore(ShopEnum type1, ShopEnum type2) const;

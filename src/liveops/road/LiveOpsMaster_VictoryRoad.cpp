@@ -20,8 +20,13 @@ void LiveOpsMaster_VictoryRoad::HandleDisabled() {
 
 void LiveOpsMaster_VictoryRoad::OnPlayerResultUpdate() {
     if (liveOpsSO->CompareCurrentState(Active) && playerDataHolder->LastLevelResult) {
-        ResultUpdate(*playerDataHolder->LastLevelResult);
+        TakeResult(*playerDataHolder->LastLevelResult);
     }
+}
+
+void LiveOpsMaster_VictoryRoad::TakeResult(const PlayerLevelResult& result) {
+    ResultUpdate(result);
+    liveOpsSO->OnPlayerResultRefreshState(result);
 }
 
 void LiveOpsMaster_VictoryRoad::ResultUpdate(const PlayerLevelResult& result) {

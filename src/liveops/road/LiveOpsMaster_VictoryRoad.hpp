@@ -6,13 +6,14 @@
 /// Runs the road: turns each level's result into a stage, and has the menu show it.
 class LiveOpsMaster_VictoryRoad final : public LiveOpsMasterBase<LiveOpsScriptable_VictoryRoad> {
 public:
-    void OnFakeResultUpdate(const PlayerLevelResult& result) override { ResultUpdate(result); }
+    void OnFakeResultUpdate(const PlayerLevelResult& result) override { TakeResult(result); }
 
     void HandleCreated() override;
     void HandleDisabled() override;
 
 private:
     void OnPlayerResultUpdate() override;
+    void TakeResult(const PlayerLevelResult& result);
     void ResultUpdate(const PlayerLevelResult& result);
 };
 

@@ -41,7 +41,7 @@ void LiveOpsMenu_VictoryRoadGraphic_Stage::HideAnimation() {
 }
 
 std::string LiveOpsMenu_VictoryRoadGraphic_ParticipantText::StringToShow(int value) const {
-    return fmt::format("{}/{}", value, liveOpsSoVictoryRoad->participantCountTotal);
+    return fmt::format("{}/{}", value, liveOpsSoVictoryRoad->ParticipantCountTotal());
 }
 
 void LiveOpsMenu_VictoryRoadGraphic::RefreshGraphic() {

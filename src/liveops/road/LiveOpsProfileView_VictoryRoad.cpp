@@ -76,6 +76,6 @@ void LiveOpsProfileView_VictoryRoad::LoseParticleActivation(bool active) {
     if (active && !_waterParticleInstance) {
         _waterParticleInstance = Instantiate(*waterParticlePref, &Object());
     } else if (!active && _waterParticleInstance) {
-        _waterParticleInstance->Object().Destroy();
+        std::exchange(_waterParticleInstance, nullptr)->Object().Destroy();
     }
 }

@@ -30,7 +30,8 @@ public:
     /// Called on the template.
     LiveOpsProfileView_VictoryRoad& Create(SceneObject& parent, const LiveOpsParticipant& data) const;
 
-    bool IsPlayer() const { return _data->isPlayer; }
+    const LiveOpsParticipantData& GetData() const { return *_data; }
+    bool IsPlayer() const { return GetData().isPlayer; }
     void SetInitialData(Vector3 localPos, Vector3 center);
     /// A loser falls into the water, and is left out of later crowds.
     void StartJump(Vector3 center, bool isLoser);

@@ -49,10 +49,14 @@ int LiveOpsScriptable_VictoryRoad::levelUnlock() const {
     return remoteABTestSo->Value().liveOpsStartLevelVictoryRoad;
 }
 
-void LiveOpsScriptable_VictoryRoad::OnCallActiveState() {
+void LiveOpsScriptable_VictoryRoad::EraseSaved() {
     SavedRemainCount().Erase();
     SavedStageNumber().Erase();
     EraseRoster();
+}
+
+void LiveOpsScriptable_VictoryRoad::OnCallActiveState() {
+    EraseSaved();
     MarkProgressAsShown();
 }
 

@@ -24,6 +24,7 @@ public:
     int participantCountShow = 0;
     int stageNumberShow = 0;
 
+    int ParticipantCountTotal() const { return participantCountTotal; }
     int ParticipantRemainCount() const;
     int StageNumberReached() const;
     bool IsLastStage() const { return StageNumberReached() == stageTotal; }
@@ -34,6 +35,7 @@ public:
     /// Moves one stage on, and thins the field.
     void ReachNextStage();
     void MarkProgressAsShown();
+    void EraseSaved() override;
 
     // For testers.
     void OnFakeResultUpdate();
