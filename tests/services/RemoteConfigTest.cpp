@@ -123,6 +123,18 @@ TEST_F(RemoteConfigTest, ShowsTheLatestUsableBackgroundAndKeepsNamesInsideTheDat
     EXPECT_FALSE(shown);
 }
 
+TEST_F(RemoteConfigTest, APictureWhoseDownloadWasCutOffCanBeAskedForAgain) {
+    Launch("{}");
+    server.Stall("/slow");
+    server.Answer("/picture", 200, "bytes");
+    DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/slow"), "spring");
+    DataBaseMaster::Instance->StopAllRoutines();
+    StepFrames();
+
+    DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/picture"), "spring");
+    EXPECT_TRUE(PlayUntil([] { return fs::exists(Folder() / "spring.image"); }));
+}
+
 TEST_F(RemoteConfigTest, AnUpdateIsAimedByVersionFragmentOrPlayer) {
     RemoteHolder_Update& update = RemoteUpdate();
     update.ApplyJson(R"({"forcedList": null, "url": "x"})");

@@ -75,6 +75,13 @@ Button& AttachHudDisc(SceneObject& root, std::string_view icon, Hue hue) {
     return button;
 }
 
+Text& AddButtonStrip(SceneObject& root, std::string_view term) {
+    constexpr Box kWords = Fill(14, 0, 14, 0);
+    constexpr TextStyle kStyle{32, Color::White()};
+    SceneObject& strip = AddImage(root, "ui/pill-dark", Bottom(0, 24, 164, 48)).Object();
+    return term.empty() ? AddText(strip, "Time", "", kWords, kStyle) : AddLabel(strip, term, kWords, kStyle);
+}
+
 HUDButton_Resource& AddResourceCounter(SceneObject& parent, std::string name, ShopEnum kind, Box box) {
     Text& amount = AddCounter(parent, std::move(name), "", box);
     SceneObject& pill = WholeOf(amount);

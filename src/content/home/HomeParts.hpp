@@ -30,6 +30,8 @@ TimerDisplayer& AddCountdown(SceneObject& parent, Widgets::Box box);
 HUDButtonGraphic& AddBounce(HUDButton& button);
 /// A gold-rimmed disc with a picture that overflows it, filling the top square of `root`.
 Button& AttachHudDisc(SceneObject& root, std::string_view icon, Hue hue = Hue::Turquoise);
+/// The dark strip under such a disc. It shows the term, or without one a time for code to write.
+Text& AddButtonStrip(SceneObject& root, std::string_view term = {});
 /// Shows the wallet's amount, about 230 by 84, and is where flying rewards of that kind land. It takes no taps.
 HUDButton_Resource& AddResourceCounter(SceneObject& parent, std::string name, ShopEnum kind, Widgets::Box box);
 

@@ -56,10 +56,6 @@ constexpr Box kCollectionBox = Bottom(392, 138, 216);
 constexpr int kCollectionLevel = 3;
 constexpr int kShopLevel = 3;
 
-void AddCaption(SceneObject& button, std::string_view term) {
-    AddLabel(button, term, Bottom(0, 10, 184, 56), TextStyles::kLight.Sized(38));
-}
-
 // --- Counters ---
 
 /// Gives a counter a plus, and makes all of it a button.
@@ -127,7 +123,7 @@ SceneObject& AddShopButton(SceneObject& parent) {
     shop.eventHolder = HomeEvents();
     shop.badgeMarker = AddBadgeMarker(root, TopRight(-20, -20, 62));
     shop.permissionFreeChest = FreeChestPermission();
-    AddCaption(root, "Hud/Shop");
+    AddButtonStrip(root, "Hud/Shop");
     AddBounce(shop);
     return root;
 }
@@ -299,7 +295,7 @@ HUDButton_Update& UpdateButtonTemplate() {
         kSideButton.ApplyTo(root);
         auto& update = root.Add<HUDButton_Update>();
         update.thisButton = AttachHudDisc(root, "ui/icons/update", Hue::Blue);
-        AddCaption(root, "Update/Title");
+        AddButtonStrip(root, "Hud/Update");
         AddBounce(update);
     });
 }

@@ -145,7 +145,7 @@ void AddLanguageChoice(SceneObject& column, const std::string& language, std::st
 
 void BuildLanguageMenu(SceneObject& root) {
     root.Rect().Stretch();
-    const Dialog dialog = AddDialog(root, "Settings/Language", {780, 640}, {.ribbon = Hue::Blue});
+    const Dialog dialog = AddDialog(root, "Settings/Language", {780, 640}, {.ribbon = Hue::Blue, .hasArch = false});
     auto& menu = AttachMenu<MergeMenu_SettingsLanguage>(root, MenuEnum::SettingsLanguage, dialog.content);
     menu.closeButton = dialog.close;
     menu.eventHolder = HomeEvents();

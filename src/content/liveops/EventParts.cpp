@@ -49,7 +49,3 @@ LiveOpsRankItem& AttachRankRow(SceneObject& root, Vector2 size, Box background, 
     row.scoreText = AddText(plate, "Score", "", Fill(48, 0, 20, 0).Mirrored(), {46, Color::White()});
     return row;
 }
-
-SceneObject& AddButtonStrip(SceneObject& button) {
-    return AddImage(button, "ui/pill-dark", Bottom(0, 24, 164, 48)).Object();
-}

@@ -34,9 +34,6 @@ HUDButton_Play& AddEventPlayButton(const EventScreen& screen);
 LiveOpsRankItem& AttachRankRow(SceneObject& root, Vector2 size, Widgets::Box background, std::string_view scoreIcon,
                                TextStyle nameStyle);
 
-/// The dark strip under the disc of a HUD button.
-SceneObject& AddButtonStrip(SceneObject& button);
-
 /// Makes `root` an event's HUD button.
 template <class HudButton>
 HudButton& AttachEventButton(SceneObject& root, std::string_view icon, Hue hue) {
@@ -47,7 +44,7 @@ HudButton& AttachEventButton(SceneObject& root, std::string_view icon, Hue hue) 
     hud.textHolder = ResourceTexts();
     hud.button = AttachHudDisc(root, icon, hue);
     IconOf(*hud.button).Object().SetLocalScale(1.15f);
-    hud.timerText = AddText(AddButtonStrip(root), "Time", "", Fill(14, 0, 14, 0), {32, Color::White()});
+    hud.timerText = AddButtonStrip(root);
 
     Text& word = AddBadge(root, "", Bottom(0, 24, 172, 58), Hue::Green);
     hud.startLocalize = TermOf(word);

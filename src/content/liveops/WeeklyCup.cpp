@@ -37,7 +37,7 @@ void BuildButton(SceneObject& root) {
     hud.weeklySo = WeeklyCup();
     hud.thisButton = AttachHudDisc(root, kCup, Hue::Blue);
     IconOf(*hud.thisButton).Object().SetLocalScale(1.1f);
-    AddLabel(AddButtonStrip(root), "Cup/Button", Fill(14, 0, 14, 0), {32, Color::White()});
+    AddButtonStrip(root, "Cup/Button");
     hud.badgeMarker = AddBadgeMarker(root, TopRight(-20, -20, 56));
     AddBounce(hud);
 }

@@ -68,8 +68,7 @@ void BuildOfferButton(SceneObject& root, const Look& look) {
     picture.SetLocalScale(1.2f);
     Breathe(picture, 1.07f);
 
-    SceneObject& pill = AddImage(root, "ui/pill-dark", Bottom(0, 24, 164, 48)).Object();
-    button.timerText = AddText(pill, "Time", "", Fill(14, 0, 14, 0), {32, Color::White()});
+    button.timerText = AddButtonStrip(root);
     button.timerDisplayer = root.Add<TimerDisplayer>();
     button.timerDisplayer->timerText = button.timerText;
     button.timerDisplayer->eventHolder = HomeEvents();

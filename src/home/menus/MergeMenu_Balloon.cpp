@@ -24,7 +24,6 @@ MergeMenu_Balloon& MergeMenu_Balloon::Create(const MergeMenu_Balloon& menuTempla
 void MergeMenu_Balloon::AwakeExtra() {
     closeButton->onClick.Add(*this, &MergeMenu_Balloon::MenuClose);
     mainButton->onClick.Add(*this, [this] { _offerHelper->OnPurchasePress(); });
-    timerDisplayer->OnFinishEvent.Add(*this, &MergeMenu_Balloon::MenuClose);
 }
 
 void MergeMenu_Balloon::MenuOpen(MergeBubblePref_Balloon& balloon) {
@@ -40,6 +39,7 @@ void MergeMenu_Balloon::MenuOpen(MergeBubblePref_Balloon& balloon) {
 }
 
 void MergeMenu_Balloon::MenuClose() {
+    timerDisplayer->OnFinishEvent.RemoveAll(*this);
     if (_offerHelper) {
         _offerHelper->OnPriceUpdated.RemoveAll(*this);
     }
@@ -55,6 +55,8 @@ void MergeMenu_Balloon::OpenNowExtra() {
     }
     levelParam->Set("LEVEL", item.level);
     offSignDisplayer->InitData(kDiscount);
+    // Only from now on: as the content appeared, the timer may have reported the end of the balloon before this one.
+    timerDisplayer->OnFinishEvent.Add(*this, &MergeMenu_Balloon::MenuClose);
     timerDisplayer->OnShowEnable(_balloonBundle.EndTime(), /*isClockVersion=*/false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
+#include "platform/ui/Fitters.hpp"
 #include "platform/ui/Image.hpp"
 #include "services/player/PlayerDataHolderScriptable.hpp"
 #include "services/remote/RemoteHolders.hpp"
@@ -40,5 +41,8 @@ void StartupScene_Graphic::SetBackgroundSprite(Ref<Sprite> newSprite) {
         return;
     }
     backgroundImage->sprite = newSprite;
+    if (auto* fitter = backgroundImage->Object().Find<AspectRatioFitter>()) {
+        fitter->aspectRatio = newSprite->PixelSize().x / newSprite->PixelSize().y;
+    }
     DownloadAsset_GetGraphic::ReleaseSprite(std::exchange(runtimeBackgroundSprite, newSprite));
 }

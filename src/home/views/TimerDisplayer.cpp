@@ -1,12 +1,12 @@
 #include "home/views/TimerDisplayer.hpp"
 
-#include "framework/utilities/GlobalMethodHelper.hpp"
+#include "framework/utilities/ShownTime.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/text/Text.hpp"
 
 void TimerDisplayer::OnShowEnable(DateTime finishTime, bool isClockVersion) {
     _finishTime = finishTime;
-    isClockVersion_ = isClockVersion;
+    _timeFormatter = isClockVersion ? ShownTime::ClockStyle : ShownTime::Compact;
     _hasFinishTime = true;
     _finished = false;
     Refresh();
@@ -43,6 +43,5 @@ void TimerDisplayer::Refresh() {
 }
 
 void TimerDisplayer::Show(TimeSpan left) {
-    timerText->text =
-        isClockVersion_ ? GlobalMethodHelper::GetTime_ClockStyle(left) : GlobalMethodHelper::GetTime_Compact(left);
+    timerText->text = _timeFormatter ? _timeFormatter(left) : ShownTime::ClockStyle(left);
 }

@@ -14,7 +14,7 @@ public:
     /// Raised once for each countdown.
     Event<> OnFinishEvent;
 
-    /// Counts down to a UTC time, as "01:02:03" or in the compact "1h 2m".
+    /// Counts down to a UTC time, as "01:02:03" or in the language's compact form.
     void OnShowEnable(DateTime finishTime, bool isClockVersion);
     bool HasRemainTime() const;
 
@@ -28,5 +28,5 @@ private:
     DateTime _finishTime;
     bool _hasFinishTime = false;
     bool _finished = false;
-    bool isClockVersion_ = true;
+    std::string (*_timeFormatter)(TimeSpan) = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/prefs/PrefTime.hpp"
-#include "framework/utilities/GlobalMethodHelper.hpp"
+#include "framework/utilities/ShownTime.hpp"
 #include "home/hud/HUDButton.hpp"
 #include "liveops/common/ILiveOpsContext.hpp"
 #include "liveops/common/LiveOpsScriptable.hpp"
@@ -80,7 +80,7 @@ private:
 
     void RefreshTimer() {
         if (timerText && timerText->Object().IsActiveInHierarchy()) {
-            timerText->text = GlobalMethodHelper::GetTime_Alphabet(liveOpsSO->TimeFinishAt().Remaining());
+            timerText->text = ShownTime::Alphabet(liveOpsSO->TimeFinishAt().Remaining());
         }
     }
 

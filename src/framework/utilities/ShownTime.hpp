@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/DateTime.hpp"
+
+/// Remaining times as the player reads them. The short forms of `GlobalMethodHelper` rest on one-letter units, which
+/// Persian lacks: it shows a clock instead, and spells the units out once there are days to count.
+namespace ShownTime {
+
+bool HasUnitLetters();
+
+/// "01:02:03" in every language.
+std::string ClockStyle(TimeSpan time);
+/// "1h 2m", or a clock.
+std::string Alphabet(TimeSpan time);
+/// "2d 5h", "1h 2m" or "09:05"; or days and hours in words, or a clock.
+std::string Compact(TimeSpan time);
+
+}  // namespace ShownTime

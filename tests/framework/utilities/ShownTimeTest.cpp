@@ -1,0 +1,25 @@
+#include "framework/utilities/ShownTime.hpp"
+#include "platform/text/Localization.hpp"
+#include "support/GameTest.hpp"
+
+using ShownTimeTest = GameTest;
+
+TEST_F(ShownTimeTest, OnlyEnglishShowsUnitLetters) {
+    struct Case {
+        const char* language;
+        TimeSpan time;
+        const char* alphabet;
+        const char* compact;
+    };
+    const Case cases[] = {{Localization::kEnglish, {0, 29, 49}, "29m 49s", "29:49"},
+                          {Localization::kEnglish, {53, 3, 4}, "53h 3m", "2d 5h"},
+                          {Localization::kPersian, {0, 29, 49}, "29:49", "29:49"},
+                          {Localization::kPersian, {23, 59, 59}, "23:59:59", "23:59:59"},
+                          {Localization::kPersian, {24, 30, 0}, "24:30:00", "1 روز"},
+                          {Localization::kPersian, {53, 3, 4}, "53:03:04", "2 روز و 5 ساعت"}};
+    for (const Case& each : cases) {
+        Localization::SetLanguage(each.language);
+        EXPECT_EQ(ShownTime::Alphabet(each.time), each.alphabet);
+        EXPECT_EQ(ShownTime::Compact(each.time), each.compact);
+    }
+}
