@@ -98,11 +98,11 @@ void BuildStartPanel(SceneObject& root) {
     panel.profileParent = AddGroup(root, "Gathering", Sized(1));
     panel.firstProfilePos = AddGroup(root, "First", Middle(0, -370, 1));
     panel.profileVisualPresenterPref = DefineTemplate<ProfileVisualPresenter>("GatheringFigure", BuildGatheringFigure);
-    panel.profileCountInLines = {1, 4, 5, 6, 5};
-    panel.editor_horizontalDistance = 126;
-    panel.editor_verticalDistance = 82;
+    panel.profileCountInLines = {1, 4, 5};
+    panel.editor_horizontalDistance = 138;
+    panel.editor_verticalDistance = 96;
     panel.Editor_AddProfilePosition();
-    panel.nonPlayerScale = 0.6f;
+    panel.nonPlayerScale = 0.7f;
     // The last one has arrived well before the end, even when frames are slow.
     panel.showProfileCurve = AnimationCurve::Linear(0, 0, 0.8f, 1);
     panel.showDuration = kSearchSeconds;
@@ -127,7 +127,7 @@ void BuildEndPanel(SceneObject& root) {
     panel.delayToShow = kJumpsSeconds + 0.4f;
     panel.rewardTransform = AddPrize(dialog.panel, kTreasure, Top(0, -350, 420)).Object();
     panel.textDisplayer = AttachCounting(AddGemCounter(dialog.panel, Top(12, -630, 400, 116)), 0.3f, 1);
-    panel._params = ParametersOf(AddLabel(dialog.panel, "Road/Shared", Top(0, -785, 500, 150)));
+    panel._params = ParametersOf(AddLabel(dialog.panel, "Road/Shared", Top(0, -785, 560, 150)));
     panel.mainButton = AddButton(dialog.panel, "ClaimTreasure", "Common/Claim", Bottom(0, 168, 440, 150));
 
     panel.animator = root.Add<Animator>();
@@ -161,7 +161,7 @@ LiveOpsMenu_VictoryRoad_ShowLose& AddLosePanel(const EventScreen& screen) {
 Text& AddTally(SceneObject& parent, std::string name, std::string_view term, Box box) {
     SceneObject& tile = AddImage(parent, HuedSprite("tile", Hue::Blue), box).Object();
     AddLabel(tile, term, Top(0, -44, 170, 50), {34, Theme::kSunlight});
-    return AddText(tile, std::move(name), "", Bottom(0, 60, 184, 70), TextStyles::kLight.Sized(56));
+    return AddText(tile, std::move(name), "", Bottom(0, 60, 170, 70), TextStyles::kLight.Sized(56));
 }
 
 void BuildMenu(SceneObject& root) {
@@ -201,11 +201,9 @@ LiveOpsScriptable_VictoryRoad& SevenTrials() {
         road.playMatch3Holder = LevelHolder();
         road.profileSo = PlayerProfile();
         road.remoteABTestSo = RemoteABTest();
-        // The last range sets the prize: 250 to 333 gems, more than a won race and less than a won cup. Each range lies
-        // at least four below the one before, because that many figures are seen to fall.
-        road.participantCountTotal = 100;
-        road.participantRemainChances = {{100, 100}, {93, 89}, {85, 80}, {76, 71},
-                                         {67, 62},   {58, 53}, {49, 44}, {40, 30}};
+        // Narrow, so that the count agrees with the figures left standing: 10, 8, 6, 5, 4 and then 3.
+        road.participantRemainChances = {{10, 10},  {8.9f, 8}, {6.9f, 6}, {5.9f, 5},
+                                         {4.9f, 4}, {3.9f, 3}, {3.9f, 3}, {3.9f, 3}};
         road.hudTemplate = DefineTemplate<LiveOpsHUDButton_VictoryRoad>("RoadButton", BuildButton);
         road.entryMenuTemplate = DefineTemplate<LiveOpsEntryMenu_VictoryRoad>("RoadEntry", BuildEntryMenu);
         road.menuTemplate = DefineTemplate<LiveOpsMenu_VictoryRoad>("RoadMenu", BuildMenu);

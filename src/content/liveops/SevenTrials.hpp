@@ -2,5 +2,5 @@
 
 class LiveOpsScriptable_VictoryRoad;
 
-/// A hundred players cross the garden's pool on stepping stones, a won level for each, to share its treasure.
+/// Ten players cross the garden's pool on stepping stones, a won level for each, to share the pavilion's treasure.
 LiveOpsScriptable_VictoryRoad& SevenTrials();

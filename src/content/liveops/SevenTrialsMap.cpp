@@ -22,7 +22,7 @@ namespace {
 constexpr Vector2 kStops[] = {{-250, -600}, {190, -545}, {-130, -385}, {255, -285},
                               {-235, -150}, {170, -45},  {-220, 85},   {0, 275}};
 constexpr int kStoneCount = 7;
-constexpr float kFigureSize = 86;
+constexpr float kFigureSize = 92;
 
 Box At(Vector2 place, float width, float height = 0) {
     return Middle(place.x, place.y, width, height);
@@ -91,13 +91,6 @@ LiveOpsMenu_VictoryRoadGraphic_Stage& AddStone(SceneObject& stage, int number) {
 
 // --- The crowd ---
 
-/// The player stands in front. The next four are those who fall, so they stand at the sides, where they leave no gap.
-std::vector<Vector3> CrowdPlaces() {
-    return {{0, -4, 0},   {-132, 82, 0}, {132, 82, 0}, {-146, 18, 0}, {146, 18, 0},
-            {-74, 10, 0}, {74, 10, 0},   {-36, 48, 0}, {36, 48, 0},   {-108, 46, 0},
-            {108, 46, 0}, {-68, 86, 0},  {0, 88, 0},   {68, 86, 0},   {0, 126, 0}};
-}
-
 void BuildSplash(SceneObject& root) {
     AttachUiParticles(root, {.sprites = {"fx/droplet"},
                              .bursts = {{16}},
@@ -159,5 +152,7 @@ void AddTrialsMap(const EventScreen& screen, LiveOpsMenu_VictoryRoadGraphic& gra
 
     graphic.profileParent = AddGroup(stage, "Crowd");
     graphic.liveOpsProfileViewBase = DefineTemplate<LiveOpsProfileView_VictoryRoad>("RoadFigure", BuildFigure);
-    graphic.localPositionCompareToStageList = CrowdPlaces();
+    // The player in front, and the others outwards and backwards from there.
+    graphic.localPositionCompareToStageList = {{0, 8, 0},     {-76, 30, 0}, {76, 30, 0}, {-38, 72, 0},  {38, 72, 0},
+                                               {-108, 80, 0}, {108, 80, 0}, {0, 118, 0}, {-72, 122, 0}, {72, 122, 0}};
 }
