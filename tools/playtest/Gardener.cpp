@@ -58,12 +58,29 @@ MergeCellList Without(MergeCellList cells, const Ref<MergeGridCell>& cell) {
     return cells;
 }
 
-/// A spot from which a drag moves the map and no item.
+const MergeBubblePref* FloaterAt(Vector2 point) {
+    const UiHit hit = UiEvents::Raycast(point);
+    return hit.graphic ? hit.graphic->Object().FindInParents<MergeBubblePref>() : nullptr;
+}
+
+/// A spot from which a drag moves the map: the one that is farthest from any item.
 Vector2 FreeSpot() {
-    const MergeCellList cells =
-        CellsWhere([](const MergeGridCell& cell) { return !cell.HasMovableItem() && IsInView(cell.Object()); });
-    const auto distance = [](const auto& cell) { return glm::length(OffCenter(cell->Object().Position())); };
-    return cells.empty() ? Screen::Size() / 2.0f : ScreenPointOf(std::ranges::min(cells, {}, distance)->Object());
+    constexpr int kSteps = 4;
+    const MergeCellList items = CellsWhere(&MergeGridCell::HasMovableItem);
+    const auto roomAround = [&](Vector2 spot) {
+        float room = FloaterAt(spot) ? 0 : Screen::Size().y;
+        for (const auto& item : items) {
+            room = std::min(room, glm::distance(spot, ScreenPointOf(item->Object())));
+        }
+        return room;
+    };
+    std::vector<Vector2> spots;
+    for (int x = -kSteps; x <= kSteps; ++x) {
+        for (int y = -kSteps; y <= kSteps; ++y) {
+            spots.push_back((Vector2(0.5f) + Vector2(x, y) / float{kSteps} * kClearView) * Screen::Size());
+        }
+    }
+    return std::ranges::max(spots, {}, roomAround);
 }
 
 }  // namespace
@@ -165,8 +182,11 @@ void Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
     if (PushAsideWhatCovers(from.Object())) {
         return;
     }
-    const MergeCellList stops =
-        CellsWhere([](const MergeGridCell& cell) { return TakesDrop(cell) && IsInView(cell.Object()); });
+    // To change places with a like item on the way would get it nowhere.
+    const MergeCellList stops = CellsWhere([&](const MergeGridCell& cell) {
+        const bool isAlike = cell.HasItem() && cell.ItemInfo() == from.ItemInfo();
+        return TakesDrop(cell) && IsInView(cell.Object()) && (&cell == &to || !isAlike);
+    });
     if (const Ref<MergeGridCell> stop = NearestTo(to, stops)) {
         session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(stop->Object()), kDragSeconds);
     }
@@ -174,8 +194,7 @@ void Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
 
 bool Gardener::PushAsideWhatCovers(const SceneObject& object) {
     const Vector2 point = ScreenPointOf(object);
-    const UiHit hit = UiEvents::Raycast(point);
-    const auto* floater = hit.graphic ? hit.graphic->Object().FindInParents<MergeBubblePref>() : nullptr;
+    const MergeBubblePref* floater = FloaterAt(point);
     if (!floater || object.IsWithin(floater->Object())) {
         return false;
     }

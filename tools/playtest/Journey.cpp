@@ -27,8 +27,9 @@ constexpr float kSecondsToLook = 0.5f;
 /// Menus take their time to come up by themselves.
 constexpr float kSecondsToArrive = 4;
 constexpr float kDragSeconds = 0.25f;
-/// Without a level begun or a star earned.
+/// Without a new scene, a board played or a star earned.
 constexpr float kSecondsToDeadEnd = 300;
+constexpr int kMostTriesAtLevel = 30;
 
 /// How the names of the buttons that lead on begin, the most welcome first.
 constexpr std::string_view kAnswers[] = {"Claim",     "FinishAd",   "HelpPesteh", "NextPanel", "Task_",
@@ -55,7 +56,6 @@ void Journey::PlayThrough(int lastLevel) {
     session_.Launch();
     std::string scene;
     int stars = 0;
-    double lastProgress = 0;
     for (int level = 1; level <= lastLevel;) {
         NoteScreens();
         Act();
@@ -63,9 +63,9 @@ void Journey::PlayThrough(int lastLevel) {
 
         const bool hasArrived = std::exchange(scene, Scenes::ActiveName()) != Scenes::ActiveName();
         if (hasArrived || std::exchange(stars, StarsEarned().intValue()) != StarsEarned().intValue()) {
-            lastProgress = session_.SecondsPlayed();
+            lastProgress_ = session_.SecondsPlayed();
         }
-        Expect(session_.SecondsPlayed() - lastProgress < kSecondsToDeadEnd,
+        Expect(session_.SecondsPlayed() - lastProgress_ < kSecondsToDeadEnd,
                fmt::format("a dead end before level {}, in {}", level, fmt::join(OpenScreens(), ", ")));
 
         if (hasArrived && MergeGridMaster::instance) {
@@ -107,6 +107,9 @@ bool Journey::PlayBoard() {
     }
     for (BoardPlayer player(session_); player.PlayMove();) {
     }
+    lastProgress_ = session_.SecondsPlayed();
+    const int level = LevelHolder().GetLevelNum();
+    Expect(++triesAtLevel_[level] <= kMostTriesAtLevel, fmt::format("level {} cannot be won", level));
     return true;
 }
 

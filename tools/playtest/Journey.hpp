@@ -3,6 +3,7 @@
 #include "playtest/Gardener.hpp"
 #include "playtest/Session.hpp"
 
+#include <map>
 #include <set>
 
 /// Plays a new install as someone would who likes the game and never pays: follows every tutorial, claims what is
@@ -29,6 +30,9 @@ private:
 
     Session& session_;
     Gardener gardener_;
+    /// In seconds played.
+    double lastProgress_ = 0;
+    std::map<int, int> triesAtLevel_;
     std::set<std::string> buttonsTried_;
     std::set<std::string> screensSeen_;
     std::vector<std::string> news_;
