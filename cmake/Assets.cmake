@@ -3,19 +3,14 @@
 file(RELATIVE_PATH assets_from_build ${PROJECT_BINARY_DIR} ${PROJECT_SOURCE_DIR}/assets)
 file(CREATE_LINK ${assets_from_build} ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
 
-add_custom_target(assets ALL)
-
 file(GLOB_RECURSE bake_sources CONFIGURE_DEPENDS tools/bake/*.cpp)
-if(bake_sources)
-    add_executable(bake ${bake_sources})
-    target_compile_options(bake PRIVATE -O2)
-    target_include_directories(bake PRIVATE tools src)
-    target_link_libraries(bake PRIVATE PkgConfig::Art fmt::fmt)
+add_executable(bake ${bake_sources})
+target_compile_options(bake PRIVATE -O2)
+target_include_directories(bake PRIVATE tools src)
+target_link_libraries(bake PRIVATE PkgConfig::Art fmt::fmt)
 
-    # The tool itself works out what has changed.
-    add_custom_target(bake_assets COMMAND bake ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/data)
-    add_dependencies(assets bake_assets)
-endif()
+# The tool itself works out what has changed.
+add_custom_target(assets ALL COMMAND bake ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/data)
 
 # The fonts come from the system's packages and travel with the game.
 foreach(font IN ITEMS NotoSansArabicUI-Bold.ttf Quicksand-Bold.ttf)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the real program from the outside: its command line, and a real window that answers a real click.
+# Checks the real program from the outside: its command line, and a real window that is resized, clicked and
+# minimised.
 # usage: window.sh PATH_TO_NARENJ
 set -euo pipefail
 game=$(realpath "$1")
@@ -36,6 +37,7 @@ eventually() {
 }
 
 [[ $("$game" --version) == "Narenj Garden "* ]] || fail "--version"
+[[ $("$game" --help) == *--data-dir* ]] || fail "--help"
 expect_refusal "Unexpected argument" "$game" --frobnicate
 expect_refusal "missing.json" "$game" --data-dir data --settings missing.json
 touch file
@@ -45,16 +47,27 @@ expect_refusal "display" env -u DISPLAY "$game" --data-dir data
 "$game" --data-dir data 2>log &
 running=$!
 eventually xdotool search --name "Narenj Garden" >window
-expect_refusal "" "$game" --data-dir data
+window=$(head -n 1 window)
+expect_refusal "another copy" "$game" --data-dir data
 
 # The story shows its next picture only when it is tapped.
 eventually grep -q Letter_show data/journal.jsonl
 grep -q Memory_show data/journal.jsonl && fail "the story went on by itself"
+xdotool windowsize "$window" 560 760
 click_turns_the_page() {
-    xdotool mousemove --window "$(head -n 1 window)" 200 400 click 1
+    xdotool mousemove --window "$window" 500 400 click 1
     grep -q Memory_show data/journal.jsonl
 }
 eventually click_turns_the_page
+
+# Reminders are set on going to the background, and called off on coming back.
+last_reminder_event_is() {
+    [[ $(grep '"source":"notifications"' data/journal.jsonl | tail -n 1) == *"\"event\":\"$1\""* ]]
+}
+xdotool windowunmap "$window"
+eventually last_reminder_event_is schedule
+xdotool windowmap "$window"
+eventually last_reminder_event_is cancel-all
 
 kill -TERM $running
 wait $running || fail "SIGTERM was not a normal quit: $(cat log)"

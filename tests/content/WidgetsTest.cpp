@@ -6,6 +6,8 @@
 #include "platform/text/Localization.hpp"
 #include "platform/ui/Masks.hpp"
 #include "platform/ui/ScreenPoints.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/TextField.hpp"
 #include "platform/ui/Toggle.hpp"
 #include "support/PixelTest.hpp"
 
@@ -53,6 +55,18 @@ void AddGalleryDisplays(SceneObject& panel) {
     }
 }
 
+void AddGalleryInputs(SceneObject& root) {
+    SceneObject& track = AddImage(root, "ui/bar-track", Bottom(-250, 75, 420, 50)).Object();
+    auto& slider = track.Add<Slider>();
+    slider.handle = AddImage(track, "ui/knob", Sized(90)).Object();
+    slider.SetValue(0.7f);
+
+    SceneObject& plate = AddCard(root, "Name", Bottom(250, 75, 420, 100));
+    auto& field = plate.Add<TextField>();
+    field.label = AddText(plate, "Value", "", Fill(20));
+    field.SetValue("گلنار");
+}
+
 class WidgetsTest : public PixelTest {
 protected:
     void Show(const Recipe& recipe) {
@@ -72,7 +86,9 @@ TEST_F(WidgetsTest, EveryWidgetBuildsAndDraws) {
         const Dialog dialog = AddDialog(root, "Common/Continue", {1000, 1500});
         AddGalleryControls(dialog.panel);
         AddGalleryDisplays(dialog.panel);
+        AddGalleryInputs(root);
     });
+    Scenes::Find<TextField>()->Activate();
     window.DrawFrame();
     if (const char* file = std::getenv("NARENJ_GALLERY")) {
         window.Capture().SavePng(file);

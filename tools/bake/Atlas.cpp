@@ -19,8 +19,6 @@ constexpr int kMaxPageHeight = 4096;
 constexpr int kPadding = 4;
 constexpr int kMaxSharedSide = 1000;
 constexpr int kMaxSharedArea = 512 * 512;
-/// Changing this bakes every group again.
-constexpr const char* kFormatVersion = "2";
 constexpr const char* kStampFile = "stamp";
 
 struct Placement {
@@ -167,8 +165,7 @@ void WriteAtlas(const std::string& group, const std::vector<Picture>& pictures, 
 }
 
 std::string SourceStamp(const fs::path& artFolder, const std::string& group) {
-    std::string sources = kFormatVersion;
-    sources += fs::exists(artFolder / "_defs.svg") ? ReadFile(artFolder / "_defs.svg") : "";
+    std::string sources = fs::exists(artFolder / "_defs.svg") ? ReadFile(artFolder / "_defs.svg") : "";
     for (const fs::path& file : FilesBelow(artFolder / group)) {
         sources += file.lexically_relative(artFolder).string() + ReadFile(file);
     }

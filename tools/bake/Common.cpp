@@ -13,7 +13,7 @@ namespace bake {
 namespace {
 
 /// Raise this with any change to what the tool makes of the same sources.
-constexpr int kOutputVersion = 2;
+constexpr int kOutputVersion = 3;
 constexpr unsigned kMaxThreads = 4;
 constexpr std::string_view kSpace = " \t\r\n";
 

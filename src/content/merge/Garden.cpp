@@ -73,14 +73,30 @@ float FitWidth(float zoom) {
     return zoom * std::max(1.0f, Theme::kScreenSize.x / Theme::kScreenSize.y / Screen::Aspect());
 }
 
+/// Keeps the ground under the finger at every zoom, whatever size the window is given.
+class MapGearing final : public Component {
+public:
+    void HandleCreated() override { HandleFrame(); }
+
+    void HandleFrame() override {
+        if (std::exchange(screenSize_, Screen::Size()) == Screen::Size()) {
+            return;
+        }
+        auto& handler = Object().Get<MergeGridTouchHelper_Map>();
+        const float ratioPerZoom = 2 / screenSize_.y;
+        handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
+        handler.zoomRatio = kFarthestZoom * ratioPerZoom;
+        handler.zoomMin = std::min(FitWidth(kClosestZoom), kFarthestZoom);
+    }
+
+private:
+    Vector2 screenSize_;
+};
+
 MergeGridTouchHelper_Map& AttachMapCamera(SceneObject& map, Camera& camera) {
+    map.Add<MapGearing>();
     auto& handler = map.Add<MergeGridTouchHelper_Map>();
     handler.mainCamera = camera;
-    // The ground stays under the finger at every zoom.
-    const float ratioPerZoom = 2.0f / static_cast<float>(Screen::Height());
-    handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
-    handler.zoomRatio = kFarthestZoom * ratioPerZoom;
-    handler.zoomMin = FitWidth(kClosestZoom);
     handler.zoomMax = kFarthestZoom;
     handler.moveXY_min = -kPanReach;
     handler.moveXY_max = kPanReach;

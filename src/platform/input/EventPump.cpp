@@ -146,8 +146,6 @@ WindowEvents EventPump::Pump(Vector2 screenSize) {
         const int change = event.type == SDL_WINDOWEVENT ? event.window.event : int{SDL_WINDOWEVENT_NONE};
         if (event.type == SDL_QUIT) {
             result.quit = true;
-        } else if (change == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            result.resized = true;
         } else if (change == SDL_WINDOWEVENT_MINIMIZED) {
             minimised_ = true;
         } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {

@@ -5,7 +5,6 @@
 /// What happened to the window since the last pump.
 struct WindowEvents {
     bool quit = false;
-    bool resized = false;
     /// Whether the window is minimised now; it stays set from pump to pump.
     bool minimised = false;
 };

@@ -96,6 +96,8 @@ struct DrawList::Look {
         const Texture* texture = nullptr;
         Vector2 tiling{1, 1};
         Vector2 offset{0, 0};
+
+        bool operator==(const Mapping&) const = default;
     };
 
     Mapping main;
@@ -179,7 +181,8 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     }
 
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
-    const bool isPlain = !shader && !look.cutout.texture && !look.additive && look.main.texture == paint.texture;
+    const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
+    const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
     if (paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{}) {
         AddCover(paint.solidPart, toClip);
     }

@@ -117,10 +117,6 @@ void Window::UpdateScreenSize() {
     Screen::SetSize(size.x, size.y);
 }
 
-bool Window::IsMinimised() const {
-    return (SDL_GetWindowFlags(parts_->window.get()) & SDL_WINDOW_MINIMIZED) != 0;
-}
-
 bool Window::HasVsync() const {
     return parts_->vsync;
 }

@@ -21,7 +21,6 @@ public:
 
     /// Hands the window's size to `Screen`. Call it after the frame's events and before its steps.
     void UpdateScreenSize();
-    bool IsMinimised() const;
     /// Whether `DrawFrame` waits for the display's next refresh.
     bool HasVsync() const;
 

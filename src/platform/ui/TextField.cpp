@@ -8,6 +8,10 @@
 namespace {
 
 constexpr float kBlinkPeriod = 1;
+/// In a colour of its own, or a Persian reader would take it for the letter alef.
+constexpr std::u32string_view kLitCaret = U"<color=#1FA2FF>|</color>";
+/// A blank stands in while the caret is dark, so that the text does not jump.
+constexpr std::u32string_view kDarkCaret = U"\u00A0";
 
 bool IsDigit(char32_t character) {
     return character >= U'0' && character <= U'9';
@@ -80,13 +84,16 @@ void TextField::HandleFrame() {
 
 void TextField::Edit() {
     std::u32string text = Unicode::Decode(value_);
+    const bool readsLeftwards = !text.empty() && Unicode::IsRightToLeftLetter(text.front());
+    const Key back = readsLeftwards ? Key::Right : Key::Left;
+    const Key onward = readsLeftwards ? Key::Left : Key::Right;
     if (Input::KeyPressed(Key::Backspace) && caret_ > 0) {
         text.erase(--caret_, 1);
     } else if (Input::KeyPressed(Key::Delete)) {
         text.erase(caret_, 1);
-    } else if (Input::KeyPressed(Key::Left) && caret_ > 0) {
+    } else if (Input::KeyPressed(back) && caret_ > 0) {
         --caret_;
-    } else if (Input::KeyPressed(Key::Right) && caret_ < text.size()) {
+    } else if (Input::KeyPressed(onward) && caret_ < text.size()) {
         ++caret_;
     } else if (Input::KeyPressed(Key::Home)) {
         caret_ = 0;
@@ -112,8 +119,7 @@ void TextField::Show() {
     if (label) {
         std::u32string shown = Unicode::Decode(value_);
         if (isFocused_) {
-            // A blank stands in while the caret is dark, so that the text does not jump.
-            shown.insert(caret_, 1, isCaretLit_ ? U'|' : U'\u00A0');
+            shown.insert(caret_, isCaretLit_ ? kLitCaret : kDarkCaret);
         }
         label->SetText(Unicode::Encode(shown));
     }

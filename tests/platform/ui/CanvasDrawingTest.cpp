@@ -1,7 +1,12 @@
+#include "platform/render/Material.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/storage/DataFolder.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Masks.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "support/PixelTest.hpp"
 
 using testing::ElementsAre;
@@ -10,6 +15,14 @@ namespace {
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
+
+/// White on the left and clear on the right.
+Ref<Sprite> HalfWhite() {
+    constexpr int kWidth = 64;
+    Bitmap bitmap{kWidth, 1, std::vector<std::uint8_t>(kWidth * Bitmap::kBytesPerPixel)};
+    std::fill_n(bitmap.pixels.begin(), bitmap.pixels.size() / 2, 255);
+    return Sprite::FromTexture(Assets::Create<Texture>("HalfWhite", std::move(bitmap)));
+}
 
 class CanvasDrawingTest : public PixelTest {
 protected:
@@ -82,4 +95,35 @@ TEST_F(CanvasDrawingTest, WhatOpaqueThingsHideIsBackInTheVeryFrameThatTheyStopHi
     EXPECT_THAT(Look(4, 1), ElementsAre("BWBB"));
     menu.Rect().SetAnchors({0, 0}, {0.5f, 1});
     EXPECT_THAT(Look(8, 1), ElementsAre("BWBBRR.."));
+}
+
+TEST_F(CanvasDrawingTest, APictureHidesNothingOnceItsMaterialHasShiftedItsOpaquePart) {
+    Paint(screen, kRed);
+    auto& image = Paint(screen, Color::White()).Get<Image>();
+    image.sprite = HalfWhite();
+    image.sprite->solidMargins = Sprite::Border{.right = 32};
+    EXPECT_THAT(Look(4, 1), ElementsAre("WWRR"));
+
+    image.material = Material::Standard().Copy();
+    image.material->SetTextureOffset(Property::kMainTex, {0.25f, 0});
+    EXPECT_THAT(Look(4, 1), ElementsAre("WRRR"));
+}
+
+TEST_F(CanvasDrawingTest, ARawImageRepeatsFromWhereItIsScrolledTo) {
+    auto& raw = screen.Add<RawImage>();
+    raw.sprite = HalfWhite();
+    raw.uvRect = {{-0.25f, 0}, {2, 1}};
+    EXPECT_THAT(Look(8, 1), ElementsAre(".WW..WW."));
+}
+
+TEST_F(CanvasDrawingTest, APageTallerThanTheDriverTakesIsDrawnFromItsHalfSizeCopy) {
+    constexpr int kTooTall = 20000;
+    const auto page = DataFolder::Current().Path() / "page.rgba";
+    WriteWholeFile(page, std::string(2 * kTooTall * Bitmap::kBytesPerPixel, '\xFF'));
+    WriteWholeFile(page.string() + ".half", std::string(kTooTall / 2 * Bitmap::kBytesPerPixel, '\xFF'));
+    screen.Add<RawImage>().texture = Assets::Create<Texture>("Page", 2, kTooTall, page);
+
+    Screen::SetSize(1080, 1920);
+    StepFrames();
+    EXPECT_THAT(Look(1, 1), ElementsAre("W"));
 }

@@ -186,3 +186,30 @@ TEST_F(PointerTest, ASliderFollowsTheFingerWithinItsRange) {
     MoveTo({900, 500});
     EXPECT_THAT(values, ElementsAre(1, 4));
 }
+
+TEST_F(PointerTest, TheWheelScrollsTheListUnderTheMouseAsFarAsItsEnd) {
+    ScrollView& list = AddList();
+    const auto turn = [&](Vector2 point, float notches) {
+        MoveTo(point);
+        InputFeed::TurnWheel(notches);
+        StepSeconds(1);
+        return list.NormalizedPosition().y;
+    };
+    EXPECT_EQ(turn({800, 250}, -1), 1);
+    EXPECT_THAT(turn({250, 250}, -1), testing::AllOf(testing::Gt(0), testing::Lt(1)));
+    EXPECT_EQ(turn({250, 250}, -50), 0);
+}
+
+TEST_F(PointerTest, AButtonInTheWorldIsHitWhereTheCameraShowsIt) {
+    Camera& camera = AttachMainCamera(SceneObject::Create("Camera"), 960);
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.Add<Canvas>(CanvasMode::World, 0);
+    const Button& button = AddButton(sign, {0, 0});
+    const Vector2 before = ScreenPoints::Of(button.Object());
+
+    camera.Object().SetPosition({300, 0, -10});
+    Tap(before);
+    EXPECT_EQ(clicks, 0);
+    Tap(before - Vector2(300, 0));
+    EXPECT_EQ(clicks, 1);
+}

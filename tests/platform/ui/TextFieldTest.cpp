@@ -53,3 +53,14 @@ TEST_F(TextFieldTest, APressElsewhereKeepsTheTextAndEscapeDropsIt) {
     field.Deactivate();
     EXPECT_THAT(results, ElementsAre("Mina", "Mina"));
 }
+
+TEST_F(TextFieldTest, TheArrowsGoTheWayTheyPointInEitherScript) {
+    for (const char* word : {"ab", "اب"}) {
+        field.SetValue(word);
+        field.Activate();
+        Hit(Key::Left);
+        Type("-");
+        Hit(Key::Enter);
+    }
+    EXPECT_THAT(results, ElementsAre("a-b", "اب-"));
+}

@@ -13,10 +13,16 @@ constexpr GLint kDeepestMipmap = 2;
 
 /// The art is baked for 1080 by 1920. Up to about half of that its finest level would never be read, so leaving it out
 /// saves three quarters of the memory and of the time to load.
-bool IsHalfSizeEnough(const Texture& texture) {
+bool IsScreenSmall() {
     constexpr Vector2 kLargestSmallScreen{600, 1070};
-    return texture.HasHalfSize() &&
-           (Screen::Size().x <= kLargestSmallScreen.x || Screen::Size().y <= kLargestSmallScreen.y);
+    // Both sides count, since a backdrop grows with the longer one.
+    return Screen::Size().x <= kLargestSmallScreen.x && Screen::Size().y <= kLargestSmallScreen.y;
+}
+
+int LongestTextureSide() {
+    GLint side = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
+    return side;
 }
 
 void Upload(const Texture& texture, bool isHalved) {
@@ -40,6 +46,8 @@ void Upload(const Texture& texture, bool isHalved) {
 }
 
 }  // namespace
+
+GlTextures::GlTextures() : longestSide_(LongestTextureSide()) {}
 
 GlTextures::~GlTextures() {
     for (auto& [id, copy] : copies_) {
@@ -71,7 +79,9 @@ void GlTextures::BindAsTarget(const RenderTexture& texture) {
 GlTextures::Copy& GlTextures::BindCopy(const Texture& texture) {
     Copy& copy = copies_[texture.Serial()];
     copy.lastUsed = frame_;
-    const bool isHalved = IsHalfSizeEnough(texture);
+    // An atlas page may be twice as tall as the least that a driver has to take.
+    const bool isTooLarge = std::max(texture.Width(), texture.Height()) > longestSide_;
+    const bool isHalved = texture.HasHalfSize() && (isTooLarge || IsScreenSmall());
     if (copy.texture != 0 && copy.version == texture.Version() && copy.isHalved == isHalved) {
         glBindTexture(GL_TEXTURE_2D, copy.texture);
         return copy;

@@ -9,7 +9,7 @@ class Texture;
 /// The graphics card's copies of textures: made on first use, refreshed after a change, dropped after long disuse.
 class GlTextures {
 public:
-    GlTextures() = default;
+    GlTextures();
     ~GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
@@ -35,4 +35,5 @@ private:
 
     std::unordered_map<std::uint64_t, Copy> copies_;
     std::uint64_t frame_ = 0;
+    int longestSide_;
 };
