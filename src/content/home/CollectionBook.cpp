@@ -48,9 +48,8 @@ MergeCollectionCell& AttachCell(SceneObject& root) {
     cell.cellButton = AttachPictureButton(root, "ui/card");
     SceneObject& face = FaceOf(*cell.cellButton).Object();
     cell.iconImage = AddImage(face, "", Middle(0, 4, size * 0.84f));
-    cell.questionObject = AddLabel(face, "Collection/Unknown", BottomRight(-size * 0.2f, size * 0.28f, size * 0.5f),
-                                   TextStyles::kLight.Sized(size * 0.38f))
-                              .Object();
+    const Box corner = BottomRight(-size * 0.2f, size * 0.28f, size * 0.5f);
+    cell.questionObject = AddLabel(face, "Collection/Unknown", corner, TextStyles::kLight.Sized(size * 0.38f)).Object();
     cell.giftObject = AttachImage(AddGroup(face, "Gift", Middle(0, 4, size * 0.74f)), "ui/icons/gift").Object();
     Breathe(*cell.giftObject, 1.12f);
     const char* onwards = Localization::IsRightToLeft() ? "ui/icons/back" : "ui/icons/arrow";

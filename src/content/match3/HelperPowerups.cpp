@@ -3,9 +3,9 @@
 #include "content/framework/Sounds.hpp"
 #include "content/match3/BoardOrder.hpp"
 #include "content/match3/LevelAssets.hpp"
+#include "content/match3/MagicBookPictures.hpp"
 #include "content/theme/Theme.hpp"
 #include "framework/values/ScriptableEvent.hpp"
-#include "framework/values/ScriptableValueList.hpp"
 #include "match3/engine/magic-book/MagicBookData.hpp"
 #include "match3/engine/magic-book/MagicBookUpdater.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
@@ -15,7 +15,6 @@
 #include "platform/scene/Scenes.hpp"
 
 using DrelkAssets::Audio::ScriptableAudio;
-using Zyr::ScriptableValue::ScriptableSpriteList;
 
 namespace {
 
@@ -36,21 +35,9 @@ SceneObject& AddMarker(SceneObject& parent, std::string name, Vector2 position) 
     return marker;
 }
 
-ScriptableSpriteList& BookPictures() {
-    return Assets::Define<ScriptableSpriteList>("MagicBookPictures", [](ScriptableSpriteList& pictures) {
-        pictures.value = {Sprite::Named("board/magic_book_1"), Sprite::Named("board/magic_book_2"),
-                          Sprite::Named("board/magic_book_3")};
-    });
-}
-
 MagicBookPowerupHolder& AddHolder(SceneObject& book, Vector2 position) {
     auto& holder = AddMarker(book, "Holder", position).Add<MagicBookPowerupHolder>();
-    holder.powerupSprites = {
-        {ItemTypeEnum::LineClearer, Sprite::Named("board/powerups/rocket_vertical")},
-        {ItemTypeEnum::AreaClearer, Sprite::Named("board/powerups/bomb")},
-        {ItemTypeEnum::ColorClearer, Sprite::Named("board/powerups/orb")},
-        {ItemTypeEnum::FlyingClearer, Sprite::Named("board/powerups/pinwheel")},
-    };
+    holder.powerupSprites = MagicBookPowerupPictures();
     // A drawing in grey ink, which comes to life as it fades.
     holder.spriteRenderer = AddSprite(holder.Object(), "board/powerups/bomb", kPicturesOrder);
     holder.spriteRenderer->SetSharedMaterial(Material::Grey());
@@ -86,7 +73,7 @@ void AddBook(SceneObject& parent, Match3Runner& runner) {
 
     auto& graphics = book.Add<MagicBookGraphics>();
     graphics.data = MagicBook();
-    graphics.backgroundSprites = BookPictures();
+    graphics.backgroundSprites = MagicBookPictures();
     graphics.backgroundSpriteRenderer = AddSprite(book, "board/magic_book_1", kPagesOrder);
     graphics.backgroundSpriteRenderer->Object().SetLocalScale(kBookScale);
 

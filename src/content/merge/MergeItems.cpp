@@ -79,11 +79,9 @@ void AddGraphic(MergeGridItem& item, Image& border, Image& icon) {
 
     graphic.itemClip_ClickBounce = "Bounce";
     graphic.itemClip_MergePop = "Pop";
-    graphic.itemAnim = icon.Object()
-                           .Parent()
-                           ->Add<ClipPlayer>()
-                           .Add(Clip("Bounce").Squash({{0, 1}, {0.08f, 0.84f}, {0.2f, 1.14f}, {0.36f, 1}}))
-                           .Add(Clip("Pop").ScaleBy({{0, 0.3f}, {0.18f, 1.4f, Ease::Out}, {0.45f, 1}}));
+    graphic.itemAnim = icon.Object().Parent()->Add<ClipPlayer>();
+    graphic.itemAnim->Add(Clip("Bounce").Squash({{0, 1}, {0.08f, 0.84f}, {0.2f, 1.14f}, {0.36f, 1}}));
+    graphic.itemAnim->Add(Clip("Pop").ScaleBy({{0, 0.3f}, {0.18f, 1.4f, Ease::Out}, {0.45f, 1}}));
 
     graphic.mergePs = MergeBloomEffect();
     graphic.newDropTrail = DropTrailEffect();

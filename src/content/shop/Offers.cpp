@@ -155,13 +155,12 @@ void AddGifts(Scene& scene, const HomeScreens& screens) {
 // --- The rescue offer ---
 
 BundleOfferBrainScriptable& RescueBrain() {
-    return Assets::Define<BundleOfferBrainScriptable_LoseFlow>("RescueBrain",
-                                                               [](BundleOfferBrainScriptable_LoseFlow& brain) {
-                                                                   brain.playMatch3Holder = LevelHolder();
-                                                                   brain.heartCalculatorSo = Hearts();
-                                                                   brain.resourceHolderSo = Wallet();
-                                                                   brain.showBundle = RescueBundle();
-                                                               });
+    return Assets::Define<BundleOfferBrainScriptable_LoseFlow>("RescueBrain", [](auto& brain) {
+        brain.playMatch3Holder = LevelHolder();
+        brain.heartCalculatorSo = Hearts();
+        brain.resourceHolderSo = Wallet();
+        brain.showBundle = RescueBundle();
+    });
 }
 
 void BuildRescueBanner(SceneObject& root) {

@@ -18,3 +18,15 @@ void LoadingSignBlocker::DeactivateBlocker() {
         blockerObject->SetActive(false);
     }
 }
+
+void ShowLoadingSign(float duration) {
+    if (LoadingSignBlocker::Instance) {
+        LoadingSignBlocker::Instance->ActiveBlocker(duration);
+    }
+}
+
+void HideLoadingSign() {
+    if (LoadingSignBlocker::Instance) {
+        LoadingSignBlocker::Instance->DeactivateBlocker();
+    }
+}

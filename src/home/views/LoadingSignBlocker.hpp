@@ -20,3 +20,7 @@ public:
 private:
     RoutineHandle block_;
 };
+
+// Each does nothing in a scene without a sign.
+void ShowLoadingSign(float duration);
+void HideLoadingSign();

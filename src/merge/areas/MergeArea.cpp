@@ -1,6 +1,5 @@
 #include "merge/areas/MergeArea.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/areas/MergeAreaGridLockClass.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/touch/MergeTouchable.hpp"

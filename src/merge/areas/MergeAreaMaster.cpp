@@ -1,6 +1,5 @@
 #include "merge/areas/MergeAreaMaster.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/areas/MergeArea.hpp"
 #include "merge/areas/MergeAreaGridLockClass.hpp"
 #include "merge/areas/MergeArea_Graphic.hpp"

@@ -1,7 +1,6 @@
 #include "merge/areas/MergeStarMaster.hpp"
 
 #include "framework/toasts/ToastManager.hpp"
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/areas/MergeAreaGridLockClass.hpp"
 #include "merge/areas/MergeGridCell_Lock.hpp"
 #include "merge/areas/MergeStarFlyer.hpp"

@@ -1,6 +1,6 @@
 #include "merge/board/MergeDragPosHelper.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
+#include "framework/utilities/RayOnPlane.hpp"
 #include "platform/core/Failures.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Math.hpp"
@@ -31,13 +31,7 @@ Canvas& CanvasTagged(const char* tag) {
 
 /// Where the main camera's ray through a screen point meets a plane, if it does so in front of the camera.
 std::optional<Vector3> CutPlane(Vector2 screenPoint, Vector3 planePoint, Vector3 normal) {
-    const Ray ray = Camera::Main()->ScreenPointToRay(screenPoint);
-    const float approach = glm::dot(ray.direction, normal);
-    if (Math::Approximately(approach, 0)) {
-        return std::nullopt;
-    }
-    const float distance = glm::dot(planePoint - ray.origin, normal) / approach;
-    return distance > 0 ? std::optional(ray.PointAt(distance)) : std::nullopt;
+    return RayOnPlane(Camera::Main()->ScreenPointToRay(screenPoint), planePoint, normal);
 }
 
 std::optional<Vector3> UnderFinger(const SceneObject& object) {

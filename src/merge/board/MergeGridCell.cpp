@@ -1,7 +1,6 @@
 #include "merge/board/MergeGridCell.hpp"
 
 #include "framework/prefs/PrefJson.hpp"
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/board/MergeGridCell_Helper.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/board/MergeGridSettingManager.hpp"

@@ -1,6 +1,5 @@
 #include "merge/board/MergeGridMaster.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/areas/MergeGridCell_Lock.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "platform/core/Lists.hpp"

@@ -1,7 +1,6 @@
 #include "merge/catalogue/MergeData_WorldProgress.hpp"
 
 #include "framework/prefs/PrefInt.hpp"
-#include "match3/engine/data/LevelFile.hpp"
 #include "platform/core/Log.hpp"
 #include "services/analytics/AnalyticsManager.hpp"
 

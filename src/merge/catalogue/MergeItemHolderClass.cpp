@@ -1,6 +1,5 @@
 #include "merge/catalogue/MergeItemHolderClass.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"

@@ -1,6 +1,5 @@
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "merge/catalogue/MergeItemHolderClass.hpp"
 #include "merge/catalogue/MergeItemInfoClass.hpp"

@@ -1,7 +1,6 @@
 #include "merge/hints/MergeIdleHelperPart_Mergeable.hpp"
 
 #include "framework/utilities/GlobalMethodHelper.hpp"
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"

@@ -1,6 +1,5 @@
 #include "merge/items/MergeGridItem_Movement.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/board/MergeDragPosHelper.hpp"
 #include "merge/items/ItemStateEnum.hpp"
 #include "merge/items/MergeGridItem.hpp"

@@ -1,6 +1,5 @@
 #include "merge/touch/MergeGridTouchHelper_DragCell.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridCell_Helper.hpp"
 #include "merge/board/MergeGridSettingManager.hpp"

@@ -1,6 +1,5 @@
 #include "merge/touch/MergeGridTouchHelper_Map.hpp"
 
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/touch/MergeGridTouch.hpp"
 #include "merge/touch/MergeGridTouchHelper.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"

@@ -1,7 +1,6 @@
 #include "merge/tutorial/MergeTutorialMaster.hpp"
 
 #include "framework/tutorial/Tutorial.hpp"
-#include "match3/engine/data/LevelFile.hpp"
 #include "merge/tutorial/MergeTutorialStep_Base.hpp"
 #include "platform/core/Log.hpp"
 

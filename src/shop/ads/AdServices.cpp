@@ -10,16 +10,8 @@ namespace {
 
 constexpr float kLoadingSignSeconds = 0.5f;
 
-void HideLoadingSign() {
-    if (LoadingSignBlocker::Instance) {
-        LoadingSignBlocker::Instance->DeactivateBlocker();
-    }
-}
-
 bool TryShow(bool canShow, void (*show)(AdCallback), Action onEarned, Action onFailed) {
-    if (LoadingSignBlocker::Instance) {
-        LoadingSignBlocker::Instance->ActiveBlocker(kLoadingSignSeconds);
-    }
+    ShowLoadingSign(kLoadingSignSeconds);
     if (!canShow) {
         Log::Error("ERROR: ad can NOT show");
         HideLoadingSign();

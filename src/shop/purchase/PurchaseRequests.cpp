@@ -15,20 +15,7 @@ using Monetization::Shopping::ShoppingManager;
 
 namespace {
 
-// The answer may come in any scene, and not every scene has a sign or a layer of rewards.
-
-void ShowLoadingSign(float seconds) {
-    if (LoadingSignBlocker::Instance) {
-        LoadingSignBlocker::Instance->ActiveBlocker(seconds);
-    }
-}
-
-void HideLoadingSign() {
-    if (LoadingSignBlocker::Instance) {
-        LoadingSignBlocker::Instance->DeactivateBlocker();
-    }
-}
-
+/// The answer may come in any scene, and not every scene has a layer of rewards.
 void ShowRewards(const std::vector<ShopResourceClass>& resources) {
     if (RewardMaster::instance && !resources.empty()) {
         RewardMaster::instance->GetRewardMasterFly().ShowRewards(resources, RewardFlyEnum::ShineAndFade);

@@ -82,17 +82,15 @@ Rescue::Task Feed(const Rescue& rescue, const Pesteh& pesteh) {
 }
 
 SceneObject& AddDrips(const Pesteh& pesteh) {
-    SceneObject& drips = AddParticles(pesteh.head,
-                                      {.sprites = {"fx/droplet"},
-                                       .looping = true,
-                                       .rate = 7,
-                                       .shape = ParticleShape::Box({2.2f, 0.8f}),
-                                       .lifetime = 0.55f,
-                                       .size = 0.22f,
-                                       .color = kWater,
-                                       .gravity = 7},
-                                      kOnHead)
-                             .Object();
+    const ParticleSettings drops{.sprites = {"fx/droplet"},
+                                 .looping = true,
+                                 .rate = 7,
+                                 .shape = ParticleShape::Box({2.2f, 0.8f}),
+                                 .lifetime = 0.55f,
+                                 .size = 0.22f,
+                                 .color = kWater,
+                                 .gravity = 7};
+    SceneObject& drips = AddParticles(pesteh.head, drops, kOnHead).Object();
     drips.SetActive(false);
     return drips;
 }

@@ -123,22 +123,24 @@ SceneObject& AddPromptBanner(BoosterPromptScreen& screen, SceneObject& content) 
     return banner;
 }
 
+ParticleSettings ButtonHalo() {
+    return {.sprites = {"fx/ring", "fx/rays"},
+            .looping = true,
+            .prewarm = true,
+            .rate = 3,
+            .lifetime = 1,
+            .size = 340,
+            .rotation = {0, 360},
+            .color = Theme::kSunlight,
+            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.45f, 1, 1),
+            .colorOverLifetime = Gradient::FadeOut(0.3f)};
+}
+
 /// Returns what takes the taps, all over the screen.
 PointerEventTrigger& BuildPromptScreen(BoosterPromptScreen& screen, SceneObject& content) {
     AddImage(content, "ui/dock", kDock, Theme::kShade);
     auto& taps = AddShade(content, Color::Clear()).Object().Add<PointerEventTrigger>();
-    screen.boosterButtonParticle = AddUiParticles(content, {.sprites = {"fx/ring", "fx/rays"},
-                                                            .looping = true,
-                                                            .prewarm = true,
-                                                            .rate = 3,
-                                                            .lifetime = 1,
-                                                            .size = 340,
-                                                            .rotation = {0, 360},
-                                                            .color = Theme::kSunlight,
-                                                            .sizeOverLifetime = AnimationCurve::EaseOut(0, 0.45f, 1, 1),
-                                                            .colorOverLifetime = Gradient::FadeOut(0.3f)})
-                                       .Object()
-                                       .Get<ParticleSystem>();
+    screen.boosterButtonParticle = AddUiParticles(content, ButtonHalo()).Object().Get<ParticleSystem>();
     AttachPopAnimator(content, AddPromptBanner(screen, content));
     UiScreen& uiScreen = AttachScreen(screen.Object(), content);
     uiScreen.onShow.Add(Sound("powerup/booster_select"), &ScriptableAudio::Play);

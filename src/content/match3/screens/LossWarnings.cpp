@@ -1,6 +1,7 @@
 #include "content/match3/screens/LossWarnings.hpp"
 
 #include "content/match3/LevelAssets.hpp"
+#include "content/match3/MagicBookPictures.hpp"
 #include "content/services/Economy.hpp"
 #include "content/theme/Widgets.hpp"
 #include "match3/level/loss/LoseConfirmationPrompt.hpp"
@@ -14,7 +15,6 @@
 #include "services/wallet/HeartCalculatorScriptable.hpp"
 
 using namespace Widgets;
-using Zyr::ScriptableValue::ScriptableSpriteList;
 
 namespace {
 
@@ -38,27 +38,17 @@ void BuildHeartWarning(SceneObject& root) {
     warning.infiniteHeartPrompt = "Level/Warning/UnlimitedHeart";
 }
 
-ScriptableSpriteList& BookPictures() {
-    return Assets::Define<ScriptableSpriteList>("MagicBookPictures", [](ScriptableSpriteList& pictures) {
-        pictures.value = {Sprite::Named("board/magic_book_1"), Sprite::Named("board/magic_book_2"),
-                          Sprite::Named("board/magic_book_3")};
-    });
-}
-
 void BuildMagicBookWarning(SceneObject& root) {
     auto& warning = root.Add<LoseConfirmationPrompt_MagicBook>();
     warning.data = MagicBook();
     warning.background = AddImage(root, "", Top(0, -220, 380, 280));
     PopIn(warning.background->Object());
-    warning.backgroundSprites = BookPictures();
+    warning.backgroundSprites = MagicBookPictures();
     // In the order in which the stages fill them, so that two, three or four look balanced.
     for (const Box& place : {Top(-255, -190, 124), Top(255, -190, 124), Top(0, -75, 116), Top(0, -225, 124)}) {
         Bob(warning.powerups.emplace_back(AddImage(root, "", place))->Object(), 6);
     }
-    warning.powerupSprites = {{ItemTypeEnum::LineClearer, Sprite::Named("board/powerups/rocket_vertical")},
-                              {ItemTypeEnum::AreaClearer, Sprite::Named("board/powerups/bomb")},
-                              {ItemTypeEnum::ColorClearer, Sprite::Named("board/powerups/orb")},
-                              {ItemTypeEnum::FlyingClearer, Sprite::Named("board/powerups/pinwheel")}};
+    warning.powerupSprites = MagicBookPowerupPictures();
     AddLabel(root, "Level/Warning/MagicBook", kWords);
 }
 

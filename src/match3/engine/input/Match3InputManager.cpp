@@ -1,6 +1,7 @@
 #include "match3/engine/input/Match3InputManager.hpp"
 
 #include "framework/utilities/PhysicsUtilities.hpp"
+#include "framework/utilities/RayOnPlane.hpp"
 #include "match3/engine/input/Match3InputDetector.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/powerups/ColorClearer.hpp"
@@ -112,12 +113,6 @@ GridCell* Match3InputManager::FindGridCellFromHitObject(const SceneObject& hitOb
 }
 
 std::optional<Vector3> Match3InputManager::PointerOnGridPlane() const {
-    const Ray ray = detector_->GetRay();
     const SceneObject& plane = runner_->GridItemParent();
-    const float approach = glm::dot(ray.direction, plane.Forward());
-    if (Math::Approximately(approach, 0)) {
-        return std::nullopt;
-    }
-    const float distance = glm::dot(plane.Position() - ray.origin, plane.Forward()) / approach;
-    return distance > 0 ? std::optional(ray.PointAt(distance)) : std::nullopt;
+    return RayOnPlane(detector_->GetRay(), plane.Position(), plane.Forward());
 }
