@@ -12,6 +12,7 @@
 #include "platform/animation/Clip.hpp"
 #include "platform/input/InputFeed.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/text/Text.hpp"
 
@@ -21,6 +22,8 @@ namespace {
 
 class GardenTouchTest : public GardenTest {
 protected:
+    ~GardenTouchTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+
     void Hold(Vector2 point, float seconds) {
         Press(point);
         StepSeconds(seconds);
@@ -109,8 +112,10 @@ TEST_F(GardenTouchTest, AnItemTappedOnItsWayStillReachesItsCell) {
     EXPECT_LT(glm::length(Cell(5, 2).GetGridItem()->Object().LocalPosition()), 0.01f);
 }
 
-TEST_F(GardenTouchTest, TheMapFollowsOneFingerWithinItsBounds) {
+TEST_F(GardenTouchTest, TheMapFollowsOneFingerWithinItsBoundsEvenAfterAResize) {
     Open();
+    Screen::SetSize(2 * Screen::Width(), 2 * Screen::Height());
+    StepFrames();
     const Vector2 from = At(2, 1);
     Press(from);
     MoveTo(from + Vector2(12, 0));
