@@ -91,33 +91,36 @@ private:
     void Bury();
 
     SceneObject* object_ = nullptr;
-    std::vector<RunningRoutine> routines_;
     ComponentClass class_;
-    std::array<int, kFrameStepCount> placeInStepList_{kNotListed, kNotListed, kNotListed, kNotListed};
     bool isEnabled_ = true;
     bool isCreated_ = false;
     bool isStarted_ = false;
     bool isLive_ = false;
     bool isDying_ = false;
+    std::array<int, kFrameStepCount> placeInStepList_{kNotListed, kNotListed, kNotListed, kNotListed};
+    std::vector<RunningRoutine> routines_;
 };
+
+// A step that `T` does not override is still a member of `Component`; an override is of another class, or private.
+using InheritedStep = void (Component::*)();
+template <class T>
+concept InheritsFixedStep = std::same_as<decltype(&T::HandleFixedStep), InheritedStep>;
+template <class T>
+concept InheritsFrame = std::same_as<decltype(&T::HandleFrame), InheritedStep>;
+template <class T>
+concept InheritsAnimate = std::same_as<decltype(&T::HandleAnimate), InheritedStep>;
+template <class T>
+concept InheritsLateFrame = std::same_as<decltype(&T::HandleLateFrame), InheritedStep>;
 
 template <class T>
 constexpr FrameStepSet FrameStepsOf() {
-    // A step that `T` does not override is still a member of `Component`; an override is of another class, or private.
-    using Inherited = void (Component::*)();
-    const bool isInherited[kFrameStepCount] = {
-        requires {requires std::same_as<decltype(&T::HandleFixedStep), Inherited>;
-}
-, requires { requires std::same_as<decltype(&T::HandleFrame), Inherited>; }, requires {
-    requires std::same_as<decltype(&T::HandleAnimate), Inherited>;
-}, requires { requires std::same_as<decltype(&T::HandleLateFrame), Inherited>; },
-}
-;
-FrameStepSet steps = 0;
-for (int step = 0; step < kFrameStepCount; ++step) {
-    steps |= isInherited[step] ? 0 : 1 << step;
-}
-return steps;
+    const std::array<bool, kFrameStepCount> isInherited{InheritsFixedStep<T>, InheritsFrame<T>, InheritsAnimate<T>,
+                                                        InheritsLateFrame<T>};
+    FrameStepSet steps = 0;
+    for (int step = 0; step < kFrameStepCount; ++step) {
+        steps |= isInherited[step] ? 0 : 1 << step;
+    }
+    return steps;
 }
 
 std::size_t NextComponentClassNumber();
@@ -145,10 +148,12 @@ private:
 };
 
 template <class T>
+inline constinit ComponentOffsets offsetsOf;
+
+template <class T>
 T* ComponentAs(Component* component) {
-    static ComponentOffsets offsets;
     char* bytes = reinterpret_cast<char*>(component);
-    int& offset = offsets.For(component->class_.number);
+    int& offset = offsetsOf<T>.For(component->class_.number);
     if (offset == ComponentOffsets::kUnknown) {
         const auto* match = reinterpret_cast<const char*>(dynamic_cast<T*>(component));
         offset = match ? static_cast<int>(match - bytes) : ComponentOffsets::kAbsent;

@@ -241,29 +241,31 @@ private:
     void MarkDying();
     void MarkMoved();
 
-    std::string name_;
-    std::string tag_;
+    // What every walk of the scene reads comes first, to share a cache line.
+    bool isActiveSelf_ = true;
+    bool isActiveInHierarchy_ = false;
+    mutable bool hasMoved_ = true;
     int layer_ = 0;
 
     // An object owns its children and components; the world owns the roots.
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
-    std::vector<Component*> components_;
     std::unique_ptr<UiRect> rect_;
-    /// Set on the root of a template and of each of its instances.
-    std::shared_ptr<const Recipe> recipe_;
+    std::vector<Component*> components_;
+    std::vector<SceneObject*> children_;
 
+    mutable Matrix4 localToWorld_;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1};
-    mutable Matrix4 localToWorld_;
-    mutable bool hasMoved_ = true;
 
-    bool isActiveSelf_ = true;
-    bool isActiveInHierarchy_ = false;
     /// Keeps the subtree inert while its recipe runs, and a prototype for good.
     bool isHeld_ = false;
     bool isPrototype_ = false;
     bool isPersistent_ = false;
     bool isDying_ = false;
+
+    std::string name_;
+    std::string tag_;
+    /// Set on the root of a template and of each of its instances.
+    std::shared_ptr<const Recipe> recipe_;
 };
