@@ -81,7 +81,7 @@ void AddMessageBox(TutorialProvider& provider) {
     SceneObject& guide = AddImage(holder, "story/golnar", BottomLeft(150, 226, 246, 400)).Object();
     Animate(holder, MessageEntrance(guide, bubble)).unscaledTime = true;
 
-    Text& text = AddLabel(bubble, LocalizedText::kNoTerm, Fill(280, 40, 44, 30), TextStyles::kBody.Sized(50));
+    Text& text = AddLabel(bubble, LocalizedText::kNoTerm, Fill(280, 44, 44, 30), TextStyles::kBody.Sized(46));
     auto& typing = text.Object().Add<TextAnimation>();
     typing.delay = 0.15f;
     typing.timeBetweenChars = 0.02f;

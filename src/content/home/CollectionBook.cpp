@@ -132,7 +132,7 @@ void BuildDiscoveryHeader(SceneObject& root) {
                       .On(ribbon)
                       .Scale({{0, 0}, {0.35f, 1, Ease::OutBack}, {1.5f, 1}, {1.75f, 0, Ease::InBack}})
                       .MoveByY(Keys::Ramp(0, 50, 1.75f, Ease::Out))
-                      .At(0, Sound("reward/sparkle"), &ScriptableAudio::Play)
+                      .At(0, Sound("merge/discover", 0.7f), &ScriptableAudio::Play)
                       .AtEnd(view, &CollectionDiscoveryView::EndAnimation));
 }
 

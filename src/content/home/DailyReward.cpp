@@ -49,10 +49,11 @@ Animator& AnimateSlot(SceneObject& slot, SceneObject& today, SceneObject& wrappe
     return animator;
 }
 
-MergeMenu_DailyRewardSlotDay& AddDaySlot(SceneObject& parent, Box box, std::string_view wrapping) {
-    SceneObject& root = AddCard(parent, "Day", box);
+MergeMenu_DailyRewardSlotDay& AddDaySlot(SceneObject& parent, Box box, std::string_view card, std::string_view wrapping) {
+    SceneObject& root = AddGroup(parent, "Day", box);
+    AttachImage(root, card);
     SceneObject& today = AddImage(root, HuedSprite("tile", Hue::Green), Fill()).Object();
-    SceneObject& wrapped = AddImage(root, wrapping, Middle(0, -24, 140)).Object();
+    SceneObject& wrapped = AddImage(root, wrapping, Middle(0, -24, box.size.x, 150)).Object();
     SceneObject& header = AddImage(root, "ui/pill-dark", Top(0, -42, 200, 54)).Object();
 
     auto& slot = root.Add<MergeMenu_DailyRewardSlotDay>();
@@ -97,10 +98,11 @@ void BuildDailyRewardMenu(SceneObject& root) {
     SceneObject& week =
         AddGrid(dialog.panel, "Week", Top(0, -560, kWeekWidth + 1, 2 * kSlotSize.y + kSlotGap), kSlotSize, kSlotGap);
     for (int day = 1; day < DailyRewardHolderScriptable::kWeekDays; ++day) {
-        menu.dailyRewardSlotList.push_back(AddDaySlot(week, Sized(kSlotSize.x, kSlotSize.y), "ui/icons/gift"));
+        menu.dailyRewardSlotList.push_back(AddDaySlot(week, Sized(kSlotSize.x, kSlotSize.y), "ui/card", "ui/icons/gift"));
     }
-    menu.dailyRewardSlotList.push_back(
-        AddDaySlot(dialog.panel, Top(0, -956, kWeekWidth, kSlotSize.y), "ui/icons/chest"));
+    auto& lastDay = AddDaySlot(dialog.panel, Top(0, -956, kWeekWidth, kSlotSize.y), "ui/card-gold", "ui/icons/chest");
+    AddSparkles(lastDay.Object(), Fill(60));
+    menu.dailyRewardSlotList.push_back(lastDay);
 
     menu.mainButton = AddButton(dialog.panel, "ClaimDaily", "Common/Claim", Bottom(0, 176, 480, 160));
     menu.dailyRewardHolder = DailyRewards();

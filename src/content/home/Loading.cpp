@@ -92,7 +92,7 @@ void AddBoardTips(SceneObject& stage, Text& caption) {
 void AddGardenTips(SceneObject& stage, Text& caption) {
     auto& tips = stage.Add<LoadingScreenTipManager>();
     tips.text = TermOf(caption);
-    tips.image = AddImage(stage, "", Sized(380));
+    tips.image = AddImage(stage, "", Sized(430));
     tips.tips = {{"Tip/Chest", Sprite::Named("ui/icons/chest-open")},
                  {"Tip/Merge", Sprite::Named("story/tree")},
                  {"Tip/Stars", Sprite::Named("story/pavilion")},
@@ -109,6 +109,15 @@ void AddDriftingTiles(SceneObject& root) {
     auto& drift = tiles.Object().Add<MovingPatternRawImage>();
     drift.pattern = tiles;
     drift.speed = {0.12f, 0.08f};
+}
+
+/// A scene opens under the tiles that the last one was left under, and they melt away.
+void AddUnveiling(Scene& scene) {
+    SceneObject& root = scene.Add("Unveiling");
+    AttachScreenCanvas(root, CanvasOrder::kLoading, CanvasMode::Overlay).receivesPointer = false;
+    AddDriftingTiles(root);
+    Animate(root, Clip().Alpha(Keys::Ramp(1, 0, 0.3f, Ease::Out)).AtEnd(root, [&root] { root.SetActive(false); }))
+        .unscaledTime = true;
 }
 
 /// A hidden sheet over everything but the loading overlay.
@@ -155,6 +164,7 @@ LoadingScene& AttachLoadingBar(SceneObject& root) {
 }
 
 LoadingScene& AddLoadingOverlay(Scene& scene, LoadingTips tips) {
+    AddUnveiling(scene);
     SceneObject& root = scene.Add("LoadingOverlay");
     AttachScreenCanvas(root, CanvasOrder::kLoading, CanvasMode::Overlay);
     // It catches the pointer while it is still invisible, or a second tap on Play would take another heart.
@@ -166,7 +176,7 @@ LoadingScene& AddLoadingOverlay(Scene& scene, LoadingTips tips) {
     AddPanel(card, Fill());
     AddRibbon(card, "Loading/Tip", Top(0, -26, 760, 168));
     SceneObject& stage = AddImage(card, "ui/inset-dark", Top(0, -410, 760, 560)).Object();
-    AddRays(stage, Sized(540), Theme::kTurquoise.WithAlpha(0.55f));
+    AddRays(stage, Sized(560), Theme::kTurquoise);
     Text& caption = AddLabel(card, "", Bottom(0, 185, 740, 170));
     if (tips == LoadingTips::Board) {
         AddBoardTips(stage, caption);

@@ -23,6 +23,7 @@ Zyr::ScriptableValue::ScriptableScene& SceneValue(const char* sceneName);
 enum class LoadingTips { Board, Garden };
 
 /// A hidden overlay for `LoadingSceneHelper` to find. Its tips should be about where the player is likely to go next.
+/// The scene also fades in from the overlay of the one before it.
 LoadingScene& AddLoadingOverlay(Scene& scene, LoadingTips tips);
 /// Only the bar and its caption, along the bottom of `root`.
 LoadingScene& AttachLoadingBar(SceneObject& root);

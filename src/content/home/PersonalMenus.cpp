@@ -111,6 +111,7 @@ Switch& AddSwitch(SceneObject& row, const std::string& name, const std::string& 
     Button& button = AddIconButton(row, name, icon, Sized(180), Hue::Green);
     AddLabel(button.Object(), "Settings/" + name, Bottom(0, -34, 230, 60), TextStyles::kBody.Sized(42));
     auto& setting = button.Object().Add<Switch>();
+    button.onClick.Add(Sound("ui/toggle"), &ScriptableAudio::Play);
     setting._button = button;
     setting.iconImage = IconOf(button);
     setting.iconSprites = {Sprite::Named(icon + "_off"), Sprite::Named(icon)};

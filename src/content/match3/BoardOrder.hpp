@@ -4,6 +4,7 @@
 /// parts of one picture.
 namespace BoardOrder {
 
+constexpr int kShadow = -310;
 constexpr int kTiles = -300;
 constexpr int kUnderlays = -200;
 constexpr int kItems = 0;

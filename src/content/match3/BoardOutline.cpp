@@ -1,5 +1,6 @@
 #include "content/match3/BoardOutline.hpp"
 
+#include "content/match3/BoardOrder.hpp"
 #include "match3/presentation/borders/GridCellBorderManager.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 
@@ -22,6 +23,7 @@ public:
     SceneObject& AddMiddle(Vector2 side) {
         SceneObject& piece = AddStraight("board/borders/outline_side", side * kReach, side.x == 0 ? 0 : kUpright);
         AddSprite(piece, "board/borders/stud", order_ + 1);
+        AddSprite(piece, "board/borders/shadow", BoardOrder::kShadow);
         return piece;
     }
 

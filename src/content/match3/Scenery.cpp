@@ -1,5 +1,7 @@
 #include "content/match3/Scenery.hpp"
 
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "content/match3/LevelAssets.hpp"
 #include "content/match3/BoardOrder.hpp"
 #include "content/match3/LevelCatalog.hpp"
 #include "content/theme/Theme.hpp"
@@ -18,7 +20,21 @@ constexpr float kRevealSeconds = 0.6f;
 constexpr float kRevealSize = 26;
 
 Ref<Sprite> Background(std::string_view name) {
-    return Sprite::Named(fmt::format("level/background_{}", name));
+    return Sprite::Named(fmt::format("story/backdrop_{}", name));
+}
+
+/// The ordinary levels stroll round the garden, a few in each place.
+Ref<Sprite> PlaceOfLevel(int levelIndex) {
+    constexpr std::array kPlaces{"avenue", "courtyard", "bridge"};
+    constexpr int kLevelsInOnePlace = 5;
+    return Background(kPlaces[levelIndex / kLevelsInOnePlace % kPlaces.size()]);
+}
+
+SpriteRenderer& AddPicture(SceneObject& root, Ref<Sprite> picture, std::string sortingLayer) {
+    auto& renderer = root.AddChild(sortingLayer).Add<SpriteRenderer>();
+    renderer.sprite = picture;
+    renderer.sortingLayer = std::move(sortingLayer);
+    return renderer;
 }
 
 }  // namespace
@@ -27,14 +43,12 @@ void AddLevelBackground(Scene& scene) {
     using enum LevelData::DifficultyEnum;
     SceneObject& root = scene.Add("Background");
     auto& manager = root.Add<GameBackgroundManager>();
-    manager.defaultBackground = Background("garden");
+    manager.defaultBackground = PlaceOfLevel(LevelHolder().GetLevelIndex());
     manager.difficultyBackgroundPairs = {{Hard, Background("sunset")}, {SuperHard, Background("night")}};
     manager.paletteBackgroundPairs = {{GemPalette(), Background("spring")}, {BonusPalette(), Background("spring")}};
 
-    manager.background = AddSprite(root, "level/background_garden");
-    manager.background->sortingLayer = "Background";
-    manager.fadeBackground = AddSprite(root, "level/background_garden");
-    manager.fadeBackground->sortingLayer = "Foreground";
+    manager.background = AddPicture(root, manager.defaultBackground, "Background");
+    manager.fadeBackground = AddPicture(root, manager.defaultBackground, "Foreground");
 }
 
 void AddGridCover(SceneObject& parent) {

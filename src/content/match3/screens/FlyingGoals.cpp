@@ -1,5 +1,6 @@
 #include "content/match3/screens/FlyingGoals.hpp"
 
+#include "content/match3/EffectLayers.hpp"
 #include "content/match3/screens/HudParticles.hpp"
 #include "content/theme/Theme.hpp"
 #include "match3/level/hud/FlyingLevelTarget.hpp"
@@ -42,6 +43,14 @@ void CastShadow(SceneObject& root) {
     shadow.shadowTemplate = DefineTemplate<PooledComponent>("FlyingGoalShadow", BuildShadow);
     shadow.sizeIncreaseRatio = 0.6f;
     shadow.distanceIncreaseRatio = 0.9f;
+}
+
+/// A piece that is collected flies off whole, so its cell would have nothing else to show for the match.
+void FlashOnTakeOff(SceneObject& root) {
+    for (ParticleSettings layer : {EffectLayers::Ripple(1.7f, 0.28f), EffectLayers::Sparkles(5, 5)}) {
+        layer.space = ParticleSpace::World;
+        AttachHudParticles(root.AddChild("TakeOff"), std::move(layer));
+    }
 }
 
 void BuildEgg(SceneObject& root) {
@@ -98,6 +107,7 @@ FlyingLevelTarget& FlyingGoalTemplate() {
     return DefineTemplate<FlyingLevelTarget>("FlyingGoal", [](SceneObject& root) {
         AttachFlyer(root, 0.7f).initialPoolSize = 8;
         CastShadow(root);
+        FlashOnTakeOff(root);
     });
 }
 

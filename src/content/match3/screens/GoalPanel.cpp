@@ -30,10 +30,11 @@ struct CounterLayout {
     float fontSize;
 };
 
-constexpr CounterLayout kCompact{{160, 150}, Middle(0, 12, 112), Middle(30, -36, 120, 70), Middle(34, -28, 84), 58};
+constexpr CounterLayout kCompact{{128, 150}, Middle(0, 18, 116), Middle(14, -46, 110, 70), Middle(20, -34, 84), 58};
 constexpr CounterLayout kWide{{360, 150}, Middle(-110, 4, 132), Middle(70, 4, 210, 100), Middle(70, 4, 120), 80};
 
 constexpr float kMedallionSize = 310;
+constexpr Vector2 kPortraitSize{246, 269};
 /// From here on the medallion warns at every move.
 constexpr int kFewMoves = 5;
 
@@ -72,7 +73,8 @@ LevelTargetDisplayer& CounterTemplate(GoalCounters kind) {
 }
 
 LevelTargetDisplayerManager& AddCounters(SceneObject& panel, GoalCounters kind) {
-    SceneObject& card = AddCard(panel, "Goals", Fill(310, 48, 44, 32).Mirrored());
+    const float endMargin = kind == GoalCounters::Compact ? kPortraitSize.x - 24 : 44;
+    SceneObject& card = AddCard(panel, "Goals", Fill(296, 48, endMargin, 32).Mirrored());
     auto& counters = card.Add<LevelTargetDisplayerManager>();
     counters.displayerTemplate = CounterTemplate(kind);
     counters.displayerParent = AddRow(card, "Counters", Fill(0, 8, 0, 0), 0);
@@ -84,6 +86,19 @@ LevelTargetDisplayerManager& AddCounters(SceneObject& panel, GoalCounters kind) 
     return counters;
 }
 
+bool IsShortOfMoves(const Match3Runner& board) {
+    return board.HasGeneratedGrid() && !board.IsFinishing() && board.CurrentLimit() <= kFewMoves;
+}
+
+/// Golnar looks on, and worries when the moves run low.
+void AddOnlooker(SceneObject& panel, Match3Runner& board) {
+    const Box place = Right(-110, 16, kPortraitSize.x, kPortraitSize.y);
+    Image& portrait = AddImage(panel, "story/portrait_glad", place.Mirrored());
+    board.CurrentLimitChanged.Add(portrait, [&portrait, &board] {
+        portrait.sprite = Sprite::Named(IsShortOfMoves(board) ? "story/portrait_surprised" : "story/portrait_glad");
+    });
+}
+
 void ReactToMoves(SceneObject& medallion, Match3Runner& board) {
     auto& player = medallion.Add<ClipPlayer>(Bump(1.06f));
     player.Add(Bump(1.2f)
@@ -91,8 +106,7 @@ void ReactToMoves(SceneObject& medallion, Match3Runner& board) {
                    .RotateBy(Keys::Shake(9, 0.5f))
                    .At(0, Sound("board/moves_low"), &ScriptableAudio::Play));
     board.CurrentLimitChanged.Add(player, [&player, &board] {
-        const bool isShort = board.HasGeneratedGrid() && !board.IsFinishing() && board.CurrentLimit() <= kFewMoves;
-        player.Play(isShort ? "Warn" : "Bump");
+        player.Play(IsShortOfMoves(board) ? "Warn" : "Bump");
     });
 }
 
@@ -102,6 +116,9 @@ GoalPanel AddGoalPanel(SceneObject& canvas, Box box, Match3Runner& board, GoalCo
     SceneObject& root = AddGroup(canvas, "GoalPanel", box);
     Image& panel = AttachImage(root, "level/hud/panel_normal");
     LevelTargetDisplayerManager& counters = AddCounters(root, kind);
+    if (kind == GoalCounters::Compact) {
+        AddOnlooker(root, board);
+    }
 
     SceneObject& medallion = AddGroup(root, "Medallion", Left(155, 8, kMedallionSize).Mirrored());
     Image& star = AttachImage(medallion, "level/hud/medallion_normal");

@@ -16,6 +16,6 @@ struct GoalPanel {
 /// A compact counter has its number on a corner of its icon. A wide one has room for "3/15" beside the icon.
 enum class GoalCounters { Compact, Wide };
 
-/// It is 260 high at its natural size; 1040 wide for four compact counters, and 760 for a wide one.
+/// It is 260 high at its natural size; 1040 wide for four compact counters and Golnar, and 760 for a wide one.
 GoalPanel AddGoalPanel(SceneObject& canvas, Widgets::Box box, Match3Runner& board,
                        GoalCounters kind = GoalCounters::Compact);

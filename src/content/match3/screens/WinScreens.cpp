@@ -49,8 +49,8 @@ void AddStars(SceneObject& banner) {
         float angle;
         float delay;
     };
-    for (const Star& star : {Star{Middle(-250, 190, 230), 18, 0.25f}, Star{Middle(250, 190, 230), -18, 0.55f},
-                             Star{Middle(0, 260, 310), 0, 0.4f}}) {
+    for (const Star& star : {Star{Middle(-290, 590, 200), 22, 0.25f}, Star{Middle(290, 590, 200), -22, 0.55f},
+                             Star{Middle(0, 690, 250), 0, 0.4f}}) {
         SceneObject& picture = AddImage(banner, "ui/icons/star", star.box).Object();
         picture.SetLocalAngle(star.angle);
         PopIn(picture, star.delay);
@@ -59,9 +59,10 @@ void AddStars(SceneObject& banner) {
 
 Clip BannerShow(SceneObject& shade, SceneObject& banner) {
     constexpr float kLeaving = kBannerSeconds - 0.25f;
-    constexpr float kDimming = 0.6f;
+    constexpr float kDimming = 0.72f;
     return Clip("Show")
         .At(0, Sound("level/win"), &ScriptableAudio::Play)
+        .At(0.4f, Sound("reward/firework"), &ScriptableAudio::Play)
         .On(shade)
         .Alpha({{0, 0}, {0.2f, kDimming}, {kLeaving, kDimming}, {kBannerSeconds, 0}})
         .On(banner)
@@ -74,8 +75,9 @@ void AddLevelCompletedScreen(SceneObject& canvas) {
     SceneObject& content = AddGroup(root, "Content");
     SceneObject& shade = AddShade(content).Object();
     AddConfetti(content);
-    SceneObject& banner = AddGroup(content, "VictoryBanner", Sized(1000, 260));
-    AddRays(banner, Middle(0, 60, 1400));
+    SceneObject& banner = AddGroup(content, "VictoryBanner", Middle(0, -180, 1000, 260));
+    AddRays(banner, Middle(0, 260, 1500), Theme::kGold);
+    Bob(AddImage(banner, "story/golnar-cheering", Middle(0, 250, 640)).Object(), 14);
     AddStars(banner);
     Text& title = AddRibbon(banner, "Level/Completed", Fill(), Hue::Blue);
     SetStyle(title, TextStyles::kBanner);
@@ -146,6 +148,7 @@ void AddWinRewardScreen(SceneObject& canvas, SceneObject& walletBar) {
     SceneObject& root = AddGroup(canvas, "WinRewards");
     const Dialog dialog = AddDialog(root, "Level/Rewards", {860, 1080}, {.hasClose = false});
     SceneObject& chest = AddPrize(dialog.panel, "ui/icons/chest", Top(0, -310, kChestSize)).Object();
+    PopIn(AddImage(dialog.panel, "story/puppy", Top(250, -400, 230)).Object(), 0.3f);
 
     auto& screen = root.Add<WinRewardScreen>();
     DressDialog(root, dialog, SetUpRewardScreen(screen, dialog, walletBar).Get<Image>());
