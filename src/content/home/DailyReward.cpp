@@ -49,7 +49,8 @@ Animator& AnimateSlot(SceneObject& slot, SceneObject& today, SceneObject& wrappe
     return animator;
 }
 
-MergeMenu_DailyRewardSlotDay& AddDaySlot(SceneObject& parent, Box box, std::string_view card, std::string_view wrapping) {
+MergeMenu_DailyRewardSlotDay& AddDaySlot(SceneObject& parent, Box box, std::string_view card,
+                                         std::string_view wrapping) {
     SceneObject& root = AddGroup(parent, "Day", box);
     AttachImage(root, card);
     SceneObject& today = AddImage(root, HuedSprite("tile", Hue::Green), Fill()).Object();
@@ -98,7 +99,8 @@ void BuildDailyRewardMenu(SceneObject& root) {
     SceneObject& week =
         AddGrid(dialog.panel, "Week", Top(0, -560, kWeekWidth + 1, 2 * kSlotSize.y + kSlotGap), kSlotSize, kSlotGap);
     for (int day = 1; day < DailyRewardHolderScriptable::kWeekDays; ++day) {
-        menu.dailyRewardSlotList.push_back(AddDaySlot(week, Sized(kSlotSize.x, kSlotSize.y), "ui/card", "ui/icons/gift"));
+        menu.dailyRewardSlotList.push_back(
+            AddDaySlot(week, Sized(kSlotSize.x, kSlotSize.y), "ui/card", "ui/icons/gift"));
     }
     auto& lastDay = AddDaySlot(dialog.panel, Top(0, -956, kWeekWidth, kSlotSize.y), "ui/card-gold", "ui/icons/chest");
     AddSparkles(lastDay.Object(), Fill(60));

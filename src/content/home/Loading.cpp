@@ -116,8 +116,9 @@ void AddUnveiling(Scene& scene) {
     SceneObject& root = scene.Add("Unveiling");
     AttachScreenCanvas(root, CanvasOrder::kLoading, CanvasMode::Overlay).receivesPointer = false;
     AddDriftingTiles(root);
-    Animate(root, Clip().Alpha(Keys::Ramp(1, 0, 0.3f, Ease::Out)).AtEnd(root, [&root] { root.SetActive(false); }))
-        .unscaledTime = true;
+    Animate(root, Clip().Alpha(Keys::Ramp(1, 0, 0.3f, Ease::Out)).AtEnd(root, [&root] {
+        root.SetActive(false);
+    })).unscaledTime = true;
 }
 
 /// A hidden sheet over everything but the loading overlay.

@@ -1,10 +1,10 @@
 #include "content/match3/Scenery.hpp"
 
-#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
-#include "content/match3/LevelAssets.hpp"
 #include "content/match3/BoardOrder.hpp"
+#include "content/match3/LevelAssets.hpp"
 #include "content/match3/LevelCatalog.hpp"
 #include "content/theme/Theme.hpp"
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/presentation/scenery/GameBackgroundManager.hpp"
 #include "match3/presentation/scenery/GridCover.hpp"
 #include "platform/render/SpriteMask.hpp"

@@ -105,9 +105,7 @@ void ReactToMoves(SceneObject& medallion, Match3Runner& board) {
                    .Named("Warn")
                    .RotateBy(Keys::Shake(9, 0.5f))
                    .At(0, Sound("board/moves_low"), &ScriptableAudio::Play));
-    board.CurrentLimitChanged.Add(player, [&player, &board] {
-        player.Play(IsShortOfMoves(board) ? "Warn" : "Bump");
-    });
+    board.CurrentLimitChanged.Add(player, [&player, &board] { player.Play(IsShortOfMoves(board) ? "Warn" : "Bump"); });
 }
 
 }  // namespace
