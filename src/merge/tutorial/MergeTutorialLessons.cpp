@@ -17,7 +17,9 @@ namespace DrelkAssets::Tutorial {
 namespace {
 
 constexpr int kLessonLevel = 2;
-// Touches are blocked while a lesson prepares, so that the player cannot get ahead of it.
+// Touches are blocked while a lesson prepares, so that the player cannot get ahead of it. Where it starts with a pause
+// the block is forced: the scene's own would cut it short, and a menu opened in the gap would be shut in under the
+// tint.
 constexpr float kChestDropBlockTime = 2;
 constexpr float kChestOpenBlockTime = 1.5f;
 constexpr float kMergeBlockTime = 2;
@@ -77,7 +79,7 @@ void MergeTutorialStep_ChestDrop::EndCall() {
 
 void MergeTutorialStep_ChestOpen::Init() {
     LogInit();
-    TouchBlocker::Instance->ActiveBlocker(kChestOpenBlockTime);
+    TouchBlocker::Instance->ActiveBlocker_Force(kChestOpenBlockTime);
     if (playMatch3Holder->GetLevelNum() == kLessonLevel) {
         StartFunc();
     } else {
@@ -115,7 +117,7 @@ void MergeTutorialStep_ChestOpen::EndCall() {
 
 void MergeTutorialStep_TeachMerge::Init() {
     LogInit();
-    TouchBlocker::Instance->ActiveBlocker(kMergeBlockTime);
+    TouchBlocker::Instance->ActiveBlocker_Force(kMergeBlockTime);
     if (playMatch3Holder->GetLevelNum() == kLessonLevel) {
         StartFunc();
     } else {

@@ -36,7 +36,7 @@ void MergeTutorialStep_ForcePlayHUD::StartFunc() {
 }
 
 Routine MergeTutorialStep_ForcePlayHUD::Teach() {
-    TouchBlocker::Instance->ActiveBlocker(kWatchTime);
+    TouchBlocker::Instance->ActiveBlocker_Force(kWatchTime);
     co_await Seconds(kWatchTime);
     TouchBlocker::Instance->DeactivateBlocker();
     CallRun();
