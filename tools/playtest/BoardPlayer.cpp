@@ -23,14 +23,14 @@ constexpr Vector2 kHarmlessSpot(0.5f, 0.97f);
 
 }  // namespace
 
+Match3Runner* NewestBoard() {
+    const auto runners = Scenes::FindAll<Match3Runner>();
+    return !runners.empty() && runners.back()->HasGeneratedGrid() ? runners.back() : nullptr;
+}
+
 BoardPlayer::BoardPlayer(Session& session) : session_(session) {
-    const auto findBoard = [this] {
-        // The newest, for a help level's last board may still be leaving.
-        const auto runners = Scenes::FindAll<Match3Runner>();
-        runner_ = runners.empty() ? nullptr : runners.back();
-        return runner_ && runner_->HasGeneratedGrid();
-    };
-    Expect(session_.WaitUntil(findBoard), "there is no board");
+    Expect(session_.WaitUntil(NewestBoard), "there is no board");
+    runner_ = NewestBoard();
     lastProgress_ = session_.SecondsPlayed();
 }
 

@@ -10,6 +10,9 @@ public:
     using PlaytestFailure::PlaytestFailure;
 };
 
+/// Null until it is built. A help level's last board may still be leaving, so there can be two.
+Match3Runner* NewestBoard();
+
 /// Plays the board of the open scene by touch. Cells are given by their coordinates, rows counting from the top.
 class BoardPlayer {
 public:

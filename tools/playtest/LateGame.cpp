@@ -2,12 +2,19 @@
 
 #include "content/SceneNames.hpp"
 #include "content/services/Economy.hpp"
+#include "content/services/Player.hpp"
+#include "content/shop/Catalogue.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "merge/areas/MergeArea.hpp"
 #include "merge/tutorial/MergeTutorialStep_Base.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "platform/vendors/GameAnalytics.hpp"
 #include "playtest/Session.hpp"
+#include "services/player/PlayerDataHolderScriptable.hpp"
+#include "services/remote/DifficultyConfigs.hpp"
+#include "services/remote/FeatureConfigs.hpp"
+#include "shop/balloons/BalloonScriptable.hpp"
 
 namespace {
 
@@ -45,4 +52,36 @@ void PrepareLateGame(Session& session, int level) {
         Wallet().AddAmount(kind, count, 0);
     }
     session.Quit();
+}
+
+void PublishRemoteRecords(Session& session, const Json& records) {
+    WriteWholeFile(session.Options().dataFolder / GameAnalytics::kRemoteConfigFile, records.ToString());
+}
+
+void StartLiveOperations(Session& session) {
+    const std::string player = PlayerRecord().GetPlayerUid();
+    const int level = SaveStore().GetInt(PlayMatch3HolderScriptable::levelIndexSaveKey) + 1;
+    const GiftConfig gifts{{{.PlayerUid = player, .ShopUid = "gems_pouch", .GiftUid = "thanks"}}};
+    const LevelConfig levels{.levelDatas = {{.level = level, .move = 30}},
+                             .levelDifficultyShifts = {{.level = level, .shift = -0.1f}}};
+    const MonetizeConfig ads{.hideForPurchasers_PlayMenu = false,
+                             .hideForPurchasers_ExtraMoves = false,
+                             .hideForPurchasers_HeartRefill = false,
+                             .interstitialAdsEnabled = true,
+                             .adsUnlockLevel_Interstitial = level,
+                             .hideForPurchasers_Interstitial = false};
+    const SmallConfig small{.rateUS = {.autoOpenLevels = {level + 1}},
+                            .startBackgrounds = {{.name = "bygone"}},
+                            .levelJumps = {level + 2},
+                            .managerKey = player + "," + SaveStore().GetString("SaveStringProfileName")};
+    PublishRemoteRecords(session, Json::Object({
+                                      {"Gift", ToJson(gifts)},
+                                      {"Levels", ToJson(levels)},
+                                      {"Monetize", ToJson(ads)},
+                                      {"SmallData", ToJson(small)},
+                                      {"Update", ToJson(UpdateConfig{.isOptional = true})},
+                                  }));
+    while (BalloonOffers().ActiveBundles().list.empty()) {
+        BalloonOffers().AddActiveBundle({}, {.level = BalloonOffers().shopBalloonProductList.front().level});
+    }
 }

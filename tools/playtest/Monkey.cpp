@@ -1,17 +1,17 @@
 #include "playtest/Monkey.hpp"
 
+#include "content/services/Economy.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/input/InputFeed.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
-#include "platform/scene/Scenes.hpp"
 #include "platform/storage/Json.hpp"
-#include "platform/storage/KeyValueStore.hpp"
 #include "playtest/BoardPlayer.hpp"
+#include "playtest/Gardener.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Target.hpp"
 
@@ -23,27 +23,43 @@ constexpr float kSecondsPerMinute = 60;
 constexpr float kQuickDrag = 0.1f;
 constexpr int kFirstLateLevel = 20;
 constexpr int kLastLateLevel = 80;
+constexpr ShopEnum kPossessions[] = {
+    ShopEnum::Gem,
+    ShopEnum::Coin,
+    ShopEnum::Heart,
+    ShopEnum::BoosterHammer,
+    ShopEnum::BoosterRowB,
+    ShopEnum::BoosterColumnB,
+    ShopEnum::BoosterShuffle,
+    ShopEnum::PowerUpRocket,
+    ShopEnum::PowerUpBomb,
+    ShopEnum::PowerUpDiscoBall,
+};
 
 Match3Runner* PlayableBoard() {
-    Match3Runner* runner = Scenes::Find<Match3Runner>();
-    return runner && runner->HasGeneratedGrid() && !runner->IsFinishing() ? runner : nullptr;
+    Match3Runner* runner = NewestBoard();
+    return runner && !runner->IsFinishing() ? runner : nullptr;
 }
 
-/// A digest of whatever input can change, and time alone hardly does.
-std::size_t Situation() {
-    std::string state = Scenes::ActiveName();
-    for (const SceneObject* control : UsableControls()) {
-        state += control->Name();
-    }
-    for (const auto& [key, value] : SaveStore().Entries()) {
-        if (key.find("Time") == std::string::npos) {
-            state += std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+MergeCellList CellsWithItems() {
+    MergeCellList cells = MergeGridMaster::instance ? MergeGridMaster::instance->GetGridCells() : MergeCellList();
+    std::erase_if(cells, [](const Ref<MergeGridCell>& cell) { return !cell->HasMovableItem(); });
+    return cells;
+}
+
+void ExpectNoDebts() {
+    for (const ShopEnum kind : kPossessions) {
+        if (Wallet().GetAmount(kind) < 0) {
+            throw PlaytestFailure(fmt::format("the player has {} of {}", Wallet().GetAmount(kind), ToString(kind)));
         }
     }
-    if (const Match3Runner* runner = PlayableBoard()) {
-        state += std::to_string(runner->UsedLimit());
+}
+
+/// So that it meets the menus that sell what is missing.
+void EmptyPurse() {
+    for (const ShopEnum kind : kPossessions) {
+        Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
     }
-    return std::hash<std::string>()(state);
 }
 
 Vector2 PointOf(const MergeGridCell& cell) {
@@ -54,20 +70,20 @@ Vector2 PointOf(const MergeGridCell& cell) {
 
 Monkey::Monkey(Session& session) : session_(session), chance_(~static_cast<std::uint64_t>(session.Options().seed)) {}
 
-void Monkey::Play(float minutes) {
+void Monkey::Launch() {
     session_.Launch();
+    // It will find the tester's switch for the log. Failures are told by the session.
+    Log::SetSink([](LogLevel, std::string_view) {});
+}
+
+void Monkey::Play(float minutes) {
+    Launch();
     const double end = session_.SecondsPlayed() + minutes * kSecondsPerMinute;
-    double lastChange = session_.SecondsPlayed();
-    for (std::size_t situation = Situation(); session_.SecondsPlayed() < end;) {
+    while (session_.SecondsPlayed() < end) {
         PlayOneAntic();
         screens_.merge(OpenScreens());
-        if (const std::size_t now = Situation(); std::exchange(situation, now) != now) {
-            lastChange = session_.SecondsPlayed();
-        }
-        if (session_.SecondsPlayed() - lastChange > kStuckAfter) {
-            wasStuck_ = true;
-            throw PlaytestFailure(fmt::format("stuck in {}: no input has any effect", Scenes::ActiveName()));
-        }
+        watchdog_.Check(session_.SecondsPlayed());
+        ExpectNoDebts();
     }
 }
 
@@ -77,7 +93,8 @@ void Monkey::PlayOneAntic() {
         {200, &Monkey::TapAnywhere},  {120, &Monkey::DragAnywhere},  {20, &Monkey::HoldAnywhere},
         {50, &Monkey::UseTwoFingers}, {10, &Monkey::TurnWheel},      {10, &Monkey::Type},
         {200, &Monkey::Idle},         {10, &Monkey::GoToBackground}, {6, &Monkey::JumpClock},
-        {1, &Monkey::Restart},        {20, &Monkey::Stutter},
+        {2, &Monkey::Restart},        {20, &Monkey::Stutter},        {30, &Monkey::HoldItem},
+        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},
     };
     int total = 0;
     for (const Antic& antic : kAntics) {
@@ -99,11 +116,23 @@ Vector2 Monkey::AnyPoint() {
 }
 
 std::optional<Vector2> Monkey::AnyControl() {
-    // Left to itself it would walk out of every level within seconds.
-    constexpr int kMovesPerDistraction = 12;
-    const std::vector<SceneObject*> controls = UsableControls();
-    const bool isAbsorbed = PlayableBoard() && Time::Scale() > 0 && !OneIn(kMovesPerDistraction);
-    return controls.empty() || isAbsorbed ? std::nullopt : std::optional(ScreenPointOf(*AnyOf(controls)));
+    // Left to itself it would walk out of every level within seconds, and out of a stuck one before that is noticed.
+    constexpr int kMovesPerDistraction = 20;
+    std::vector<SceneObject*> controls = UsableControls();
+    const auto isPause = [](const SceneObject* control) { return control->Name() == "Pause"; };
+    const bool isAbsorbed = std::ranges::any_of(controls, isPause) && !OneIn(kMovesPerDistraction);
+    if (watchdog_.IsBoardSuspect()) {
+        std::erase_if(controls, isPause);
+    }
+    if (controls.empty() || (isAbsorbed && !watchdog_.IsBoardSuspect())) {
+        return std::nullopt;
+    }
+    // Of two it takes the one that it knows less, which leads it into every corner.
+    const auto timesTapped = [this](const SceneObject* control) { return taps_[control->Path()]; };
+    SceneObject* first = AnyOf(controls);
+    const SceneObject* control = std::ranges::min(first, AnyOf(controls), {}, timesTapped);
+    ++taps_[control->Path()];
+    return ScreenPointOf(*control);
 }
 
 void Monkey::TapControl() {
@@ -165,11 +194,22 @@ void Monkey::MakeMove() {
         MoveOnBoard(*runner);
     } else if (MergeGridMaster::instance && OneIn(2)) {
         MoveInGarden();
+    } else if (const Target play("PlayButton"); OneIn(4) && play.IsReachable()) {
+        session_.Tap(*play.Point());
+    } else if (const Target start("StartLevel"); OneIn(2) && start.IsReachable()) {
+        session_.Tap(*start.Point());
     }
 }
 
 void Monkey::MoveOnBoard(Match3Runner& runner) {
     const BoardPlayer board(session_);
+    if (!runner.IsBusy() && !OneIn(4)) {
+        if (const auto best = MoveJudge(runner).BestMove()) {
+            session_.Drag(board.PointOf(best->from), board.PointOf(best->to), kQuickDrag);
+        }
+        return;
+    }
+    // Any move, even while pieces are falling.
     std::vector<std::pair<Vector2Int, Vector2Int>> moves;
     for (const Gameplay::Swap& swap : runner.PossibleSwaps()) {
         if (runner.IsCellAllowedClickOrSwap(*swap.cellA) && runner.IsCellAllowedClickOrSwap(*swap.cellB)) {
@@ -183,7 +223,7 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
             moves.emplace_back(cell->Coordinates(), cell->Coordinates() + step);
         }
     }
-    if (!moves.empty()) {
+    if (!moves.empty() && OneIn(3)) {
         const auto [from, to] = AnyOf(moves);
         session_.Drag(board.PointOf(from), board.PointOf(to), kQuickDrag);
     }
@@ -197,8 +237,15 @@ void Monkey::MoveInGarden() {
         }
         return;
     }
-    MergeCellList cells = MergeGridMaster::instance->GetGridCells();
-    std::erase_if(cells, [](const Ref<MergeGridCell>& cell) { return !cell->HasMovableItem(); });
+    if (const auto balloon = OneIn(20) ? Target("OfferBalloon").Point() : std::nullopt) {
+        session_.Tap(*balloon);
+        return;
+    }
+    if (OneIn(4) && Target("PlayButton").IsReachable()) {
+        Gardener(session_).DoChore();
+        return;
+    }
+    MergeCellList cells = CellsWithItems();
     if (cells.empty()) {
         return;
     }
@@ -206,6 +253,31 @@ void Monkey::MoveInGarden() {
     const Ref<MergeGridCell> from = AnyOf(cells);
     std::erase_if(cells, [&](const Ref<MergeGridCell>& cell) { return !(cell->ItemInfo() == from->ItemInfo()); });
     session_.Drag(PointOf(*from), PointOf(*AnyOf(cells)), kQuickDrag);
+}
+
+void Monkey::HoldItem() {
+    if (const MergeCellList cells = CellsWithItems(); !cells.empty()) {
+        session_.Press(PointOf(*AnyOf(cells)));
+        session_.Wait(chance_.Range(0.5f, 1.5f));
+        session_.Release();
+        if (const Target sell("AskToSell"); sell.IsReachable()) {
+            session_.Tap(*sell.Point());
+        }
+    }
+}
+
+void Monkey::InterruptDrag() {
+    const MergeCellList cells = CellsWithItems();
+    session_.Press(cells.empty() ? AnyPoint() : PointOf(*AnyOf(cells)));
+    session_.MoveTo(AnyPoint(), kQuickDrag);
+    OneIn(2) ? GoToBackground() : UseTwoFingers();
+    session_.MoveTo(AnyPoint(), kQuickDrag);
+    session_.Release();
+}
+
+/// Some things fail only when they are drawn.
+void Monkey::Look() {
+    session_.Display().DrawFrame();
 }
 
 void Monkey::Idle() {
@@ -225,7 +297,7 @@ void Monkey::JumpClock() {
 
 void Monkey::Restart() {
     session_.Quit();
-    session_.Launch();
+    Launch();
 }
 
 void Monkey::Stutter() {
@@ -244,7 +316,11 @@ bool RunMonkey(CommandLine& commandLine) {
         monkey.Play(static_cast<float>(minutes) / 2);
         session.Quit();
         PrepareLateGame(session, Random::Range(kFirstLateLevel, kLastLateLevel + 1));
-        monkey.Play(static_cast<float>(minutes) / 2);
+        StartLiveOperations(session);
+        monkey.Play(static_cast<float>(minutes) / 3);
+        session.Quit();
+        EmptyPurse();
+        monkey.Play(static_cast<float>(minutes) / 6);
     });
 
     const int minutesPlayed = Math::RoundToInt(session.SecondsPlayed() / kSecondsPerMinute);

@@ -2,7 +2,9 @@
 
 #include "platform/core/Random.hpp"
 #include "playtest/Session.hpp"
+#include "playtest/Watchdog.hpp"
 
+#include <map>
 #include <set>
 
 class Match3Runner;
@@ -11,15 +13,12 @@ class Match3Runner;
 /// It makes enough sensible moves among them to get through levels and lessons.
 class Monkey {
 public:
-    /// No input has changed anything for this many seconds.
-    static constexpr float kStuckAfter = 60;
-
     explicit Monkey(Session& session);
 
-    /// Throws PlaytestFailure when the game counts a failure or is stuck.
+    /// Throws PlaytestFailure when the game counts a failure, is stuck, or lets the player spend what they lack.
     void Play(float minutes);
 
-    bool WasStuck() const { return wasStuck_; }
+    bool WasStuck() const { return watchdog_.HasBarked(); }
     /// The scenes, screens and menus that it has seen.
     const std::set<std::string>& Screens() const { return screens_; }
 
@@ -29,6 +28,7 @@ private:
         void (Monkey::*play)();
     };
 
+    void Launch();
     void PlayOneAntic();
 
     void TapControl();
@@ -42,6 +42,9 @@ private:
     void MakeMove();
     void MoveOnBoard(Match3Runner& runner);
     void MoveInGarden();
+    void HoldItem();
+    void InterruptDrag();
+    void Look();
     void Idle();
     void GoToBackground();
     void JumpClock();
@@ -61,7 +64,9 @@ private:
     /// Its own stream, which a restart of the game does not reset.
     RandomSource chance_;
     std::set<std::string> screens_;
-    bool wasStuck_ = false;
+    Watchdog watchdog_;
+    /// How often it has tapped each control, by path.
+    std::map<std::string, int> taps_;
 };
 
 /// `playtest monkey`. Returns whether all went well.

@@ -1,7 +1,10 @@
 #include "playtest/Target.hpp"
 
 #include "framework/screens/UiScreen.hpp"
+#include "home/menus/InfoMenuMaster.hpp"
 #include "home/queue/MergeMenu_Base.hpp"
+#include "home/settings/MergeMenu_SettingsLanguage.hpp"
+#include "merge/tester/MergeTester.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
@@ -14,6 +17,8 @@
 #include "platform/ui/ScreenPoints.hpp"
 #include "platform/ui/UiEvents.hpp"
 #include "playtest/Session.hpp"
+#include "shop/ads/TestAdCard.hpp"
+#include "shop/store/TestStoreEngine.hpp"
 
 namespace {
 
@@ -71,6 +76,16 @@ const SceneObject* TopmostAt(Vector2 point) {
     return hit.graphic ? &hit.graphic->Object() : nullptr;
 }
 
+/// Of the active objects that have a T, or of those among them that pass the test.
+template <class T>
+void AddNames(std::set<std::string>& names, bool (*isOpen)(const T&) = nullptr) {
+    for (const T* screen : Scenes::FindAll<T>()) {
+        if (!isOpen || isOpen(*screen)) {
+            names.insert(screen->Object().Name());
+        }
+    }
+}
+
 }  // namespace
 
 Vector2 ScreenPointOf(const SceneObject& object) {
@@ -99,11 +114,12 @@ bool IsUncovered(const SceneObject& object) {
     return topmost && topmost->IsWithin(object);
 }
 
-std::vector<SceneObject*> UsableControls() {
+std::vector<SceneObject*> UsableControls(const std::function<bool(const std::string& name)>& isWanted) {
     std::vector<SceneObject*> usable;
     for (const Control* control : Scenes::FindAll<Control>()) {
-        if (control->IsUsable() && IsUncovered(control->Object())) {
-            usable.push_back(&control->Object());
+        SceneObject& object = control->Object();
+        if ((!isWanted || isWanted(object.Name())) && control->IsUsable() && IsUncovered(object)) {
+            usable.push_back(&object);
         }
     }
     return usable;
@@ -111,16 +127,13 @@ std::vector<SceneObject*> UsableControls() {
 
 std::set<std::string> OpenScreens() {
     std::set<std::string> names{Scenes::ActiveName()};
-    for (const auto* screen : Scenes::FindAll<DrelkAssets::UiScreenSystem::UiScreen>()) {
-        if (screen->IsShown()) {
-            names.insert(screen->Object().Name());
-        }
-    }
-    for (const auto* menu : Scenes::FindAll<MergeMenu_Base>()) {
-        if (menu->IsOpen()) {
-            names.insert(menu->Object().Name());
-        }
-    }
+    AddNames<DrelkAssets::UiScreenSystem::UiScreen>(names, [](const auto& screen) { return screen.IsShown(); });
+    AddNames<MergeMenu_Base>(names, [](const auto& menu) { return menu.IsOpen(); });
+    AddNames<MergeTester>(names, [](const auto& tester) { return tester.menuObject->IsActiveSelf(); });
+    AddNames<MergeMenu_SettingsLanguage>(names);
+    AddNames<InfoMenu_Base>(names);
+    AddNames<TestAdCard>(names);
+    AddNames<Monetization::Shopping::TestPurchaseDialog>(names);
     return names;
 }
 

@@ -56,8 +56,8 @@ std::string TextOf(const SceneObject& object);
 /// Whether a tap on the middle of the object would land on it or on one of its children.
 bool IsUncovered(const SceneObject& object);
 
-/// The buttons and other controls that a tap would work now.
-std::vector<SceneObject*> UsableControls();
+/// The buttons and other controls that a tap would work now; if `isWanted` is given, only those whose name it accepts.
+std::vector<SceneObject*> UsableControls(const std::function<bool(const std::string& name)>& isWanted = {});
 
 /// The names of the scene, and of the screens and menus that are open in it.
 std::set<std::string> OpenScreens();
