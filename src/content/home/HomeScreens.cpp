@@ -26,7 +26,7 @@ using namespace Widgets;
 
 namespace {
 
-void AddMenuQueue(Scene& scene) {
+MergeMenuManager& AddMenuQueue(Scene& scene) {
     using enum MenuEnum;
     auto& queue = scene.Add("MenuQueue").Add<MergeMenuManager>();
     queue.eventHolder = HomeEvents();
@@ -38,6 +38,7 @@ void AddMenuQueue(Scene& scene) {
         RateUs, ShopOfferWelcome, ShopBundleOffer1, ShopBundleOffer2, ShopBundleOffer3, ShopBundleOffer4, ShopBundleOffer5};
     // clang-format on
     queue.duplicatePossibleList = {Rewarding};
+    return queue;
 }
 
 SceneObject& AddMenuCanvas(Scene& scene) {
@@ -53,7 +54,7 @@ SceneObject& AddMenuCanvas(Scene& scene) {
 
 HomeScreens AddHomeScreens(Scene& scene) {
     // First, so that a master which asks for its menu as it is created finds the queue and what the queue uses.
-    AddMenuQueue(scene);
+    MergeMenuManager& queue = AddMenuQueue(scene);
     AddTouchBlocker(scene);
     AddLoadingSign(scene);
 
@@ -85,6 +86,7 @@ HomeScreens AddHomeScreens(Scene& scene) {
             .playMenu = playMenu,
             .firstPowerup = playMenu.buttonPowerups.front()->Object(),
             .menus = menus,
+            .queue = queue,
             .leftColumn = hud.leftColumn,
             .rightColumn = hud.rightColumn};
 }

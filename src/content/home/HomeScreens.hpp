@@ -5,6 +5,7 @@ class HUDButton_Chest;
 class HUDButton_Play;
 class HUDRewardDrop;
 class MergeHUD;
+class MergeMenuManager;
 class MergeMenu_Play;
 class Scene;
 class SceneObject;
@@ -20,6 +21,7 @@ struct HomeScreens {
     SceneObject& firstPowerup;
     /// The canvas of the menus, for further ones to be added under.
     SceneObject& menus;
+    MergeMenuManager& queue;
     // The HUD's side columns: offers on the left, events and the update on the right.
     HUDButtonLayout& leftColumn;
     HUDButtonLayout& rightColumn;

@@ -16,6 +16,7 @@
 #include "home/hud/HUDButton_Chest.hpp"
 #include "home/hud/HUDButton_Play.hpp"
 #include "home/play/MergeMenu_Play.hpp"
+#include "home/queue/MergeMenuManager.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/engine/grid/GridCell.hpp"
 #include "merge/board/MergeGridCell.hpp"
@@ -32,6 +33,7 @@
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "services/remote/RemoteHolders.hpp"
 #include "services/saved/SavedValues.hpp"
@@ -165,10 +167,19 @@ void AddPowerupIntroduction(const Stage& stage, SceneObject& root) {
     step.visibleProperties = {PointAtButton(stage.screens.firstPowerup, 1)};
 }
 
+/// A menu that comes up by itself during a lesson could not be closed under the tint. Only the play menu is taught.
+void StepAsideForMenus(Canvas& overlay, MergeMenuManager& queue) {
+    queue.OnMenuActionEvent.Add(overlay, [&overlay, &queue](MenuEnum, bool) {
+        const MenuEnum open = queue.ShownMenu();
+        overlay.SetEnabled(open == MenuEnum::None || open == MenuEnum::PlayLevel);
+    });
+}
+
 }  // namespace
 
 void AddMergeTutorial(Scene& scene, const Garden& garden, const HomeScreens& screens) {
     const TutorialOverlay overlay = AddTutorialOverlay(scene);
+    StepAsideForMenus(overlay.provider.Object().Get<Canvas>(), screens.queue);
     SceneObject& root = scene.Add("MergeTutorial");
     const Stage stage{root.AddChild("Steps"), overlay, garden, screens};
 

@@ -28,6 +28,11 @@ bool MergeMenuManager::HasMenuInQueue() const {
     return std::ranges::any_of(_menuQueue, [](const auto& menu) { return menu != nullptr; });
 }
 
+MenuEnum MergeMenuManager::ShownMenu() const {
+    const auto shown = std::ranges::find_if(_menuQueue, [](const auto& menu) { return menu && menu->IsOpen(); });
+    return shown == _menuQueue.end() ? MenuEnum::None : (*shown)->GetMenuEnum();
+}
+
 void MergeMenuManager::AddInQueue(MergeMenu_Base& menu, bool isInsertLast, bool usePriority) {
     ForgetDestroyedMenus();
     const MenuEnum id = menu.GetMenuEnum();

@@ -20,6 +20,8 @@ public:
     Event<MenuEnum, bool> OnMenuActionEvent;
 
     bool HasMenuInQueue() const;
+    /// None between two menus.
+    MenuEnum ShownMenu() const;
 
     void AddInQueue(MergeMenu_Base& menu, bool isInsertLast, bool usePriority);
     void AddNextInQueue(MergeMenu_Base& menu) { AddInQueue(menu, false, false); }

@@ -17,9 +17,8 @@ namespace DrelkAssets::Tutorial {
 namespace {
 
 constexpr int kLessonLevel = 2;
-// Touches are blocked while a lesson prepares, so that the player cannot get ahead of it. Where it starts with a pause
-// the block is forced: the scene's own would cut it short, and a menu opened in the gap would be shut in under the
-// tint.
+// Touches are blocked while a lesson prepares, so that the player cannot get ahead of it. Where it begins with a pause
+// the block is forced, or the one that the scene starts with would cut it short.
 constexpr float kChestDropBlockTime = 2;
 constexpr float kChestOpenBlockTime = 1.5f;
 constexpr float kMergeBlockTime = 2;
