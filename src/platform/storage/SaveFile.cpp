@@ -10,6 +10,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Saved integers are counts, which the game goes on adding to. A damaged one is read with room left for that.
+constexpr sqlite3_int64 kLargestInt = 1'000'000'000;
+
 /// The file can be reached, but what it holds is not our table.
 class DamagedFile : public StorageError {
 public:
@@ -60,7 +63,7 @@ public:
     StoreValue Value(int column) const {
         switch (sqlite3_column_type(handle_, column)) {
             case SQLITE_INTEGER:
-                return sqlite3_column_int(handle_, column);
+                return static_cast<int>(std::clamp(sqlite3_column_int64(handle_, column), -kLargestInt, kLargestInt));
             case SQLITE_FLOAT:
                 return static_cast<float>(sqlite3_column_double(handle_, column));
             default:

@@ -20,6 +20,11 @@ constexpr size_t kFewestResults = 5;
 constexpr size_t kRecentResults = 10;
 constexpr float kScoreScale = 10;
 constexpr int kMostEmergencyMoves = 10;
+constexpr int kMostMoves = 999;
+
+bool IsPlayable(int moves) {
+    return moves > 0 && moves <= kMostMoves;
+}
 
 template <class T>
 T ByGrade(Grade grade, T normal, T hard, T superHard) {
@@ -75,7 +80,7 @@ Grade Calculator::GradeOf(int levelNum) const {
 void Calculator::TrySetLevelDifficulty() {
     const int baseMove = GetBaseMove();
     LastChangeMoveTotal = TalentChangeMove();
-    CurrentLevelData().levelData.limit = baseMove + LastChangeMoveTotal;
+    CurrentLevelData().levelData.limit = std::max(baseMove + LastChangeMoveTotal, 1);
     Log::Info("LevelData baseMove.{} change.{}", baseMove, LastChangeMoveTotal);
 }
 
@@ -83,7 +88,7 @@ int Calculator::GetBaseMove() const {
     const int levelNum = playMatch3Holder->GetLevelNum();
     const std::string key = saveKey + "_LevelMove";
     auto remembered = PrefJson::Load<LevelConfig_LevelData>(key);
-    if (remembered.level != levelNum) {
+    if (remembered.level != levelNum || !IsPlayable(remembered.move)) {
         // Not the level's present limit: a looping level may still carry the change of its last round.
         remembered = {.level = levelNum, .move = CurrentLevelData().AuthoredLimit()};
         PrefJson::Save(remembered, key);
@@ -92,7 +97,7 @@ int Calculator::GetBaseMove() const {
     int remoteMove = 0;
     const bool hasRemoteMove = remoteHolderLevels->TryGetRemoteLevelMove(levelNum, remoteMove) ||
                                remoteHolderLevels->TryGetRemoteLevelMove(CurrentAbsoluteLevelNum(), remoteMove);
-    return hasRemoteMove ? remoteMove : remembered.move;
+    return hasRemoteMove && IsPlayable(remoteMove) ? remoteMove : remembered.move;
 }
 
 int Calculator::TalentChangeMove() const {
@@ -102,7 +107,8 @@ int Calculator::TalentChangeMove() const {
         results.size() < kFewestResults) {
         return 0;
     }
-    return MoveChangeFor(CalculateRecentWeightedScore(results), ScoreSettings()) + GetEmergencyMoves(levelNum);
+    const int change = MoveChangeFor(CalculateRecentWeightedScore(results), ScoreSettings());
+    return std::clamp(change, -kMostMoves, kMostMoves) + GetEmergencyMoves(levelNum);
 }
 
 int Calculator::GetEmergencyMoves(int levelNum) const {

@@ -20,7 +20,7 @@ PlayMatch3HolderScriptable& PlayMatch3HolderScriptable::Instance() {
 }
 
 int PlayMatch3HolderScriptable::GetLevelIndex() const {
-    return SaveStore().GetInt(levelIndexSaveKey);
+    return std::max(SaveStore().GetInt(levelIndexSaveKey), 0);
 }
 
 void PlayMatch3HolderScriptable::IncreaseLevel() {
