@@ -37,9 +37,8 @@ constexpr std::string_view kAnswers[] = {"Claim",     "FinishAd",   "HelpPesteh"
                                          "StartHelp", "StartLevel", "Close"};
 
 SceneObject* FindControl(const std::function<bool(const std::string& name)>& isWanted) {
-    const std::vector<SceneObject*> controls = UsableControls();
-    const auto found = std::ranges::find_if(controls, isWanted, &SceneObject::Name);
-    return found == controls.end() ? nullptr : *found;
+    const std::vector<SceneObject*> controls = UsableControls(isWanted);
+    return controls.empty() ? nullptr : controls.front();
 }
 
 SceneObject* FindControl(std::string_view prefix) {
@@ -81,6 +80,15 @@ void Journey::PlayThrough(int lastLevel) {
     }
 }
 
+void Journey::PlayUntil(const std::function<bool()>& hasArrived) {
+    constexpr int kMostActs = 1500;
+    for (int acts = 0; !hasArrived(); ++acts) {
+        Expect(acts < kMostActs, fmt::format("a dead end in {}", fmt::join(OpenScreens(), ", ")));
+        Act();
+        session_.Wait(kSecondsToLook);
+    }
+}
+
 void Journey::NoteScreens() {
     for (const std::string& screen : OpenScreens()) {
         if (screensSeen_.insert(screen).second) {
@@ -95,7 +103,7 @@ void Journey::Act() {
     }
     if (const SceneObject* play = FindControl("PlayButton"); !play) {
         session_.Tap(MiddleOfScreen());
-    } else if (!gardener_.DoChore() && !LookIntoButton()) {
+    } else if (!DoChore() && !LookIntoButton()) {
         Tap(*play);
     }
 }
@@ -145,6 +153,12 @@ bool Journey::AnswerScreen() {
     });
 }
 
+bool Journey::DoChore() {
+    const bool hasWorked = choresDone_ < habits_.mostChores && gardener_.DoChore();
+    choresDone_ += hasWorked;
+    return hasWorked;
+}
+
 bool Journey::LookIntoButton() {
     const SceneObject* button = FindControl([this](const std::string& name) {
         return name.ends_with("Button") && name != "PlayButton" && !buttonsTried_.contains(name);
@@ -161,9 +175,9 @@ void Journey::Tap(const SceneObject& control) {
 }
 
 void Journey::Rest(TimeSpan duration) {
-    session_.Quit();
+    habits_.staysOpen ? session_.SetPaused(true) : session_.Quit();
     ManualClock::Current().Advance(duration);
-    session_.Launch();
+    habits_.staysOpen ? session_.SetPaused(false) : session_.Launch();
 }
 
 void Journey::Report(int level) {

@@ -11,10 +11,20 @@
 /// out.
 class Journey {
 public:
-    explicit Journey(Session& session) : session_(session), gardener_(session) {}
+    struct Habits {
+        /// After so many chores the garden is left alone.
+        int mostChores = std::numeric_limits<int>::max();
+        /// Rests with the game in the background instead of closing it.
+        bool staysOpen = false;
+    };
+
+    explicit Journey(Session& session) : Journey(session, {}) {}
+    Journey(Session& session, Habits habits) : session_(session), habits_(habits), gardener_(session) {}
 
     /// Tells how the player stands after each level. Throws PlaytestFailure at a dead end.
     void PlayThrough(int lastLevel);
+    /// Plays on without a word, and throws PlaytestFailure when that takes longer than anyone would try.
+    void PlayUntil(const std::function<bool()>& hasArrived);
 
 private:
     void NoteScreens();
@@ -23,16 +33,19 @@ private:
     bool PlayBoard();
     bool FollowGardenLesson();
     bool AnswerScreen();
+    bool DoChore();
     bool LookIntoButton();
     void Tap(const SceneObject& control);
     void Rest(TimeSpan duration);
     void Report(int level);
 
     Session& session_;
+    Habits habits_;
     Gardener gardener_;
     /// In seconds played.
     double lastProgress_ = 0;
     std::map<int, int> triesAtLevel_;
+    int choresDone_ = 0;
     std::set<std::string> buttonsTried_;
     std::set<std::string> screensSeen_;
     std::vector<std::string> news_;

@@ -1,5 +1,7 @@
 #include "platform/device/CommandLine.hpp"
 #include "playtest/Bench.hpp"
+#include "playtest/DamageTrials.hpp"
+#include "playtest/Endurance.hpp"
 #include "playtest/Journey.hpp"
 #include "playtest/LevelTrials.hpp"
 #include "playtest/Monkey.hpp"
@@ -20,6 +22,10 @@ usage: playtest run SCRIPT [options]                     play a script
                                                          let a bot play each level N times, in J processes
        playtest journey [--to LEVEL] [options]           play a new install through that level (25), never paying
        playtest monkey [--minutes M] [--json] [options]  play at random: half from a new install, half late in the game
+       playtest damage [--minutes M] [--only REGEX] [--every N] [--jobs J] [options]
+                                                         let the monkey fill a save for M minutes (30), then spoil each
+                                                         of its keys and each remote record in turn, and play on
+       playtest endurance [--to LEVEL] [options]         watch the memory of one run up to that level (200)
        playtest bench [--json] [options]                 measure speed and memory (use the release build)
 
   --seed N                     of the random source (default 1)
@@ -45,7 +51,9 @@ bool Run(CommandLine& commandLine) {
 
 bool RunMode(CommandLine& commandLine) {
     static const std::map<std::string, bool (*)(CommandLine&)> kModes = {
-        {"run", Run}, {"levels", RunLevelTrials}, {"journey", RunJourney}, {"monkey", RunMonkey}, {"bench", RunBench},
+        {"run", Run},          {"levels", RunLevelTrials},  {"journey", RunJourney},
+        {"monkey", RunMonkey}, {"damage", RunDamageTrials}, {"endurance", RunEndurance},
+        {"bench", RunBench},
     };
     const std::string mode = commandLine.TakeWord("what to do");
     if (!kModes.contains(mode)) {

@@ -1,0 +1,241 @@
+#include "playtest/DamageTrials.hpp"
+
+#include "content/SceneNames.hpp"
+#include "content/services/RemoteRecords.hpp"
+#include "match3/engine/data/LevelData.hpp"
+#include "match3/engine/data/LevelList.hpp"
+#include "platform/device/CommandLine.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "playtest/BoardPlayer.hpp"
+#include "playtest/Damage.hpp"
+#include "playtest/Journey.hpp"
+#include "playtest/LateGame.hpp"
+#include "playtest/Memory.hpp"
+#include "playtest/Monkey.hpp"
+#include "playtest/Script.hpp"
+
+#include <fmt/format.h>
+#include <regex>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kDefaultMinutes = 30;
+constexpr int kLateLevel = 57;
+constexpr int kChores = 3;
+constexpr int kMovesBeforeEnding = 2;
+constexpr float kSecondsToArrive = 1;
+constexpr unsigned kRealSecondsToHang = 120;
+constexpr double kMostHeapMegabytes = 200;
+
+/// A game that has been played for a while, and all that it stands on.
+struct Specimen {
+    StoreEntries save;
+    /// With the keys that came and went.
+    StoreEntries everSaved;
+    Json remoteRecords;
+    DateTime time;
+    /// The keys that a healthy start leaves as they are.
+    StoreKeys restingKeys;
+};
+
+Json RemoteRecords() {
+    Json records;
+    const auto add = [&](const auto&... holders) { (records.Set(holders.Key(), ToJson(holders.Value())), ...); };
+    add(RemoteABTest(), RemoteGift(), RemoteLevels(), RemoteMatch3Factor(), RemoteMonetize(), RemoteDifficultyStage1(),
+        RemoteDifficultyStage2(), RemoteDifficultyStage3(), RemoteShop(), RemoteShopBundleOffer(), RemoteSmallData(),
+        RemoteUpdate());
+    return records;
+}
+
+void Restore(Session& session, const StoreEntries& save, const Json& remoteRecords, DateTime time) {
+    for (const auto& [key, value] : save) {
+        if (const int* integer = std::get_if<int>(&value)) {
+            SaveStore().SetInt(key, *integer);
+        } else if (const float* real = std::get_if<float>(&value)) {
+            SaveStore().SetFloat(key, *real);
+        } else {
+            SaveStore().SetString(key, std::get<std::string>(value));
+        }
+    }
+    PublishRemoteRecords(session, remoteRecords);
+    ManualClock::Current().SetUtcNow(time);
+    // The game is to meet it as it comes from the disk.
+    session.Quit();
+}
+
+void AwaitArrival(Session& session) {
+    Expect(session.WaitUntil([] { return Scenes::ActiveName() != SceneNames::kStartUp; }), "the game does not start");
+    session.Wait(kSecondsToArrive);
+}
+
+bool IsKept(const std::string& key, const StoreEntries& save) {
+    const auto entry = SaveStore().Entries().find(key);
+    return entry != SaveStore().Entries().end() && entry->second == save.at(key);
+}
+
+Specimen GrowSpecimen(Session& session, int minutes) {
+    Specimen specimen;
+    Monkey monkey(session);
+    for (int minute = 0; minute < minutes; ++minute) {
+        if (minute == minutes / 2) {
+            session.Quit();
+            PrepareLateGame(session, kLateLevel);
+            StartLiveOperations(session);
+        }
+        monkey.Play(1);
+        specimen.everSaved.insert(SaveStore().Entries().begin(), SaveStore().Entries().end());
+    }
+    specimen.remoteRecords = RemoteRecords();
+    session.Quit();
+    specimen.save = SaveStore().Entries();
+    specimen.time = DateTime::UtcNow();
+
+    AwaitArrival(session);
+    for (const auto& [key, value] : specimen.save) {
+        specimen.everSaved[key] = value;
+        if (IsKept(key, specimen.save)) {
+            specimen.restingKeys.insert(key);
+        }
+    }
+    return specimen;
+}
+
+std::vector<Damage> DamagesOf(const Specimen& specimen) {
+    std::vector<Damage> damages = DamagesOfSave(specimen.everSaved);
+    // The save caches the remote records, whose members have their turn below.
+    std::erase_if(damages, [&](const Damage& damage) {
+        return !specimen.remoteRecords[damage.key].IsNull() && damage.detail.starts_with('.');
+    });
+    std::ranges::move(DamagesOfRemoteRecords(specimen.remoteRecords), std::back_inserter(damages));
+    return damages;
+}
+
+/// Whether a healthy game works `key` out from `cause`, such as the hearts from the time of the last refill.
+bool FollowsFrom(const std::string& key, const std::string& cause) {
+    constexpr std::pair<const char*, const char*> kCausesAndEffects[] = {
+        {"IsDefaultLanguageSet", "Language"},
+        {"StartedLoadingOnce", "SaveIntCoin|SaveIntGem"},
+        {"levelIndex", "MergeTutorial"},
+        {"HeartStartAt", "SaveIntTimeHeart"},
+        {"LeaderBoardWeekly|Profile", "LeaderBoardWeekly"},
+        {"AvailabilityWindow", "AvailabilityWindow"},
+    };
+    return key == cause || std::ranges::any_of(kCausesAndEffects, [&](const auto& rule) {
+               return std::regex_search(cause, std::regex(rule.first)) &&
+                      std::regex_search(key, std::regex(rule.second));
+           });
+}
+
+void ExpectOtherKeysKept(const Specimen& specimen, const Damage& damage) {
+    StoreKeys changed = specimen.restingKeys;
+    std::erase_if(changed,
+                  [&](const std::string& key) { return IsKept(key, specimen.save) || FollowsFrom(key, damage.key); });
+    Expect(changed.empty(), fmt::format("other keys have changed: {}", fmt::join(changed, ", ")));
+}
+
+Match3Runner& PlayIntoLevel(Session& session, Journey& journey) {
+    journey.PlayUntil(
+        [] { return Scenes::ActiveName() == SceneNames::kLevel && NewestBoard() && !NewestBoard()->IsFinishing(); });
+    BoardPlayer player(session);
+    Expect(player.Runner().CurrentLimit() > 0, "the level has no moves");
+    for (int move = 0; move < kMovesBeforeEnding && player.Runner().CurrentLimit() > 1; ++move) {
+        player.PlayMove();
+    }
+    player.Settle();
+    return player.Runner();
+}
+
+/// By taking the level's goals away.
+void WinAtOnce(Match3Runner& runner) {
+    runner.CleanUpTargets();
+    runner.loadedLevel->levelData.targetDatas.clear();
+    runner.SetCurrentLimit(0);
+}
+
+void PlayOn(Session& session) {
+    Journey journey(session, {.mostChores = kChores});
+    PlayIntoLevel(session, journey).SetCurrentLimit(0);
+    WinAtOnce(PlayIntoLevel(session, journey));
+    journey.PlayUntil([] { return Scenes::ActiveName() == SceneNames::kHome && Target("PlayButton").IsReachable(); });
+}
+
+bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
+    StoreEntries save = specimen.save;
+    Json remoteRecords = specimen.remoteRecords;
+    if (damage.place == Damage::Place::Save) {
+        save[damage.key] = damage.value;
+    } else {
+        remoteRecords.Set(damage.key, Json::Parse(std::get<std::string>(damage.value)));
+    }
+
+    Session session(options);
+    return session.Attempt(fmt::format("damage --minutes {} --only {}", minutes, damage.key), [&] {
+        Restore(session, save, remoteRecords, specimen.time);
+        AwaitArrival(session);
+        ExpectOtherKeysKept(specimen, damage);
+        PlayOn(session);
+        Expect(HeapMegabytes() < kMostHeapMegabytes, fmt::format("the game holds {:.0f} MB", HeapMegabytes()));
+    });
+}
+
+/// Each in a process of its own, so that a crash or a hang is one more result. Returns how many went wrong.
+int TryEach(const std::vector<Damage>& damages, int jobs, const std::function<bool(const Damage&)>& survives) {
+    std::map<pid_t, const Damage*> running;
+    int finished = 0;
+    int failures = 0;
+    for (auto next = damages.begin(); next != damages.end() || !running.empty();) {
+        if (next != damages.end() && std::ssize(running) < jobs) {
+            std::fflush(stdout);
+            const pid_t child = fork();
+            Expect(child >= 0, "no process can be started");
+            if (child == 0) {
+                alarm(kRealSecondsToHang);
+                std::exit(survives(*next) ? EXIT_SUCCESS : EXIT_FAILURE);
+            }
+            running[child] = &*next++;
+        } else if (int status = 0; const auto ended = running.extract(wait(&status))) {
+            const char* mishap = WIFEXITED(status) ? "FAILED" : WTERMSIG(status) == SIGALRM ? "HUNG" : "CRASHED";
+            fmt::print("[{}/{}] {}: {}\n", ++finished, damages.size(), ended.mapped()->Name(),
+                       status == 0 ? "survived" : mishap);
+            failures += status != 0;
+        }
+    }
+    return failures;
+}
+
+}  // namespace
+
+bool RunDamageTrials(CommandLine& commandLine) {
+    const SessionOptions options = SessionOptions::Take(commandLine);
+    const int minutes = commandLine.TakeInt("--minutes", kDefaultMinutes);
+    const std::string only = commandLine.TakeValue("--only").value_or("");
+    const int every = commandLine.TakeInt("--every", 1);
+    const int jobs = commandLine.TakeInt("--jobs", 1);
+    commandLine.Finish();
+    if (std::min({minutes, every, jobs}) < 1) {
+        throw UsageError("--minutes, --every and --jobs need 1 or more");
+    }
+    if (!options.dataFolder.empty()) {
+        throw UsageError("Every damage is done to a save of its own, so --data-dir does not apply");
+    }
+
+    Specimen specimen;
+    if (Session session(options); !session.Attempt(fmt::format("damage --minutes {}", minutes),
+                                                   [&] { specimen = GrowSpecimen(session, minutes); })) {
+        return false;
+    }
+    const std::regex wanted(only);
+    std::vector<Damage> damages;
+    for (int matches = 0; Damage & damage : DamagesOf(specimen)) {
+        if (std::regex_search(damage.Name(), wanted) && matches++ % every == 0) {
+            damages.push_back(std::move(damage));
+        }
+    }
+    const int failures =
+        TryEach(damages, jobs, [&](const Damage& damage) { return Survives(specimen, damage, options, minutes); });
+    fmt::print("{} damages to a save of {} keys and {} remote records: {} went wrong\n", damages.size(),
+               specimen.everSaved.size(), specimen.remoteRecords.AsObject().size(), failures);
+    return !damages.empty() && failures == 0;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+/// What the process has allocated and not freed. 0 under AddressSanitizer, which brings its own allocator.
+double HeapMegabytes();
+
+/// What the process occupies of the machine's memory now.
+double ResidentMegabytes();
