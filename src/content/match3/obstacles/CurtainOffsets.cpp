@@ -12,10 +12,10 @@ using Offsets = std::vector<CurtainOffsetModifier::CurtainOffsetData>;
 
 /// By the name of the level's file.
 const std::map<std::string, Offsets> kOffsetsByLevel = {
-    // The puppet theatre's curtains reach out over the notches in its sides.
+    // The puppet theatre's curtains meet in the middle, over the hole in its stage.
     {"037",
-     {{.colorMask = Match3::ColorUtility::YELLOW, .offsetTopLeft = {-1, 0}},
-      {.colorMask = Match3::ColorUtility::GREEN, .offsetBottomRight = {1, 0}}}},
+     {{.colorMask = Match3::ColorUtility::YELLOW, .offsetBottomRight = {1, 0}},
+      {.colorMask = Match3::ColorUtility::GREEN, .offsetTopLeft = {-1, 0}}}},
 };
 
 }  // namespace
