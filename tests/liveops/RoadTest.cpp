@@ -21,19 +21,24 @@ protected:
 };
 
 TEST_F(RoadTest, SevenWinsThinTheCrowdAndPayAShareOnce) {
+    int players = 100;
     for (int stage = 1; stage <= 7; ++stage) {
         ComeHome(/*isWin=*/true, 6);
         EXPECT_EQ(TextOf("StageCount"), fmt::format("{}/7", stage));
-        EXPECT_EQ(TextOf("PlayerCount"), fmt::format("{}/10", FiguresStanding()));
+        const int playersBefore = std::exchange(players, SevenTrials().ParticipantRemainCount());
+        EXPECT_EQ(TextOf("PlayerCount"), fmt::format("{}/100", players));
+        EXPECT_GE(playersBefore - players, 4) << "four figures are seen to fall";
+        EXPECT_GE(players, FiguresStanding());
     }
-    EXPECT_TRUE(ServerHears("stageReached.7_gemReward.3333"));
+    const int share = 10000 / players;
+    EXPECT_TRUE(ServerHears(fmt::format("stageReached.7_gemReward.{}", share)));
 
     Launch();
     const int gems = Gems();
     StepSeconds(3);
     Tap("ClaimTreasure");
     Launch();
-    EXPECT_EQ(Gems(), gems + 3333);
+    EXPECT_EQ(Gems(), gems + share);
     EXPECT_EQ(SevenTrials().CurrentState(), Hidden);
 }
 
@@ -49,7 +54,7 @@ TEST_F(RoadTest, ALossThatWasNeverShownIsShownInTheNextRun) {
     Tap("Join");
     StepSeconds(1);
     EXPECT_EQ(TextOf("StageCount"), "0/7");
-    EXPECT_EQ(FiguresStanding(), 10);
+    EXPECT_EQ(FiguresStanding(), 15);
 }
 
 TEST_F(RoadTest, ClosingInMidJumpLeavesNobodyStandingOnTheWater) {
@@ -58,7 +63,7 @@ TEST_F(RoadTest, ClosingInMidJumpLeavesNobodyStandingOnTheWater) {
     Tap("Close");
     Tap("RoadButton");
     StepSeconds(0.5f);
-    EXPECT_EQ(FiguresStanding(), 8);
+    EXPECT_EQ(FiguresStanding(), 11);
 }
 
 TEST_F(RoadTest, AWinAfterTheTimeIsUpCountsForNothing) {

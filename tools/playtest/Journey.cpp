@@ -181,9 +181,14 @@ void Journey::Rest(TimeSpan duration) {
 }
 
 void Journey::Report(int level) {
-    const auto beds = std::ranges::count_if(Scenes::FindAll<MergeArea>(), &MergeArea::IsOpened);
-    fmt::print("{:>5}  {:>7.0f}  {:>5}  {:>5}  {:>5}  {:>4}  {:>10}  {}\n", level, session_.SecondsPlayed() / 60,
-               Wallet().GetAmount(ShopEnum::Gem), Wallet().GetAmount(ShopEnum::Coin), StarsEarned().intValue(), beds,
+    int beds = 0;
+    int locks = 0;
+    for (const MergeArea* area : Scenes::FindAll<MergeArea>()) {
+        beds += area->IsOpened();
+        locks += area->GetLockItemCount_remain();
+    }
+    fmt::print("{:>5}  {:>7.0f}  {:>5}  {:>5}  {:>5}  {:>4}  {:>10}  {:>10}  {}\n", level, session_.SecondsPlayed() / 60,
+               Wallet().GetAmount(ShopEnum::Gem), Wallet().GetAmount(ShopEnum::Coin), StarsEarned().intValue(), beds, locks,
                MergeGridMaster::instance->FindAllEmptyCells().size(), fmt::join(std::exchange(news_, {}), ", "));
     std::fflush(stdout);
 }
@@ -193,7 +198,7 @@ bool RunJourney(CommandLine& commandLine) {
     const int lastLevel = commandLine.TakeInt("--to", kDefaultLastLevel);
     commandLine.Finish();
 
-    fmt::print("level  minutes   gems  coins  stars  beds  free cells  first seen\n");
+    fmt::print("level  minutes   gems  coins  stars  beds  locks left  free cells  first seen\n");
     Session session(options);
     return session.Attempt(fmt::format("journey --to {}", lastLevel), [&] {
         Journey(session).PlayThrough(lastLevel);

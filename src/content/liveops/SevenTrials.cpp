@@ -98,7 +98,7 @@ void BuildStartPanel(SceneObject& root) {
     panel.profileParent = AddGroup(root, "Gathering", Sized(1));
     panel.firstProfilePos = AddGroup(root, "First", Middle(0, -370, 1));
     panel.profileVisualPresenterPref = DefineTemplate<ProfileVisualPresenter>("GatheringFigure", BuildGatheringFigure);
-    panel.profileCountInLines = {1, 4, 5};
+    panel.profileCountInLines = {1, 4, 5, 6, 5};
     panel.editor_horizontalDistance = 138;
     panel.editor_verticalDistance = 96;
     panel.Editor_AddProfilePosition();
@@ -201,9 +201,10 @@ LiveOpsScriptable_VictoryRoad& SevenTrials() {
         road.playMatch3Holder = LevelHolder();
         road.profileSo = PlayerProfile();
         road.remoteABTestSo = RemoteABTest();
-        // Narrow, so that the count agrees with the figures left standing: 10, 8, 6, 5, 4 and then 3.
-        road.participantRemainChances = {{10, 10},  {8.9f, 8}, {6.9f, 6}, {5.9f, 5},
-                                         {4.9f, 4}, {3.9f, 3}, {3.9f, 3}, {3.9f, 3}};
+        // The prize is fixed, so these set a winner's share: about 350 gems, between the race's best and the cup's.
+        road.participantCountTotal = 100;
+        road.participantRemainChances = {{100, 100}, {89, 82}, {76, 70}, {65, 59},
+                                         {55, 50},   {46, 42}, {38, 35}, {31, 27}};
         road.hudTemplate = DefineTemplate<LiveOpsHUDButton_VictoryRoad>("RoadButton", BuildButton);
         road.entryMenuTemplate = DefineTemplate<LiveOpsEntryMenu_VictoryRoad>("RoadEntry", BuildEntryMenu);
         road.menuTemplate = DefineTemplate<LiveOpsMenu_VictoryRoad>("RoadMenu", BuildMenu);
