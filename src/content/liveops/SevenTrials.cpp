@@ -98,9 +98,9 @@ void BuildStartPanel(SceneObject& root) {
     panel.profileParent = AddGroup(root, "Gathering", Sized(1));
     panel.firstProfilePos = AddGroup(root, "First", Middle(0, -370, 1));
     panel.profileVisualPresenterPref = DefineTemplate<ProfileVisualPresenter>("GatheringFigure", BuildGatheringFigure);
-    panel.profileCountInLines = {1, 4, 5, 6, 5};
+    panel.profileCountInLines = {1, 4, 5, 4};
     panel.editor_horizontalDistance = 138;
-    panel.editor_verticalDistance = 96;
+    panel.editor_verticalDistance = 84;
     panel.Editor_AddProfilePosition();
     panel.nonPlayerScale = 0.7f;
     // The last one has arrived well before the end, even when frames are slow.

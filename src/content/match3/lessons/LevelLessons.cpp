@@ -33,7 +33,7 @@ private:
 
 // Each powerup is made in the bottom row, where no cascade can move it before the player is asked to fire it.
 void TeachMoves(Syllabus& syllabus, SceneObject& goalPanel) {
-    syllabus.On("001").Swap("Lesson/FirstSwap", {3, 2}, {3, 3}, Area({2, 3}, {4, 3})).Point("Lesson/Goal", goalPanel);
+    syllabus.On("001").Swap("Lesson/FirstSwap", {3, 2}, {3, 3}, Area({1, 3}, {3, 3})).Point("Lesson/Goal", goalPanel);
     syllabus.On("002").Swap("Lesson/Rocket", {3, 6}, {3, 7}, Area({1, 7}, {4, 7})).Tap("Lesson/FireRocket", {3, 7});
     syllabus.On("003")
         .Swap("Lesson/Bomb", {6, 7}, {5, 7}, {{5, 5}, {5, 6}, {3, 7}, {4, 7}})
