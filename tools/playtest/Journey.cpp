@@ -187,9 +187,10 @@ void Journey::Report(int level) {
         beds += area->IsOpened();
         locks += area->GetLockItemCount_remain();
     }
-    fmt::print("{:>5}  {:>7.0f}  {:>5}  {:>5}  {:>5}  {:>4}  {:>10}  {:>10}  {}\n", level, session_.SecondsPlayed() / 60,
-               Wallet().GetAmount(ShopEnum::Gem), Wallet().GetAmount(ShopEnum::Coin), StarsEarned().intValue(), beds, locks,
-               MergeGridMaster::instance->FindAllEmptyCells().size(), fmt::join(std::exchange(news_, {}), ", "));
+    fmt::print("{:>5}  {:>7.0f}  {:>5}  {:>5}  {:>5}  {:>4}  {:>10}  {:>10}  {}\n", level,
+               session_.SecondsPlayed() / 60, Wallet().GetAmount(ShopEnum::Gem), Wallet().GetAmount(ShopEnum::Coin),
+               StarsEarned().intValue(), beds, locks, MergeGridMaster::instance->FindAllEmptyCells().size(),
+               fmt::join(std::exchange(news_, {}), ", "));
     std::fflush(stdout);
 }
 

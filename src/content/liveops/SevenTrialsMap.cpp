@@ -153,6 +153,7 @@ void AddTrialsMap(const EventScreen& screen, LiveOpsMenu_VictoryRoadGraphic& gra
     graphic.profileParent = AddGroup(stage, "Crowd");
     graphic.liveOpsProfileViewBase = DefineTemplate<LiveOpsProfileView_VictoryRoad>("RoadFigure", BuildFigure);
     // The player in front, and the others outwards and backwards from there.
-    graphic.localPositionCompareToStageList = {{0, 8, 0},     {-76, 30, 0}, {76, 30, 0}, {-38, 72, 0},  {38, 72, 0},
-                                               {-108, 80, 0}, {108, 80, 0}, {0, 118, 0}, {-72, 122, 0}, {72, 122, 0}, {-138, 36, 0}, {138, 36, 0}, {-36, 160, 0}, {36, 160, 0}, {0, 62, 0}};
+    graphic.localPositionCompareToStageList = {{0, 8, 0},     {-76, 30, 0}, {76, 30, 0},   {-38, 72, 0},  {38, 72, 0},
+                                               {-108, 80, 0}, {108, 80, 0}, {0, 118, 0},   {-72, 122, 0}, {72, 122, 0},
+                                               {-138, 36, 0}, {138, 36, 0}, {-36, 160, 0}, {36, 160, 0},  {0, 62, 0}};
 }
