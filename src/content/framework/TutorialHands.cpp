@@ -24,6 +24,19 @@ constexpr float kPressedScale = 0.9f;
 constexpr float kPressTime = 0.42f;
 constexpr float kReleaseTime = 0.36f;
 
+/// Turns a hand that points near the bottom or the right edge, so that it stays on the screen.
+class HandTurner final : public Component {
+public:
+    void HandleFrame() override {
+        constexpr Vector2 kRoomEnds{0.8f, 0.12f};
+        constexpr float kSideways = 70;
+        const Vector2 target = Object().Parent()->Rect().AnchorMin();
+        const float side = target.x > kRoomEnds.x ? -1 : 1;
+        Object().SetLocalScale({side, 1, 1});
+        Object().SetLocalAngle(target.y < kRoomEnds.y ? side * kSideways : 0);
+    }
+};
+
 void BuildRipple(SceneObject& root) {
     constexpr float kLife = 0.55f;
     root.Add<TutorialHandRipple>();
@@ -114,6 +127,7 @@ TutorialHandClickManager& AddPointingHand(TutorialProvider& provider) {
     SceneObject& root = AddGroup(provider.Object(), "PointingHand", Sized(0));
     AttachCanvas(root, TutorialOrder::kHand);
     SceneObject& hand = Instantiate(TappingHandTemplate(), &root).Object();
+    hand.Add<HandTurner>();
     hand.SetActive(false);
 
     auto& animator = root.Add<Animator>();

@@ -78,7 +78,7 @@ void AddMessageBox(TutorialProvider& provider) {
     holder.Add<CanvasGroup>();
 
     SceneObject& bubble = AddImage(holder, "ui/card-gold", Fill()).Object();
-    SceneObject& guide = AddImage(holder, "story/golnar", BottomLeft(150, 226, 246, 400)).Object();
+    SceneObject& guide = AddImage(holder, "story/golnar", BottomLeft(150, 232, 258, 420)).Object();
     Animate(holder, MessageEntrance(guide, bubble)).unscaledTime = true;
 
     Text& text = AddLabel(bubble, LocalizedText::kNoTerm, Fill(280, 44, 44, 30), TextStyles::kBody.Sized(46));

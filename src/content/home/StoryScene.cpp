@@ -43,7 +43,9 @@ struct StoryPanel {
 };
 
 StoryBoardPanelView& AddStoryPanel(SceneObject& page, const StoryPanel& story, float y, float side) {
-    SceneObject& root = AddGroup(page, story.name, Middle(0, y, kPanelSize.x, kPanelSize.y));
+    const Box place = Middle(0, y, kPanelSize.x, kPanelSize.y);
+    AddImage(page, "story/blank", place).Object().SetLocalAngle(side);
+    SceneObject& root = AddGroup(page, story.name, place);
     root.SetLocalAngle(side);
     SceneObject& window = AddImage(root, "ui/rounded", Fill()).Object();
     window.Add<Mask>();
@@ -78,9 +80,9 @@ StoryBoardPageView& PageTemplate(std::string_view name, std::vector<StoryPanel> 
 }
 
 Button& AddChoice(SceneObject& parent, const std::string& name, std::string_view picture, float x, Hue hue) {
-    Button& button = AddPictureButton(parent, name, "ui/card-gold", Middle(x, -120, 470, 700));
+    Button& button = AddPictureButton(parent, name, "ui/card-gold", Middle(x, -366, 470, 710));
     SceneObject& face = FaceOf(button).Object();
-    AddPrize(face, picture, Top(0, -260, 340));
+    AddPrize(face, picture, Top(0, -270, 370));
     SceneObject& plate = AddImage(face, HuedSprite("button", hue), Bottom(0, 120, 410, 160)).Object();
     AddLabel(plate, "Story/" + name, Fill(28, 30, 28, 10), TextStyles::On(hue, 54));
     return button;
@@ -88,16 +90,17 @@ Button& AddChoice(SceneObject& parent, const std::string& name, std::string_view
 
 void BuildHelpQuestion(SceneObject& root) {
     root.Rect().Stretch();
-    AddShade(root, Theme::kShade.WithAlpha(0.4f));
+    AddShade(root, Color::Clear());
     SceneObject& stage = AddGroup(root, "Question");
     AttachPopAnimator(root, stage);
-    AddImage(stage, "story/golnar-surprised", Middle(-340, 470, 320, 520).Mirrored());
-    AddLabel(AddImage(stage, "ui/bubble", Middle(160, 470, 660, 300).Mirrored()).Object(), "Story/Question", Fill(44),
-             TextStyles::kBody.Sized(56));
+    AddRays(stage, Middle(0, 260, 900), Theme::kTurquoise);
+    AddImage(stage, "story/golnar-surprised", Middle(0, 250, 420, 682));
+    AddImage(stage, "ui/panel-blue", Middle(0, -370, 1060, 820));
+    SetStyle(AddSpeechBubble(stage, "Story/Question", Middle(0, 700, 860, 190)), TextStyles::kBody.Sized(64));
 
     auto& question = root.Add<StoryBoardSelection_S01>();
-    question.leftButton = AddChoice(stage, "HelpPesteh", "story/puppy-sad", -255, Hue::Green);
-    question.rightButton = AddChoice(stage, "VisitGarden", "story/pavilion", 255, Hue::Blue);
+    question.leftButton = AddChoice(stage, "HelpPesteh", "story/puppy-sad", -240, Hue::Green);
+    question.rightButton = AddChoice(stage, "VisitGarden", "story/pavilion", 240, Hue::Blue);
     question.mainCanvas = AttachCanvas(root, CanvasOrder::kStory);
     question.storyBoardSo = Stories();
     question.startScene = SceneValue(SceneNames::kStartUp);

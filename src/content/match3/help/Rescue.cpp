@@ -54,6 +54,18 @@ Clip Delivery(const Rescue::Task& task, Vector2 start) {
         .Append(*task.use);
 }
 
+ParticleSettings Halo() {
+    return {.sprites = {"ui/rays"},
+            .bursts = {{1}},
+            .lifetime = 1.1f,
+            .size = 8,
+            .spin = 30,
+            .color = Theme::kGold,
+            .sizeOverLifetime = AnimationCurve{{0, 0.3f}, {0.2f, 1}},
+            .colorOverLifetime = Gradient::FadeOut(0.7f),
+            .playOnEnable = false};
+}
+
 ParticleSettings RisingHearts() {
     return {.sprites = {"ui/icons/heart"},
             .duration = 1.6f,
@@ -159,6 +171,7 @@ TargetItemDisplayerBase& Rescue::AddWonItem(const Task& task, bool isUncovered) 
     item->dropScaleCurve = {{0, 0.2f}, {0.7f, 1.35f}, {0.9f, 1}};
     item->centerPopCurve = {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}};
     item->popPs = AddParticles(root, StarBurst(3.2f, 24), BoardOrder::kOnTop - 1);
+    AddParticles(item->popPs->Object(), Halo(), BoardOrder::kOnTop - 1);
     item->animateFinishAudio = Sound("reward/reveal");
     return *item;
 }

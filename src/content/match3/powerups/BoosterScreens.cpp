@@ -111,7 +111,7 @@ void DimGarden(UiScreen& screen) {
 }
 
 SceneObject& AddPromptBanner(BoosterPromptScreen& screen, SceneObject& content) {
-    SceneObject& banner = AddGroup(content, "Banner", Top(0, -180, 1040, 320));
+    SceneObject& banner = AddGroup(content, "Banner", Top(0, -174, 1068, 336));
     AttachImage(banner, "ui/panel-blue");
     AddRays(banner, Left(180, 0, 300).Mirrored());
     screen.boosterIcon = AddImage(banner, "", Left(180, 0, 210).Mirrored());

@@ -30,7 +30,7 @@ struct CounterLayout {
     float fontSize;
 };
 
-constexpr CounterLayout kCompact{{128, 150}, Middle(0, 18, 116), Middle(14, -46, 110, 70), Middle(20, -34, 84), 58};
+constexpr CounterLayout kCompact{{128, 150}, Middle(0, 20, 112), Middle(10, -38, 110, 70), Middle(20, -30, 84), 56};
 constexpr CounterLayout kWide{{360, 150}, Middle(-110, 4, 132), Middle(70, 4, 210, 100), Middle(70, 4, 120), 80};
 
 constexpr float kMedallionSize = 310;
@@ -73,8 +73,8 @@ LevelTargetDisplayer& CounterTemplate(GoalCounters kind) {
 }
 
 LevelTargetDisplayerManager& AddCounters(SceneObject& panel, GoalCounters kind) {
-    const float endMargin = kind == GoalCounters::Compact ? kPortraitSize.x - 24 : 44;
-    SceneObject& card = AddCard(panel, "Goals", Fill(296, 48, endMargin, 32).Mirrored());
+    const float endMargin = kind == GoalCounters::Compact ? kPortraitSize.x - 12 : 44;
+    SceneObject& card = AddCard(panel, "Goals", Fill(286, 44, endMargin, 30).Mirrored());
     auto& counters = card.Add<LevelTargetDisplayerManager>();
     counters.displayerTemplate = CounterTemplate(kind);
     counters.displayerParent = AddRow(card, "Counters", Fill(0, 8, 0, 0), 0);
@@ -90,12 +90,16 @@ bool IsShortOfMoves(const Match3Runner& board) {
     return board.HasGeneratedGrid() && !board.IsFinishing() && board.CurrentLimit() <= kFewMoves;
 }
 
-/// Golnar looks on, and worries when the moves run low.
+/// Golnar looks on. She worries when the moves run low, and cheers from the moment that the goals are met.
 void AddOnlooker(SceneObject& panel, Match3Runner& board) {
-    const Box place = Right(-110, 16, kPortraitSize.x, kPortraitSize.y);
+    const Box place = Right(-120, 16, kPortraitSize.x, kPortraitSize.y);
     Image& portrait = AddImage(panel, "story/portrait_glad", place.Mirrored());
-    board.CurrentLimitChanged.Add(portrait, [&portrait, &board] {
-        portrait.sprite = Sprite::Named(IsShortOfMoves(board) ? "story/portrait_surprised" : "story/portrait_glad");
+    const Ref<Sprite> cheering = Sprite::Named("story/portrait_cheering");
+    board.TargetsCompleted.Add(portrait, [&portrait, cheering] { portrait.sprite = cheering; });
+    board.CurrentLimitChanged.Add(portrait, [&portrait, &board, cheering] {
+        if (portrait.sprite != cheering) {
+            portrait.sprite = Sprite::Named(IsShortOfMoves(board) ? "story/portrait_surprised" : "story/portrait_glad");
+        }
     });
 }
 
@@ -112,13 +116,15 @@ void ReactToMoves(SceneObject& medallion, Match3Runner& board) {
 
 GoalPanel AddGoalPanel(SceneObject& canvas, Box box, Match3Runner& board, GoalCounters kind) {
     SceneObject& root = AddGroup(canvas, "GoalPanel", box);
-    Image& panel = AttachImage(root, "level/hud/panel_normal");
+    // Its ends hide behind the medallion and the portrait.
+    const Box bar = Fill(110, 0, kind == GoalCounters::Compact ? 80 : 0, 0);
+    Image& panel = AddImage(root, "level/hud/panel_normal", bar.Mirrored());
     LevelTargetDisplayerManager& counters = AddCounters(root, kind);
     if (kind == GoalCounters::Compact) {
         AddOnlooker(root, board);
     }
 
-    SceneObject& medallion = AddGroup(root, "Medallion", Left(155, 8, kMedallionSize).Mirrored());
+    SceneObject& medallion = AddGroup(root, "Medallion", Left(146, 8, kMedallionSize).Mirrored());
     Image& star = AttachImage(medallion, "level/hud/medallion_normal");
     Text& moves = AddText(medallion, "Moves", "", Middle(0, 18, 170, 130), TextStyles::kTitle.Sized(108));
     AddLabel(medallion, "Level/Moves", Middle(0, -52, 130, 48), {34, Theme::kSunlight});

@@ -48,7 +48,7 @@ using DrelkAssets::UiScreenSystem::UiScreen;
 namespace {
 
 void AddLevelPlate(SceneObject& panel) {
-    SceneObject& plate = AddImage(panel, "ui/pill-dark", Bottom(37, 8, 280, 56).Mirrored()).Object();
+    SceneObject& plate = AddImage(panel, "ui/pill-dark", Bottom(0, 6, 280, 56)).Object();
     Text& label = AddLabel(plate, "Level/Number", Fill(20, 2, 20, 0), {36, Color::White()});
     ParametersOf(label).Set("LEVEL", LevelHolder().GetLevelNum(), LocalizationParameters::Refresh::Later);
 }

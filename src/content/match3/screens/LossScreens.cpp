@@ -52,32 +52,36 @@ SceneObject& AddScreenRoot(SceneObject& canvas, std::string name) {
     return AttachCanvas(AddGroup(canvas, std::move(name)), CanvasOrder::kMenu).Object();
 }
 
-Clip BandSweep(SceneObject& band, SceneObject& label, std::string_view sound) {
+Clip BandSweep(SceneObject& band, SceneObject& label, SceneObject& onlooker, std::string_view sound) {
     constexpr float kLeaving = 1.3f;
     constexpr float kGone = 1.5f;
     return Clip("Sweep")
         .At(0, Sound(sound), &ScriptableAudio::Play)
         .On(band)
         .ScaleY({{0, 0}, {0.25f, 1, Ease::OutBack}, {kLeaving, 1}, {kGone, 0, Ease::In}})
+        .On(onlooker)
+        .Scale({{0.15f, 0}, {0.45f, 1, Ease::OutBack}, {kLeaving - 0.15f, 1}, {kLeaving + 0.05f, 0, Ease::In}})
         .On(label)
         .MoveByX({{0.1f, 1300}, {0.45f, 0, Ease::OutBack}, {kLeaving - 0.1f, 0}, {kGone, -1300, Ease::In}});
 }
 
-/// Sweeps across the screen with a few words on it, and hides itself.
+/// Sweeps across the screen with a few words on it and someone looking over it, and hides itself.
 struct Band {
     UiScreen& screen;
     Image& cloth;
     Text& label;
 };
 
-Band AddBand(SceneObject& canvas, const std::string& name, std::string_view sound) {
+Band AddBand(SceneObject& canvas, const std::string& name, std::string_view picture, std::string_view sound) {
     SceneObject& root = AddScreenRoot(canvas, name);
     SceneObject& content = AddGroup(root, "Content");
-    AddShade(content, Theme::kShade.WithAlpha(0.4f));
+    AddShade(content, Theme::kShade.WithAlpha(0.6f));
+    SceneObject& onlooker = AddGroup(content, "Onlooker", Sized(0));
+    AddImage(onlooker, picture, Middle(0, 300, 460, 640));
     Image& cloth = AddImage(content, "level/screens/band_normal", Across(0.5f, 0, 300, -20));
     Text& label = AddLabel(content, "Level/" + name, Middle(0, 6, 960, 170), TextStyles::kTitle.Sized(104));
     UiScreen& screen = AttachScreen(root, content);
-    Animate(content, BandSweep(cloth.Object(), label.Object(), sound).AtEnd(screen, &UiScreen::Hide));
+    Animate(content, BandSweep(cloth.Object(), label.Object(), onlooker, sound).AtEnd(screen, &UiScreen::Hide));
     return {screen, cloth, label};
 }
 
@@ -185,7 +189,7 @@ void OfferWhileUndecided(Button& button, Match3Runner& board) {
 }  // namespace
 
 UiScreen& AddOutOfMovesBand(SceneObject& canvas, bool followsDifficulty) {
-    const Band band = AddBand(canvas, "OutOfMoves", "level/out_of_moves");
+    const Band band = AddBand(canvas, "OutOfMoves", "story/golnar-surprised", "level/out_of_moves");
     if (followsDifficulty) {
         DressOutOfMovesBand(band.screen.Object(), band.cloth, band.label);
     }
@@ -193,7 +197,7 @@ UiScreen& AddOutOfMovesBand(SceneObject& canvas, bool followsDifficulty) {
 }
 
 UiScreen& AddDefeatBand(SceneObject& canvas) {
-    const Band band = AddBand(canvas, "Defeat", "level/lose");
+    const Band band = AddBand(canvas, "Defeat", "story/puppy-sad", "level/lose");
     DressOutOfMovesBand(band.screen.Object(), band.cloth, band.label);
     return band.screen;
 }
