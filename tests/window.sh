@@ -14,6 +14,10 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 cd "$scratch"
 
+# SDL asks D-Bus for a desktop to talk to, and D-Bus never frees one of the buffers of that search.
+echo "leak:libdbus-1.so" >leaks
+export LSAN_OPTIONS="suppressions=$scratch/leaks:print_suppressions=0"
+
 fail() {
     echo "FAILED: $*" >&2
     exit 1
