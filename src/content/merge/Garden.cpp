@@ -60,7 +60,7 @@ using namespace Widgets;
 namespace {
 
 /// At first the camera shows the first bed with the pool and the pavilion above it.
-constexpr Vector2 kStartFocus{0, 190};
+constexpr Vector2 kStartFocus{0, 225};
 constexpr float kStartZoom = 830;
 constexpr float kClosestZoom = 620;
 constexpr float kFarthestZoom = 1300;

@@ -53,7 +53,7 @@ struct Prop {
 // clang-format off
 constexpr Prop kPairedProps[] = {
     // Round the pavilion.
-    {"orange-tree", {335, 585}, 0.85f}, {"cypress", {368, 790}, 0.9f},   {"blossom-tree", {255, 830}, 0.9f},
+    {"orange-tree", {325, 585}, 0.9f}, {"cypress", {368, 790}, 0.9f},   {"blossom-tree", {255, 830}, 0.9f},
     {"cypress", {120, 930}, 0.85f},     {"orange-tree", {330, 1010}},    {"pomegranate-tree", {190, 1060}},
     {"cypress", {50, 1100}},            {"geranium", {118, 524}, 0.65f}, {"rose-bush", {228, 540}, 0.7f},
     // Along the northern channel and the wall.
@@ -164,7 +164,7 @@ void AddStandingThings(SceneObject& scenery) {
     constexpr float kWallHeight = 170;
     const float wallFoot = kCourt.Max().y - 30;
     std::vector<Prop> props = Orchard();
-    props.push_back({"pavilion", {0, 562}});
+    props.push_back({"pavilion", {0, 556}, 0.86f});
     for (const Prop& prop : kPairedProps) {
         props.push_back(prop);
         props.push_back({prop.sprite, {-prop.foot.x, prop.foot.y}, prop.scale});
