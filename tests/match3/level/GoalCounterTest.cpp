@@ -76,7 +76,8 @@ TEST_F(GoalCounterTest, ThePanelWearsTheThemeOfTheDifficulty) {
     for (const auto& [difficulty, look] : cases) {
         Play("r g", "difficulty = " + difficulty);
         StepFrames(2);
-        EXPECT_EQ(panel->Get<Image>().sprite, Sprite::Named("level/hud/panel_" + look)) << difficulty;
+        EXPECT_EQ(panel->FindChild("panel_normal")->Get<Image>().sprite, Sprite::Named("level/hud/panel_" + look))
+            << difficulty;
         Restart();
     }
 }
