@@ -14,6 +14,7 @@
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Script.hpp"
 #include "services/saved/SavedValues.hpp"
+#include "services/wallet/HeartCalculatorScriptable.hpp"
 
 #include <fmt/format.h>
 
@@ -139,7 +140,8 @@ bool Journey::FollowGardenLesson() {
 }
 
 bool Journey::AnswerScreen() {
-    if (FindControl("BuyHearts")) {
+    // Once a heart has grown back, the menu is closed like any other.
+    if (FindControl("BuyHearts") && !Hearts().HasHeart()) {
         news_.emplace_back("(waited for hearts)");
         Rest(TimeSpan::FromHours(2));
         return true;
