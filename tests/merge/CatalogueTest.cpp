@@ -3,6 +3,7 @@
 #include "merge/bubbles/MergeBubbleClass.hpp"
 #include "merge/bubbles/MergeBubbleEnum.hpp"
 #include "merge/catalogue/ChestHolderScriptable.hpp"
+#include "merge/catalogue/MergeItemHolderClass.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "merge/catalogue/MergeItemInfoClass.hpp"
 #include "platform/core/AnimationCurve.hpp"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,18 @@ TEST_F(CatalogueTest, SavesKeepTheirForm) {
     EXPECT_FALSE(MergeCatalogue().HasCollectionGift_OneWorldItems(2));
     MergeCatalogue().GetItemPack(item.type)->SetRewardCollected(item.level);
     EXPECT_FALSE(MergeCatalogue().HasCollectionGift_AllItems());
+}
+
+TEST_F(CatalogueTest, EveryLevelHasAKeyOfItsOwnAndOnlyChainsThatMergeHaveMoreThanOne) {
+    std::set<std::string> keys;
+    for (const MergeItemHolderClass& chain : MergeCatalogue().GetMergeItems()) {
+        for (int level = 1; level <= chain.MaxLevel(); ++level) {
+            EXPECT_TRUE(keys.insert(chain.ItemUnlockKey(level)).second) << chain.ItemUnlockKey(level);
+        }
+        // Three chests side by side would otherwise merge, for the merge rule looks only at levels.
+        const bool opensOnATap = chain.type == MergeItemEnum::Chest1 || chain.type == MergeItemEnum::GemBag1;
+        EXPECT_EQ(chain.MaxLevel() == 1, opensOnATap) << ToString(chain.type);
+    }
 }
 
 TEST_F(CatalogueTest, PricesSurviveLevelsAndListsThatDoNotFit) {

@@ -124,6 +124,27 @@ TEST_F(GardenAreasTest, TheLayoutPassesTheAuthoringChecksAndMatchesWhatTheyDeriv
               Cell(4, 2).Object().Position());
 }
 
+TEST_F(GardenAreasTest, EveryLockHoldsAnItemThatWaitsForIt) {
+    int locks = 0;
+    for (const BedPlan& bed : GardenBeds()) {
+        for (const char* row : bed.rows) {
+            for (const std::string& word : Strings::Words(row)) {
+                if (word == ".") {
+                    continue;
+                }
+                ++locks;
+                // A full box pays out and leaves by itself, even from behind a lock.
+                const MergeItemInfoClass item = MergeItemNamed(word);
+                EXPECT_FALSE(item.type == MergeItemEnum::PowerupBox && MergeCatalogue().IsItemMax(item))
+                    << bed.key << " " << word;
+            }
+        }
+        if (&bed == &GardenBeds().front()) {
+            EXPECT_GT(locks, 0) << "the first bed has nothing for the first stars to open";
+        }
+    }
+}
+
 TEST_F(GardenAreasTest, HintsLookOnlyAtMovableItemsOnTheScreen) {
     Open({"n6 n6 n6 t1 n1 t1", "n1 t2 n1 n1 .. .."});
     auto& view = Spawn<ViewScreenGridCellsHandler>();

@@ -7,6 +7,7 @@
 #include "merge/board/MergeGridSettingPref.hpp"
 #include "merge/items/ItemStateEnum.hpp"
 #include "merge/touch/MergeGridTouchHelper_Map.hpp"
+#include "merge/touch/MergeGridTouchHelper_Map_AutoRun.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/animation/Clip.hpp"
@@ -126,6 +127,25 @@ TEST_F(GardenTouchTest, TheMapFollowsOneFingerWithinItsBoundsEvenAfterAResize) {
 
     MoveTo(from + Vector2(5000, 0));
     EXPECT_EQ(Map().targetPos().x, Map().moveXY_min.x);
+}
+
+TEST_F(GardenTouchTest, FingersWaitForTheCameraToFinishItsFlight) {
+    Open();
+    auto& autoRun = *Scenes::Find<MergeGridTouchHelper_Map_AutoRun>();
+    const Vector2 from = At(2, 4);
+    autoRun.FocusToWorld(0, -720, Map().zoomMax, /*instant=*/false);
+    Press(from);
+    MoveTo(from + Vector2(0, -300));
+    StepSeconds(autoRun.focusDuration);
+    Release();
+    Settle();
+    const Vector3 arrival = Camera::Main()->Object().Position();
+    EXPECT_NEAR(arrival.y, -720, 60);
+    EXPECT_FALSE(Map().BlockInput());
+
+    Drag(from, from + Vector2(0, -300));
+    Settle();
+    EXPECT_GT(Camera::Main()->Object().Position().y, arrival.y + 100);
 }
 
 TEST_F(GardenTouchTest, ASecondFingerDropsNothingAndZooms) {
