@@ -9,6 +9,7 @@
 #include "match3/obstacles/HoneyPot.hpp"
 #include "match3/obstacles/IceSculpture.hpp"
 #include "match3/obstacles/Shelf.hpp"
+#include "match3/obstacles/SingleHitItems.hpp"
 #include "match3/obstacles/WoodGrinder.hpp"
 #include "match3/obstacles/ZapBomb.hpp"
 #include "match3/presentation/obstacles/CupboardGraphic.hpp"
@@ -81,6 +82,13 @@ TEST_F(ObstacleTest, AMatchDoesNotReachThoseThatItHasJustTakenOffTheBoard) {
     Settle();
     EXPECT_EQ(Goal().CurrentValue(), 7);
     EXPECT_TRUE(Scenes::FindAll<Shelf>().empty());
+
+    // The corner of the match touches the teapot from above and from the left.
+    Play("r r  r\nr TP g\nr b  g", "goal = teapot\ngoal = red 1");
+    Record(Teapot::Exploded_Static, 'x');
+    StepFrames();
+    EXPECT_EQ(events, "x");
+    EXPECT_TRUE(Goal().IsCompleted());
 }
 
 TEST_F(ObstacleTest, CauldronsThrowWhatTheLevelNeedsAndThenStop) {
