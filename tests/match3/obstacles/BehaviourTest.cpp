@@ -9,6 +9,7 @@
 #include "match3/obstacles/HoneyPot.hpp"
 #include "match3/obstacles/IceSculpture.hpp"
 #include "match3/obstacles/Shelf.hpp"
+#include "match3/obstacles/SingleHitItems.hpp"
 #include "match3/obstacles/WoodGrinder.hpp"
 #include "match3/obstacles/ZapBomb.hpp"
 #include "match3/presentation/obstacles/CupboardGraphic.hpp"
@@ -81,6 +82,13 @@ TEST_F(ObstacleTest, AMatchDoesNotReachThoseThatItHasJustTakenOffTheBoard) {
     Settle();
     EXPECT_EQ(Goal().CurrentValue(), 7);
     EXPECT_TRUE(Scenes::FindAll<Shelf>().empty());
+
+    // The corner of the match touches the teapot from above and from the left.
+    Play("r r  r\nr TP g\nr b  g", "goal = teapot\ngoal = red 1");
+    Record(Teapot::Exploded_Static, 'x');
+    StepFrames();
+    EXPECT_EQ(events, "x");
+    EXPECT_TRUE(Goal().IsCompleted());
 }
 
 TEST_F(ObstacleTest, CauldronsThrowWhatTheLevelNeedsAndThenStop) {
@@ -258,6 +266,29 @@ TEST_F(ObstacleTest, AGrinderClaimsEmptyCellsAndFreesThemFromTheFarEnd) {
     StepSeconds(2.5f);
     EXPECT_EQ(Goal().CurrentValue(), 1);
     EXPECT_NE(Cell(0, 0).ItemType(), ItemTypeEnum::WoodGrinder);
+}
+
+TEST_F(ObstacleTest, AGrinderLetsGoOfACellOnceItsLogRoundsBelowIt) {
+    Play("_ _ WG> _ _ _ _ _");
+    const auto& grinder = ItemAt<WoodGrinder>(2, 0);
+    HitTimes(3, 2, 0);
+    std::vector<float> lengthsAtRelease;
+    for (int claimed = 5; grinder.IsUpdatingLength();) {
+        StepFrames();
+        const int now = static_cast<int>(std::ranges::count_if(
+            Runner().Grid().Cells(), [](const auto& cell) { return cell->ItemType() == ItemTypeEnum::WoodGrinder; }));
+        if (now - 1 < claimed) {
+            lengthsAtRelease.push_back(grinder.Length());
+            claimed = now - 1;
+        }
+    }
+    ASSERT_EQ(lengthsAtRelease.size(), 3U);
+    EXPECT_GT(lengthsAtRelease[0], 4.4f) << "4.5 rounds to 4";
+    EXPECT_LE(lengthsAtRelease[0], 4.5f);
+    EXPECT_LT(lengthsAtRelease[1], 3.5f) << "3.5 rounds to 4";
+    EXPECT_GT(lengthsAtRelease[1], 3.4f);
+    EXPECT_LE(lengthsAtRelease[2], 2.5f);
+    EXPECT_EQ(grinder.Length(), 2);
 }
 
 TEST_F(ObstacleTest, CurtainsOfOneColourOpenInTheOrderOfTheirIds) {

@@ -185,6 +185,27 @@ TEST_F(DamageTest, EventsComeInTheOrderThatGraphicsAndGoalsRelyOn) {
     EXPECT_EQ(events, "uS");
 }
 
+TEST_F(DamageTest, FloorLayersTellTheirBordersBeforeTheirGoals) {
+    Play("r g\n[floor]\nH I2");
+    Record(dynamic_cast<Honey&>(*Cell(0, 0).Underlay()).Exploded, 'e');
+    Record(Honey::Clearing, 'c');
+    Record(Honey::GridCellSet, 's');
+    Record(Honey::Cleared, 'C');
+    Hit(0, 0);
+    EXPECT_EQ(std::exchange(events, ""), "ecsC");
+
+    auto& ice = dynamic_cast<Ice&>(*Cell(1, 0).Underlay());
+    Record(ice.CountChanged, 'n');
+    Record(Ice::CountChanged_Static, 'N');
+    Record(ice.Exploded, 'e');
+    Record(Ice::GridCellSet, 's');
+    Record(Ice::Cleared, 'C');
+    Hit(1, 0);
+    StepFrames();
+    Hit(1, 0);
+    EXPECT_EQ(events, "nNenNesC");
+}
+
 TEST_F(DamageTest, ATapWobblesAnObstacleAndCostsNoMove) {
     Play("B2");
     Record(ItemAt<Block>(0, 0).Clicked, 'c');
