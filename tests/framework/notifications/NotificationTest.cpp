@@ -91,3 +91,18 @@ TEST_F(NotificationTest, QuittingLeavesOneSetOfReminders) {
     EXPECT_EQ(std::ranges::count(sinceLastCancel, '\n'), 4);
     EXPECT_THAT(sinceLastCancel, testing::HasSubstr(R"("title":"C")"));
 }
+
+TEST_F(NotificationTest, ATestBuildCountsHoursAsSecondsAndKeepsWhatOpenedTheGame) {
+    NotificationCenter::Current().launchIntentData = "chest";
+    AddReminders({24, 48, 72});
+    EXPECT_EQ(NotificationManager::LastNotificationData(), "chest");
+
+    NotificationManager& manager = *NotificationManager::Instance;
+    manager.testMode = true;
+    const DateTime now = DateTime::Now();
+    manager.ScheduleNotification("Soon", "", now + TimeSpan(24, 59, 0));
+    ASSERT_EQ(NotificationCenter::Current().Pending().size(), 1);
+    const LocalNotification& reminder = NotificationCenter::Current().Pending().front();
+    EXPECT_EQ(reminder.fireTime, now.AddSeconds(24)) << "the part of an hour is dropped";
+    EXPECT_EQ(reminder.intentData, std::nullopt);
+}
