@@ -136,6 +136,20 @@ TEST_F(GraphicsTest, AnArcReachesItsTargetAndIsWholeAgainWhenPooledInMidFade) {
     EXPECT_EQ(strand.startColor.a, 1);
 }
 
+TEST_F(GraphicsTest, AnArcWithoutSpeedStrikesAtOnceRatherThanNever) {
+    Play("r y g");
+    ElectricityController& arc = FxManager::Provider().colorClearerElectricityArcTemplate->Create(
+        Cell(0, 0).Object(), Cell(2, 0).Object(), Match3::ColorUtility::RED);
+    arc.StopAllRoutines();
+    arc.arcSpeed = 0;
+    EXPECT_EQ(arc.GetArcReachDuration(Cell(0, 0).Position(), Cell(2, 0).Position()), 0);
+
+    arc.Shoot(Cell(2, 0).Object());
+    StepFrames(2);
+    EXPECT_LT(glm::distance(arc.lines.front().line->positions.front(), Cell(2, 0).Position()), 1e-3f);
+    EXPECT_TRUE(StepUntil([&] { return !arc.Object().IsActiveSelf(); }));
+}
+
 TEST_F(GraphicsTest, TheBackgroundGoesByDifficultyThenByPalette) {
     using enum LevelData::DifficultyEnum;
     const auto picture = [] { return Ref<Sprite>(Assets::Create<Sprite>()); };
