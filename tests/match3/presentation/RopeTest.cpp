@@ -71,6 +71,36 @@ TEST_F(Ropes, CollidersKeepTheNodesOut) {
     }
 }
 
+TEST_F(Ropes, AStretchedColliderPushesANodeOutOfItsNearestSide) {
+    auto& box = Spawn<BoxCollider2D>();
+    box.Object().SetLocalScale({4, 1, 1});
+    auto& ball = Spawn<CircleCollider2D>();
+    ball.Object().SetLocalScale({4, 1, 1});
+    Rope::CollisionInfo boxRecord;
+    boxRecord.Capture(box);
+    Rope::CollisionInfo ballRecord;
+    ballRecord.Capture(ball);
+
+    // Depths are weighed in the world: nearer its end than its side in its own units, a node may still leave a long
+    // box by the side.
+    const struct {
+        const Rope::CollisionInfo& record;
+        Vector2 node;
+        Vector2 pushedTo;
+    } kCases[] = {
+        {boxRecord, {1.8f, 0}, {2, 0}},
+        {boxRecord, {1.4f, 0.1f}, {1.4f, 0.5f}},
+        {boxRecord, {-1.8f, -0.2f}, {-2, -0.2f}},
+        {boxRecord, {2, 0.1f}, {2, 0.1f}},
+        {boxRecord, {3, 0}, {3, 0}},
+        {ballRecord, {-1, 0}, {-2, 0}},
+        {ballRecord, {0, 2.5f}, {0, 2.5f}},
+    };
+    for (const auto& [record, node, pushedTo] : kCases) {
+        EXPECT_LT(glm::distance(record.PushOut(node), pushedTo), 1e-5f) << node.x << ", " << node.y;
+    }
+}
+
 TEST_F(Ropes, ALineFollowsTheNodesOfEachNewLayout) {
     const auto& line = rope.Object().Add<LineRenderer>();
     rope.Object().Add<Rope::RopeRenderer_LineRenderer>();
