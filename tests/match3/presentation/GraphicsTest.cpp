@@ -6,6 +6,8 @@
 #include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicHighlightManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicOnTopManager.hpp"
+#include "match3/presentation/obstacles/LayeredBlockGraphics.hpp"
+#include "match3/presentation/obstacles/StagedGraphics.hpp"
 #include "match3/presentation/powerups/ElectricityController.hpp"
 #include "match3/presentation/powerups/PowerupGraphics.hpp"
 #include "match3/presentation/scenery/GameBackgroundManager.hpp"
@@ -148,6 +150,71 @@ TEST_F(GraphicsTest, AnArcWithoutSpeedStrikesAtOnceRatherThanNever) {
     StepFrames(2);
     EXPECT_LT(glm::distance(arc.lines.front().line->positions.front(), Cell(2, 0).Position()), 1e-3f);
     EXPECT_TRUE(StepUntil([&] { return !arc.Object().IsActiveSelf(); }));
+}
+
+/// `#` for each object that shows, `.` for each that does not.
+std::string Shown(const ByCount::Objects& objects) {
+    std::string shown;
+    for (const Ref<SceneObject>& object : objects) {
+        shown += object->IsActiveSelf() ? '#' : '.';
+    }
+    return shown;
+}
+
+/// Which of its sprites a staged obstacle shows.
+template <class T>
+std::ptrdiff_t Stage(const StagedGraphic<T>& graphic) {
+    return std::ranges::find(graphic.sprites, graphic.spriteRenderer->sprite) - graphic.sprites.begin();
+}
+
+template <class TGraphic>
+const TGraphic& GraphicIn(const Match3::GridCell& cell) {
+    return *cell.Item()->GetSceneObject().FindInChildren<TGraphic>();
+}
+
+TEST_F(GraphicsTest, EachCountOfAnObstacleHasAPictureOfItsOwn) {
+    Play(R"(B4 ST3 EG VA HP CL IS + SA +
+            r  y   g  b  p  r  +  + +  +
+            y  g   b  p  r  y  g  b p  r)");
+    StepFrames();
+    const auto& block = GraphicIn<BlockGraphic>(Cell(0, 0));
+    const auto& statue = GraphicIn<StoneStatueGraphic>(Cell(1, 0));
+    const auto& egg = GraphicIn<EggGraphic>(Cell(2, 0));
+    const auto& vase = GraphicIn<VaseGraphic>(Cell(3, 0));
+    const auto& pot = GraphicIn<HoneyPotGraphic>(Cell(4, 0));
+    const auto& clay = GraphicIn<ClayGraphic>(Cell(5, 0));
+    const auto& sculpture = GraphicIn<IceSculptureGraphic>(Cell(6, 0));
+    const auto& safe = GraphicIn<SafeGraphic>(Cell(8, 0));
+
+    // Blocks and statues add a layer for each hit that is left; eggs, vases and pots have one picture for each count.
+    const struct {
+        std::string_view block, statue, egg, vase, pot;
+        std::ptrdiff_t stage;
+    } kAfterHits[] = {
+        {"####", "###", "..#", ".#", ".#", 4}, {"###.", "##.", ".#.", "#.", "#.", 3},
+        {"##..", "#..", "#..", "#.", "#.", 2}, {"#...", "#..", "#..", "#.", "#.", 1},
+        {"#...", "#..", "#..", "#.", "#.", 0},
+    };
+    for (int hits = 0; hits < std::ssize(kAfterHits); ++hits) {
+        SCOPED_TRACE(fmt::format("after {} hits", hits));
+        const auto& expected = kAfterHits[hits];
+        EXPECT_EQ(Shown(block.graphics), expected.block);
+        EXPECT_EQ(Shown(statue.graphics), expected.statue);
+        EXPECT_EQ(Shown(egg.graphics), expected.egg);
+        EXPECT_EQ(Shown(vase.graphics), expected.vase);
+        EXPECT_EQ(Shown(pot.graphics), expected.pot);
+        EXPECT_EQ(Stage(clay), expected.stage);
+        EXPECT_EQ(Stage(sculpture), expected.stage);
+        EXPECT_EQ(Stage(safe), expected.stage);
+
+        // Each is hit until it has one hit left.
+        for (const auto [x, most] : {std::pair(0, 3), {1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 4}, {6, 4}, {8, 4}}) {
+            if (hits < most) {
+                Hit(x, 0);
+            }
+        }
+        StepFrames();
+    }
 }
 
 TEST_F(GraphicsTest, TheBackgroundGoesByDifficultyThenByPalette) {
