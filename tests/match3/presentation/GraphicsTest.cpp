@@ -2,6 +2,7 @@
 #include "framework/pools/PooledParticleSystem.hpp"
 #include "match3/engine/effects/FxManager.hpp"
 #include "match3/powerups/LineClearer.hpp"
+#include "match3/powerups/combos/PowerupCombo_ColorOther.hpp"
 #include "match3/presentation/graphics/DotGraphic.hpp"
 #include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicHighlightManager.hpp"
@@ -82,6 +83,27 @@ TEST_F(GraphicsTest, APieceThatFliesToAGoalDoesNotBurst) {
     EXPECT_TRUE(Scenes::FindAll<PooledParticleSystem>().empty());
     Hit(0, 0);
     EXPECT_EQ(Scenes::FindAll<PooledParticleSystem>().size(), 2U);
+}
+
+TEST_F(GraphicsTest, APieceBurstsAccordingToWhatClearedIt) {
+    Play("r *");
+    Dot& dot = ItemAt<Dot>(0, 0);
+    auto& bomb = ItemAt<AreaClearer>(1, 0);
+    PowerupCombo_ColorArea combo(/*isColorFirst=*/true);
+    struct Hammer final : Referent, IGridAttacker {
+    } hammer;
+
+    // Its colour's burst, and a flash but where a powerup covers the board with effects of its own.
+    const struct {
+        bool isMerge;
+        IGridAttacker* attacker;
+        std::size_t bursts;
+    } kCases[] = {{false, nullptr, 2}, {false, &hammer, 2}, {false, &bomb, 1}, {true, nullptr, 0}, {false, &combo, 0}};
+    for (const auto& [isMerge, attacker, bursts] : kCases) {
+        const std::size_t before = Scenes::FindAll<PooledParticleSystem>().size();
+        dot.Cleared.Raise(dot, isMerge, attacker);
+        EXPECT_EQ(Scenes::FindAll<PooledParticleSystem>().size() - before, bursts);
+    }
 }
 
 TEST_F(GraphicsTest, APowerupPooledInMidFlashComesBackPlain) {
