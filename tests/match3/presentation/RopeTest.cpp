@@ -28,6 +28,19 @@ TEST_F(Ropes, ALengthIsRoundedHalfToEven) {
     EXPECT_EQ(rope.TotalNodes(), 3);
 }
 
+TEST_F(Ropes, ASlowFrameSimulatesATenthOfASecondAndAnUndampedRopeKeepsNoSpeed) {
+    auto& loose = Spawn<Rope::Rope>();
+    loose.Initialize(0.2f);
+    const float top = loose.Nodes().front().position.y;
+
+    // Ten steps, each of gravity times the step squared: without damping nothing of the last step is kept.
+    constexpr float kTenSteps = 10 * 20 * 0.01f * 0.01f;
+    runtime->Step(1);
+    EXPECT_NEAR(top - loose.Nodes().front().position.y, kTenSteps, 1e-5f);
+    runtime->Step(1);
+    EXPECT_NEAR(top - loose.Nodes().front().position.y, 2 * kTenSteps, 1e-5f);
+}
+
 TEST_F(Ropes, ItSwingsWhenPushedAndComesToRestUnderItsMovingPin) {
     Rope::Push push({2, 0});
     push.duration = 0.2f;
