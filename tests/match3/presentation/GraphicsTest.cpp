@@ -2,10 +2,13 @@
 #include "framework/pools/PooledParticleSystem.hpp"
 #include "match3/engine/effects/FxManager.hpp"
 #include "match3/powerups/LineClearer.hpp"
+#include "match3/powerups/combos/PowerupCombo_ColorOther.hpp"
 #include "match3/presentation/graphics/DotGraphic.hpp"
 #include "match3/presentation/graphics/FlyingItemShadowManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicHighlightManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicOnTopManager.hpp"
+#include "match3/presentation/obstacles/LayeredBlockGraphics.hpp"
+#include "match3/presentation/obstacles/StagedGraphics.hpp"
 #include "match3/presentation/powerups/ElectricityController.hpp"
 #include "match3/presentation/powerups/PowerupGraphics.hpp"
 #include "match3/presentation/scenery/GameBackgroundManager.hpp"
@@ -82,6 +85,27 @@ TEST_F(GraphicsTest, APieceThatFliesToAGoalDoesNotBurst) {
     EXPECT_EQ(Scenes::FindAll<PooledParticleSystem>().size(), 2U);
 }
 
+TEST_F(GraphicsTest, APieceBurstsAccordingToWhatClearedIt) {
+    Play("r *");
+    Dot& dot = ItemAt<Dot>(0, 0);
+    auto& bomb = ItemAt<AreaClearer>(1, 0);
+    PowerupCombo_ColorArea combo(/*isColorFirst=*/true);
+    struct Hammer final : Referent, IGridAttacker {
+    } hammer;
+
+    // Its colour's burst, and a flash but where a powerup covers the board with effects of its own.
+    const struct {
+        bool isMerge;
+        IGridAttacker* attacker;
+        std::size_t bursts;
+    } kCases[] = {{false, nullptr, 2}, {false, &hammer, 2}, {false, &bomb, 1}, {true, nullptr, 0}, {false, &combo, 0}};
+    for (const auto& [isMerge, attacker, bursts] : kCases) {
+        const std::size_t before = Scenes::FindAll<PooledParticleSystem>().size();
+        dot.Cleared.Raise(dot, isMerge, attacker);
+        EXPECT_EQ(Scenes::FindAll<PooledParticleSystem>().size() - before, bursts);
+    }
+}
+
 TEST_F(GraphicsTest, APowerupPooledInMidFlashComesBackPlain) {
     Play("*");
     auto& bomb = ItemAt<PowerupItem>(0, 0);
@@ -134,6 +158,85 @@ TEST_F(GraphicsTest, AnArcReachesItsTargetAndIsWholeAgainWhenPooledInMidFade) {
     arc.Object().SetActive(false);
     EXPECT_EQ(strand.startWidth, width);
     EXPECT_EQ(strand.startColor.a, 1);
+}
+
+TEST_F(GraphicsTest, AnArcWithoutSpeedStrikesAtOnceRatherThanNever) {
+    Play("r y g");
+    ElectricityController& arc = FxManager::Provider().colorClearerElectricityArcTemplate->Create(
+        Cell(0, 0).Object(), Cell(2, 0).Object(), Match3::ColorUtility::RED);
+    arc.StopAllRoutines();
+    arc.arcSpeed = 0;
+    EXPECT_EQ(arc.GetArcReachDuration(Cell(0, 0).Position(), Cell(2, 0).Position()), 0);
+
+    arc.Shoot(Cell(2, 0).Object());
+    StepFrames(2);
+    EXPECT_LT(glm::distance(arc.lines.front().line->positions.front(), Cell(2, 0).Position()), 1e-3f);
+    EXPECT_TRUE(StepUntil([&] { return !arc.Object().IsActiveSelf(); }));
+}
+
+/// `#` for each object that shows, `.` for each that does not.
+std::string Shown(const ByCount::Objects& objects) {
+    std::string shown;
+    for (const Ref<SceneObject>& object : objects) {
+        shown += object->IsActiveSelf() ? '#' : '.';
+    }
+    return shown;
+}
+
+/// Which of its sprites a staged obstacle shows.
+template <class T>
+std::ptrdiff_t Stage(const StagedGraphic<T>& graphic) {
+    return std::ranges::find(graphic.sprites, graphic.spriteRenderer->sprite) - graphic.sprites.begin();
+}
+
+template <class TGraphic>
+const TGraphic& GraphicIn(const Match3::GridCell& cell) {
+    return *cell.Item()->GetSceneObject().FindInChildren<TGraphic>();
+}
+
+TEST_F(GraphicsTest, EachCountOfAnObstacleHasAPictureOfItsOwn) {
+    Play(R"(B4 ST3 EG VA HP CL IS + SA +
+            r  y   g  b  p  r  +  + +  +
+            y  g   b  p  r  y  g  b p  r)");
+    StepFrames();
+    const auto& block = GraphicIn<BlockGraphic>(Cell(0, 0));
+    const auto& statue = GraphicIn<StoneStatueGraphic>(Cell(1, 0));
+    const auto& egg = GraphicIn<EggGraphic>(Cell(2, 0));
+    const auto& vase = GraphicIn<VaseGraphic>(Cell(3, 0));
+    const auto& pot = GraphicIn<HoneyPotGraphic>(Cell(4, 0));
+    const auto& clay = GraphicIn<ClayGraphic>(Cell(5, 0));
+    const auto& sculpture = GraphicIn<IceSculptureGraphic>(Cell(6, 0));
+    const auto& safe = GraphicIn<SafeGraphic>(Cell(8, 0));
+
+    // Blocks and statues add a layer for each hit that is left; eggs, vases and pots have one picture for each count.
+    const struct {
+        std::string_view block, statue, egg, vase, pot;
+        std::ptrdiff_t stage;
+    } kAfterHits[] = {
+        {"####", "###", "..#", ".#", ".#", 4}, {"###.", "##.", ".#.", "#.", "#.", 3},
+        {"##..", "#..", "#..", "#.", "#.", 2}, {"#...", "#..", "#..", "#.", "#.", 1},
+        {"#...", "#..", "#..", "#.", "#.", 0},
+    };
+    for (int hits = 0; hits < std::ssize(kAfterHits); ++hits) {
+        SCOPED_TRACE(fmt::format("after {} hits", hits));
+        const auto& expected = kAfterHits[hits];
+        EXPECT_EQ(Shown(block.graphics), expected.block);
+        EXPECT_EQ(Shown(statue.graphics), expected.statue);
+        EXPECT_EQ(Shown(egg.graphics), expected.egg);
+        EXPECT_EQ(Shown(vase.graphics), expected.vase);
+        EXPECT_EQ(Shown(pot.graphics), expected.pot);
+        EXPECT_EQ(Stage(clay), expected.stage);
+        EXPECT_EQ(Stage(sculpture), expected.stage);
+        EXPECT_EQ(Stage(safe), expected.stage);
+
+        // Each is hit until it has one hit left.
+        for (const auto [x, most] : {std::pair(0, 3), {1, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 4}, {6, 4}, {8, 4}}) {
+            if (hits < most) {
+                Hit(x, 0);
+            }
+        }
+        StepFrames();
+    }
 }
 
 TEST_F(GraphicsTest, TheBackgroundGoesByDifficultyThenByPalette) {

@@ -28,6 +28,19 @@ TEST_F(Ropes, ALengthIsRoundedHalfToEven) {
     EXPECT_EQ(rope.TotalNodes(), 3);
 }
 
+TEST_F(Ropes, ASlowFrameSimulatesATenthOfASecondAndAnUndampedRopeKeepsNoSpeed) {
+    auto& loose = Spawn<Rope::Rope>();
+    loose.Initialize(0.2f);
+    const float top = loose.Nodes().front().position.y;
+
+    // Ten steps, each of gravity times the step squared: without damping nothing of the last step is kept.
+    constexpr float kTenSteps = 10 * 20 * 0.01f * 0.01f;
+    runtime->Step(1);
+    EXPECT_NEAR(top - loose.Nodes().front().position.y, kTenSteps, 1e-5f);
+    runtime->Step(1);
+    EXPECT_NEAR(top - loose.Nodes().front().position.y, 2 * kTenSteps, 1e-5f);
+}
+
 TEST_F(Ropes, ItSwingsWhenPushedAndComesToRestUnderItsMovingPin) {
     Rope::Push push({2, 0});
     push.duration = 0.2f;
@@ -68,6 +81,36 @@ TEST_F(Ropes, CollidersKeepTheNodesOut) {
     for (const Rope::VerletNode& node : rope.Nodes()) {
         EXPECT_GT(glm::distance(node.position, Vector2(-0.05f, -0.45f)), 0.199f);
         EXPECT_GT(node.position.y, -0.801f);
+    }
+}
+
+TEST_F(Ropes, AStretchedColliderPushesANodeOutOfItsNearestSide) {
+    auto& box = Spawn<BoxCollider2D>();
+    box.Object().SetLocalScale({4, 1, 1});
+    auto& ball = Spawn<CircleCollider2D>();
+    ball.Object().SetLocalScale({4, 1, 1});
+    Rope::CollisionInfo boxRecord;
+    boxRecord.Capture(box);
+    Rope::CollisionInfo ballRecord;
+    ballRecord.Capture(ball);
+
+    // Depths are weighed in the world: nearer its end than its side in its own units, a node may still leave a long
+    // box by the side.
+    const struct {
+        const Rope::CollisionInfo& record;
+        Vector2 node;
+        Vector2 pushedTo;
+    } kCases[] = {
+        {boxRecord, {1.8f, 0}, {2, 0}},
+        {boxRecord, {1.4f, 0.1f}, {1.4f, 0.5f}},
+        {boxRecord, {-1.8f, -0.2f}, {-2, -0.2f}},
+        {boxRecord, {2, 0.1f}, {2, 0.1f}},
+        {boxRecord, {3, 0}, {3, 0}},
+        {ballRecord, {-1, 0}, {-2, 0}},
+        {ballRecord, {0, 2.5f}, {0, 2.5f}},
+    };
+    for (const auto& [record, node, pushedTo] : kCases) {
+        EXPECT_LT(glm::distance(record.PushOut(node), pushedTo), 1e-5f) << node.x << ", " << node.y;
     }
 }
 

@@ -27,8 +27,8 @@ void CauldronGraphic::AnimateSpawn(Action whenFinished) {
     }
 }
 
-void CauldronGraphic::OnStateChanged(Cauldron&, int state) {
-    if (Lists::HasIndex(stateChangedEventHandlers, state)) {
+void CauldronGraphic::OnStateChanged(Cauldron& cauldron, int state) {
+    if (cauldron.CurrentState() >= 0 && Lists::HasIndex(stateChangedEventHandlers, state)) {
         stateChangedEventHandlers[state].Raise();
     }
 }

@@ -25,8 +25,13 @@ void DecorBallGraphic::LoadColorGroups(DecorBall& ball) {
 
 void DecorBallGraphic::OnColorGroupCleared(DecorBall&, Match3::ColorMask color) {
     const int colorIndex = GetColorIndex(color);
+    const Ref<Sprite> shown = ByCount::At(sprites, colorIndex);
+    // A colour without a picture of its own must not take a slot that shows none.
+    if (!shown) {
+        return;
+    }
     const auto slot = std::ranges::find_if(graphics, [&](const Ref<SpriteRenderer>& graphic) {
-        return graphic->Object().IsActiveSelf() && graphic->sprite == ByCount::At(sprites, colorIndex);
+        return graphic->Object().IsActiveSelf() && graphic->sprite == shown;
     });
     if (slot == graphics.end()) {
         return;

@@ -18,7 +18,9 @@ void ShelfGraphic::OnCleared(Shelf& shelf) {
 
 void ShelfGraphic::OnAnyExploded() {
     constexpr float kLongestDelay = 0.12f;
-    borderAnim->Play();
+    if (!borderAnim->IsPlaying()) {
+        borderAnim->Play();
+    }
     if (!baloonAnim->IsPlaying() && !scheduledBaloon_.IsRunning()) {
         scheduledBaloon_ = RunAfter(Random::Cosmetic().Range(0.0f, kLongestDelay), [this] { PlayBaloon(); });
     }

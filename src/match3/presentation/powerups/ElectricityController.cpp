@@ -44,7 +44,8 @@ void ElectricityController::Shoot(SceneObject& newTarget) {
 }
 
 float ElectricityController::GetArcReachDuration(Vector3 startPosition, Vector3 targetPosition) const {
-    return glm::distance(startPosition, targetPosition) / arcSpeed;
+    // An arc without a speed would never arrive, and its clearer would wait for ever: it strikes at once instead.
+    return arcSpeed > 0 ? glm::distance(startPosition, targetPosition) / arcSpeed : 0;
 }
 
 void ElectricityController::SetColor(int colorID) {
@@ -67,6 +68,8 @@ Routine ElectricityController::Shot() {
         arcProgress = reachCurve.Evaluate(Math::Progress(elapsed, reachDuration));
         co_await NextFrame();
     }
+    // An arc that strikes at once is drawn whole while it holds.
+    arcProgress = reachCurve.Evaluate(1);
     co_await Seconds(arcDuration);
     co_await Fade(reachDuration * kFadeShareOfReach);
 

@@ -27,7 +27,7 @@ public:
     float electricityPsInterval = 0;
     /// How long it holds once it has arrived.
     float arcDuration = 0;
-    /// World units a second.
+    /// World units a second. Without one the arc strikes at once.
     float arcSpeed = 0;
     AnimationCurve reachCurve;
     /// The strands that take the target's colour.
