@@ -24,16 +24,19 @@ TEST_F(GridContentTest, ACoverTakesHitsAndTapsAlone) {
 }
 
 TEST_F(GridContentTest, AHandlerOfAnyContentHearsTapsUntilItIsRemoved) {
-    Play("r");
+    Play("r g");
     IGridClickableBase& piece = ItemAt<Dot>(0, 0);
+    IGridClickableBase& other = ItemAt<Dot>(1, 0);
     TapCounter counter;
     piece.RemoveClicked_Generic({counter, &TapCounter::OnClicked});
     piece.AddClicked_Generic({counter, &TapCounter::OnClicked});
+    other.AddClicked_Generic({counter, &TapCounter::OnClicked});
     Tap(0, 0);
     piece.RemoveClicked_Generic({counter, &TapCounter::OnClicked});
     Tap(0, 0);
+    Tap(1, 0);
 
-    EXPECT_EQ(counter.taps, 1);
+    EXPECT_EQ(counter.taps, 2) << "the other piece still calls it";
     EXPECT_EQ(Runner().UsedLimit(), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "match3/engine/content/IGridContent.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -46,15 +47,18 @@ public:
         GridClickHandler handler;
     };
 
+    /// Shared, because every content that the handler listens to keeps its adapter alive.
+    using AdapterHandle = std::shared_ptr<Adapter>;
+
     /// The handler's adapter, made on first use.
-    static Adapter& AddAction(const GridClickHandler& handler) {
+    static AdapterHandle AddAction(const GridClickHandler& handler) {
         std::erase_if(ActionMap(), [](const auto& adapter) { return !adapter->handler.IsAlive(); });
         const auto known = Find(handler);
-        return known != ActionMap().end() ? **known : *ActionMap().emplace_back(std::make_unique<Adapter>(handler));
+        return known != ActionMap().end() ? *known : ActionMap().emplace_back(std::make_shared<Adapter>(handler));
     }
 
     /// Forgets the handler and hands over its adapter; null when it had none.
-    static std::unique_ptr<Adapter> RemoveAction(const GridClickHandler& handler) {
+    static AdapterHandle RemoveAction(const GridClickHandler& handler) {
         const auto known = Find(handler);
         if (known == ActionMap().end()) {
             return nullptr;
@@ -67,7 +71,7 @@ public:
     static void Initialize() { ActionMap().clear(); }
 
 private:
-    using Adapters = std::vector<std::unique_ptr<Adapter>>;
+    using Adapters = std::vector<AdapterHandle>;
 
     static Adapters& ActionMap() {
         static Adapters actionMap = [] {
@@ -96,15 +100,24 @@ public:
     Event<T&> Clicked;
 
     void AddClicked_Generic(const GridClickHandler& handler) final {
-        Clicked.Add(Helper::AddAction(handler), &Helper::Adapter::Call);
+        auto adapter = Helper::AddAction(handler);
+        Clicked.Add(*adapter, &Helper::Adapter::Call);
+        adapters_.push_back(std::move(adapter));
     }
 
     void RemoveClicked_Generic(const GridClickHandler& handler) final {
         if (const auto adapter = Helper::RemoveAction(handler)) {
             Clicked.Remove(*adapter, &Helper::Adapter::Call);
+            if (const auto held = std::ranges::find(adapters_, adapter); held != adapters_.end()) {
+                adapters_.erase(held);
+            }
         }
     }
 
 private:
     using Helper = GridClickableHelper<T>;
+
+    /// A subscription ends with its adapter, and the registry forgets an adapter as soon as the handler is removed
+    /// from any one content. The others still call it.
+    std::vector<typename Helper::AdapterHandle> adapters_;
 };
