@@ -89,6 +89,15 @@ TEST_F(LessonTest, KeptCellsSurviveATapAndTheNextStepWaitsForTheBoard) {
     EXPECT_FALSE(Runner().IsCellLocked(Cell(2, 0)));
 }
 
+TEST_F(LessonTest, APromptAtAHoleShowsNoHandAndStillAllowsOnlyItsMoves) {
+    Teach("# r b g", [](Lesson lesson) { lesson.Tap(kWords, {0, 0}); });
+    EXPECT_TRUE(Runner().IsAllowedClicksSet());
+    Swap({2, 0}, {3, 0});
+    Settle();
+    EXPECT_EQ(Runner().CurrentLimit(), 20);
+    EXPECT_FALSE(IsOver());
+}
+
 TEST_F(LessonTest, ATapPromptTakesABoosterAsItsAnswerOnceThatHasClosedItsScreen) {
     Teach("- r b g", [](Lesson lesson) { lesson.Tap(kWords, {0, 0}); });
     Scenes::Find<BoosterShuffle>()->TryForceUse();

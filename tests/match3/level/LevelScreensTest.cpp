@@ -11,9 +11,12 @@
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/level/LevelTarget_Gem.hpp"
 #include "match3/level/loss/AddMovesScreen.hpp"
+#include "match3/level/loss/LoseConfirmationPrompt.hpp"
 #include "match3/level/rewards/RewardItemDisplayer.hpp"
 #include "match3/level/rewards/WinRewardScreen.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/storage/KeyValueStore.hpp"
+#include "platform/text/LocalizedText.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/ui/Button.hpp"
 #include "services/rewards/ResourceReward.hpp"
@@ -90,6 +93,36 @@ TEST_F(LevelScreensTest, ResumingIsFinalTooAndAQuitInTheMiddleOfTheWinningMoveSt
     Press("Quit");
     StepSeconds(4);
     EXPECT_EQ(State(), GameStateEnum::lose);
+}
+
+TEST_F(LevelScreensTest, TheExitScreenAsksOnceForEachThingThatAQuitWouldCost) {
+    struct Case {
+        bool isBookOpen;
+        bool areHeartsUnlimited;
+        int quits;
+    };
+    // Unlimited hearts last, because the save carries on from case to case.
+    for (const Case& c : {Case{false, false, 1}, Case{true, false, 2}, Case{true, true, 2}}) {
+        SaveStore().SetInt("levelIndex", 19);
+        SaveStore().SetInt("MagicBookCurrentStageIndex", c.isBookOpen ? 1 : -1);
+        if (c.areHeartsUnlimited) {
+            Wallet().AddAmount(ShopEnum::Heart, 0, 30);
+        }
+        Open("moves = 9 \n goal = red 999");
+        Press("Pause");
+        const auto& heart = *Scenes::Find<LoseConfirmationPrompt_Heart>();
+        EXPECT_EQ(heart.infiniteHeartGroup->IsActiveSelf(), c.areHeartsUnlimited);
+        EXPECT_EQ(heart.defaultGroup->IsActiveSelf(), !c.areHeartsUnlimited);
+        EXPECT_EQ(heart.promptText->Term(),
+                  c.areHeartsUnlimited ? "Level/Warning/UnlimitedHeart" : "Level/Warning/Heart");
+
+        int quits = 0;
+        for (; State() != GameStateEnum::lose && quits < 4; ++quits) {
+            Press("Quit");
+        }
+        EXPECT_EQ(quits, c.quits) << c.isBookOpen;
+        Restart();
+    }
 }
 
 TEST_F(LevelScreensTest, RewardRowsAreReusedAndTheirNumbersCountUpToTheFullLabel) {

@@ -25,8 +25,6 @@ namespace {
 /// Lets the board and the HUD arrive first.
 constexpr float kOpeningPause = 0.7f;
 constexpr float kSettleSeconds = 0.4f;
-/// The boosters stand at the screen's lower edge, so the hand reaches for them from above.
-constexpr float kHandFromAbove = 110;
 
 void BuildCornerTint(SceneObject& root) {
     root.Add<PooledComponent>().initialPoolSize = 4;
@@ -131,8 +129,6 @@ Lesson& Lesson::Point(LocalizedString term, SceneObject& widget) {
 Lesson& Lesson::UseBooster(LocalizedString term, BoosterButton& button) {
     auto& press = AddStep<TutorialStep_ClickButton>(std::move(term));
     FinishOnPress(press, *button.unlockedButton, overlay_);
-    press.onRun.Add(overlay_.hand.Object(), &SceneObject::SetLocalAngle, kHandFromAbove);
-    press.onFinish.Add(overlay_.hand.Object(), &SceneObject::SetLocalAngle, 0.0f);
     press.onRun.Add(*button.booster, &BoosterBase::SetForceFree, true);
     auto& wait = AddTutorialStep<TutorialStep_WaitForBooster>(tutorial_);
     wait.backgroundTint = 0;

@@ -73,8 +73,11 @@ void TutorialStep_GridPrompt::TintOuterCorners(const GridCell& cell) {
     }
 }
 
-TutorialHandTarget TutorialStep_GridPrompt::HandTargetAt(Vector2Int coordinates) const {
-    return {Ref<GridCell>(runner->Grid().Item(coordinates))->Object(), /*isCanvas=*/false};
+std::optional<TutorialHandTarget> TutorialStep_GridPrompt::HandTargetAt(Vector2Int coordinates) const {
+    if (const GridCell* cell = runner->Grid().Item(coordinates)) {
+        return TutorialHandTarget(cell->Object(), /*isCanvas=*/false);
+    }
+    return std::nullopt;
 }
 
 void TutorialStep_GridPrompt::Finish() {
@@ -96,8 +99,10 @@ void TutorialStep_GridPrompt::Finish() {
 
 Routine TutorialStep_GridClickPrompt::Prompt() {
     Runner().SetAllowedClicks(allowedClicks);
-    if (Lists::HasIndex(allowedClicks, promptClickIndex)) {
-        clickManager->SetTarget(HandTargetAt(allowedClicks[promptClickIndex]));
+    if (const auto target = Lists::HasIndex(allowedClicks, promptClickIndex)
+                                ? HandTargetAt(allowedClicks[promptClickIndex])
+                                : std::nullopt) {
+        clickManager->SetTarget(*target);
         clickManager->SetIsShown(true);
     }
     const int movesBefore = Runner().CurrentLimit();
@@ -118,7 +123,11 @@ Routine TutorialStep_GridSwapPrompt::Prompt() {
     Runner().SetAllowedSwaps(allowedSwaps);
     if (Lists::HasIndex(allowedSwaps, promptSwapIndex)) {
         const auto& [from, to] = allowedSwaps[promptSwapIndex];
-        dragManager = dragManagerTemplate->Create(HandTargetAt(from), HandTargetAt(to), Provider());
+        const auto start = HandTargetAt(from);
+        const auto finish = HandTargetAt(to);
+        if (start && finish) {
+            dragManager = dragManagerTemplate->Create(*start, *finish, Provider());
+        }
     }
     co_await Until([this] { return Runner().IsSwapping(); });
 }

@@ -5,6 +5,7 @@
 #include "match3/engine/grid/GridCell.hpp"
 #include "match3/engine/matching/Swap.hpp"
 
+#include <optional>
 #include <vector>
 
 class Match3Runner;
@@ -33,7 +34,8 @@ protected:
     virtual void EndPrompt() = 0;
 
     Match3Runner& Runner() const { return *runner; }
-    DrelkAssets::Tutorial::TutorialHandTarget HandTargetAt(Vector2Int coordinates) const;
+    /// None where the board has no cell.
+    std::optional<DrelkAssets::Tutorial::TutorialHandTarget> HandTargetAt(Vector2Int coordinates) const;
 
 private:
     Routine SpotlightAndPrompt();
