@@ -1,7 +1,10 @@
 #include "PowerupTest.hpp"
+#include "content/match3/Board.hpp"
+#include "content/match3/LevelCatalog.hpp"
 #include "match3/powerups/LineClearer.hpp"
 #include "match3/powerups/combos/PowerupComboDetector.hpp"
 #include "platform/core/TypeName.hpp"
+#include "platform/scene/Scenes.hpp"
 
 namespace {
 
@@ -122,6 +125,23 @@ TEST_F(ComboTest, ThreePinwheelsShareTheTargets) {
     PlayAndWatch("F F r b y g b r y b", "goal = blue 9");
     Combine();
     EXPECT_EQ(Cleared(), Words("ooxx..x..x"));
+}
+
+TEST_F(ComboTest, BesideTheNextBoardPinwheelsKeepToTheirOwn) {
+    // As when one task of a help level slides in while the last one slides out.
+    Ref<Match3Runner> next;
+    setUpScene = [&next](Scene& scene, Match3Runner&) {
+        SceneObject& root = scene.Add("Next board");
+        root.SetAsFirstSibling();
+        root.SetPosition({0, -20, 0});
+        next = AttachBoard(root);
+    };
+    PlayAndWatch("F F r b y g b r y b", "goal = blue 9");
+    next->GenerateAndRun(ParseLevel("moves = 20\ngoal = blue 9\n[board]\nb b r b b"));
+    Settle();
+    Combine();
+    EXPECT_EQ(Cleared(), Words("ooxx..x..x"));
+    EXPECT_EQ(next->Grid().Item(0, 0)->ItemAsDot()->ColorGroup(), Match3::ColorUtility::GetColor(3));
 }
 
 TEST_F(ComboTest, APinwheelCarriesARocketToTheLineWithMostGoalPieces) {
