@@ -51,7 +51,8 @@ public:
                                 ColorMask colorGroup);
 
     // A tinted copy of an effect, if there is such an effect: at an object, or under it.
-    static void SpawnTintedAt(const Ref<PooledParticleSystem>& effect, const SceneObject& place, ColorMask color);
+    static Ref<PooledParticleSystem> SpawnTintedAt(const Ref<PooledParticleSystem>& effect, const SceneObject& place,
+                                                   ColorMask color);
     static Ref<PooledParticleSystem> SpawnTintedOn(const Ref<PooledParticleSystem>& effect, SceneObject& parent,
                                                    ColorMask color);
 

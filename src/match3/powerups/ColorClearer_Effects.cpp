@@ -53,10 +53,12 @@ private:
 
 }  // namespace
 
-void ColorClearer::SpawnTintedAt(const Ref<PooledParticleSystem>& effect, const SceneObject& place, ColorMask color) {
-    if (effect) {
-        Tinted(effect->Create_Rotation(place), color);
+Ref<PooledParticleSystem> ColorClearer::SpawnTintedAt(const Ref<PooledParticleSystem>& effect, const SceneObject& place,
+                                                      ColorMask color) {
+    if (!effect) {
+        return nullptr;
     }
+    return Tinted(effect->Create_Rotation(place), color);
 }
 
 Ref<PooledParticleSystem> ColorClearer::SpawnTintedOn(const Ref<PooledParticleSystem>& effect, SceneObject& parent,

@@ -1,4 +1,6 @@
 #include "PowerupTest.hpp"
+#include "match3/engine/content/GridContentProvider.hpp"
+#include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/powerups/CameraShakePresets.hpp"
 #include "match3/powerups/flying/FlyingClearer.hpp"
 #include "platform/core/Random.hpp"
@@ -57,6 +59,24 @@ TEST_F(ClearerTest, TwoOrbsAtOnceTakeDifferentColours) {
     Hit(7, 0);
     Settle();
     EXPECT_EQ(Cleared(), Words("xxo.xxxo"));
+}
+
+TEST_F(ClearerTest, AnOrbAlsoClearsPiecesOfItsColourThatTurnUpWhileItWorks) {
+    // While it shoots, and after its last shot until it looks a last time.
+    for (const float seconds : {0.04f, 0.35f}) {
+        PlayAndWatch("r y @ g r b y");
+        Touch(2, 0);
+        StepSeconds(seconds);
+        ASSERT_TRUE(ColorClearer::IsAnyApplying());
+        Match3::GridCell& cell = Cell(1, 0);
+        IGridItem& red = *Runner().GridContentProvider().TryCreateItem(
+            {.type = ItemTypeEnum::Dot, .color = Match3::ColorUtility::GetColor(0)}, cell.Position(), {},
+            Runner().GridItemParent());
+        cell.SetItem(red)->Object().SetActive(false);
+        Settle();
+        EXPECT_EQ(Words(Picture())[1], "?") << "after " << seconds << " s";
+        EXPECT_EQ(Cleared(), Words("x.o.x.."));
+    }
 }
 
 TEST_F(ClearerTest, AnOrbWithoutPiecesCostsNoMove) {

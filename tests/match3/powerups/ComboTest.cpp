@@ -1,7 +1,11 @@
 #include "PowerupTest.hpp"
+#include "content/match3/Board.hpp"
+#include "content/match3/LevelCatalog.hpp"
 #include "match3/powerups/LineClearer.hpp"
 #include "match3/powerups/combos/PowerupComboDetector.hpp"
+#include "match3/powerups/flying/FlyingClearer.hpp"
 #include "platform/core/TypeName.hpp"
+#include "platform/scene/Scenes.hpp"
 
 namespace {
 
@@ -122,6 +126,51 @@ TEST_F(ComboTest, ThreePinwheelsShareTheTargets) {
     PlayAndWatch("F F r b y g b r y b", "goal = blue 9");
     Combine();
     EXPECT_EQ(Cleared(), Words("ooxx..x..x"));
+}
+
+TEST_F(ComboTest, ThreePinwheelsFromTheUpperHalfSetOutDownAndUpToEitherSide) {
+    std::vector<Ref<SceneObject>> flyers;
+    FlyingClearer::Applying.Add(scope, [&flyers](FlyingClearer& flyer) { flyers.emplace_back(flyer.Object()); });
+    PlaySquare(7, {{{2, 0}, "F"}, {{3, 0}, "F"}}, "goal = blue 9");
+    const Vector3 start = Cell(3, 0).Position();
+    ASSERT_GT(start.y, 0);
+    Drag({2, 0}, {3, 0});
+    const auto haveSetOut = [&] {
+        return flyers.size() == 3 && std::ranges::all_of(flyers, [&](const auto& flyer) {
+                   return glm::distance(flyer->Position(), start) > 0.01f;
+               });
+    };
+    ASSERT_TRUE(StepUntil(haveSetOut, 2));
+
+    // Early on, each flies along the first leg of its path, towards its first control point.
+    std::vector<float> headings;
+    for (const Ref<SceneObject>& flyer : flyers) {
+        headings.push_back(FlyingClearerHelper::SignedAngle(Math::kUp, flyer->Position() - start, Math::kForward));
+    }
+    std::ranges::sort(headings, {}, [](float heading) { return std::abs(heading); });
+    EXPECT_NEAR(std::abs(headings[0]), 60, 12);
+    EXPECT_NEAR(std::abs(headings[1]), 60, 12);
+    EXPECT_LT(headings[0] * headings[1], 0) << "one to each side";
+    EXPECT_NEAR(std::abs(headings[2]), 180, 12);
+    Settle();
+    ExpectNothingAtWork();
+}
+
+TEST_F(ComboTest, BesideTheNextBoardPinwheelsKeepToTheirOwn) {
+    // As when one task of a help level slides in while the last one slides out.
+    Ref<Match3Runner> next;
+    setUpScene = [&next](Scene& scene, Match3Runner&) {
+        SceneObject& root = scene.Add("Next board");
+        root.SetAsFirstSibling();
+        root.SetPosition({0, -20, 0});
+        next = AttachBoard(root);
+    };
+    PlayAndWatch("F F r b y g b r y b", "goal = blue 9");
+    next->GenerateAndRun(ParseLevel("moves = 20\ngoal = blue 9\n[board]\nb b r b b"));
+    Settle();
+    Combine();
+    EXPECT_EQ(Cleared(), Words("ooxx..x..x"));
+    EXPECT_EQ(next->Grid().Item(0, 0)->ItemAsDot()->ColorGroup(), Match3::ColorUtility::GetColor(3));
 }
 
 TEST_F(ComboTest, APinwheelCarriesARocketToTheLineWithMostGoalPieces) {

@@ -12,9 +12,10 @@ BiDirectionEnum PowerupCombo::GetBiDirection(const Match3::GridCell& cellA, cons
     return cellA.Coordinates().x == cellB.Coordinates().x ? BiDirectionEnum::Vertical : BiDirectionEnum::Horizontal;
 }
 
-Match3Runner& PowerupCombo::Runner() {
+Match3Runner& PowerupCombo::Runner() const {
     if (!_runner) {
-        _runner = Scenes::Find<Match3Runner>();
+        auto* own = cellB ? cellB->Grid().Object().Find<Match3Runner>() : nullptr;
+        _runner = own ? own : Scenes::Find<Match3Runner>();
     }
     return *_runner;
 }
@@ -47,9 +48,9 @@ void PowerupCombo::BlastOff() {
 }
 
 Routine PowerupCombo::ExplodeAdjacent(std::shared_ptr<PowerupCombo> combo) {
-    auto* reference = Runner().GridContentProvider().TryGetItemTemplate<FlyingClearer>();
-    co_await FlyingClearerHelper::ExplodeAdjacent(combo->cellB, *combo, reference, /*canExplodeAdjacent=*/true,
-                                                  Runner());
+    Match3Runner& runner = combo->Runner();
+    auto* reference = runner.GridContentProvider().TryGetItemTemplate<FlyingClearer>();
+    co_await FlyingClearerHelper::ExplodeAdjacent(combo->cellB, *combo, reference, /*canExplodeAdjacent=*/true, runner);
 }
 
 SceneObject& PowerupCombo::ShowEffect(PooledComponent& effectTemplate) const {

@@ -28,7 +28,9 @@ public:
     Routine Apply(Grid& grid);
 
 protected:
-    static Match3Runner& Runner();
+    /// The runner of the board that holds cell B. A scene may hold two boards for a moment, as when one task follows
+    /// another.
+    Match3Runner& Runner() const;
 
     virtual Routine Apply_Internal(Grid& grid) = 0;
 
@@ -46,7 +48,7 @@ protected:
 private:
     static Routine ExplodeAdjacent(std::shared_ptr<PowerupCombo> combo);
 
-    static inline Ref<Match3Runner> _runner;
+    mutable Ref<Match3Runner> _runner;
 };
 
 /// A combo with a colour clearer. The board takes no input while one runs.

@@ -8,6 +8,7 @@
 #include "match3/powerups/ColorClearer.hpp"
 #include "match3/presentation/powerups/PowerupApplyingFollowers.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ScopeExit.hpp"
 
 namespace {
 
@@ -34,8 +35,14 @@ Routine PowerupCombo_ColorOther::ApplyColor(Grid&) {
     const Ref<ColorClearer> fake = ShowFakeColorClearer();
     const float interval = fake->Interval();
     OtherCell().SetItem(CreateOtherPowerup(OtherCell()));
-    // It goes back to its pool together with the fake.
-    ColorClearer::SpawnTintedOn(fx.colorColorActivationParticle, fake->Object(), kNoColor);
+    // It glows on where the orb was until the last of the powerups has gone off.
+    const Ref<PooledParticleSystem> aura =
+        ColorClearer::SpawnTintedAt(fx.colorColorActivationParticle, fake->Object(), kNoColor);
+    const ScopeExit fade([aura] {
+        if (aura) {
+            aura->Object().SetActive(false);
+        }
+    });
     {
         Referent spell;
         const auto convert = [&](Ref<Match3::GridCell> cell) { return Convert(cell, spell, interval); };

@@ -66,10 +66,13 @@ Routine PowerupCombo_AreaArea::Apply_Internal(Grid&) {
     Fx::Play(fx.areaAreaAppliedAudio);
     Fx::Vibrate(fx.areaAreaAppliedVibration);
 
+    // Each cell is asked just before its hit, for the hits before it may have changed what it can take.
     ReservedCells reserved(*this);
-    for (const Ref<Match3::GridCell>& cell : Attackable(CellsAround(*cellB, range))) {
-        reserved.Add(*cell);
-        cell->ReceiveAttack(*this);
+    for (const Ref<Match3::GridCell>& cell : CellsAround(*cellB, range)) {
+        if (Runner().CanCellBeAttackedByCombo(*cell, *this)) {
+            reserved.Add(*cell);
+            cell->ReceiveAttack(*this);
+        }
     }
     co_await Seconds(Runner().GridContentProvider().TryGetItemTemplate<AreaClearer>()->UnoccupyDelay());
 }

@@ -13,5 +13,5 @@ bool FlyingClearerTarget_BelowDwarf::IsValid() const {
 }
 
 bool FlyingClearerTarget_Item_Bad::IsValid() const {
-    return FlyingClearerTarget_Item::IsValid() && !FlyingClearerTargetManager::HasGoodTarget();
+    return FlyingClearerTarget_Item::IsValid() && manager_ && !manager_->HasGoodTarget();
 }

@@ -2,6 +2,8 @@
 
 #include "match3/engine/grid/GridCell.hpp"
 
+class FlyingClearerTargetManager;
+
 /// Something on the board that a flying clearer may be sent to. It remembers what the cell held when it was found.
 class FlyingClearerTarget {
 public:
@@ -48,9 +50,13 @@ private:
 /// A piece that helps no goal. It will do only for as long as nothing better has room.
 class FlyingClearerTarget_Item_Bad final : public FlyingClearerTarget_Item {
 public:
-    using FlyingClearerTarget_Item::FlyingClearerTarget_Item;
+    FlyingClearerTarget_Item_Bad(Match3::GridCell& cell, FlyingClearerTargetManager& manager)
+        : FlyingClearerTarget_Item(cell), manager_(manager) {}
 
     bool IsValid() const override;
+
+private:
+    Ref<FlyingClearerTargetManager> manager_;
 };
 
 class FlyingClearerTarget_Underlay final : public FlyingClearerTarget {

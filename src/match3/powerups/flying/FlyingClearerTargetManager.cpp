@@ -6,6 +6,7 @@
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/level/LevelTarget_Dot.hpp"
 #include "match3/obstacles/Curtain.hpp"
+#include "match3/powerups/flying/FlyingClearer.hpp"
 #include "platform/core/Lists.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Time.hpp"
@@ -25,7 +26,6 @@ bool HasServedItsGoal(const IGridItem& item) {
 }  // namespace
 
 void FlyingClearerTargetManager::HandleCreated() {
-    Instance = *this;
     runner = Object().FindInParents<Match3Runner>();
     lastAddNewTargetsTime = -addNewTargetsMinInterval;
 }
@@ -43,9 +43,14 @@ FlyingClearerTargetManager::ColorList FlyingClearerTargetManager::GetTargetColor
     return colors;
 }
 
+FlyingClearerTargetManager& FlyingClearerTargetManager::Of(const FlyingClearer& clearer) {
+    return clearer.Runner().Object().Get<FlyingClearerTargetManager>();
+}
+
 void FlyingClearerTargetManager::UnsetTarget(const FlyingClearer& clearer) {
-    Instance->data.UnsetAttackerTarget(clearer);
-    Instance->badData.UnsetAttackerTarget(clearer);
+    FlyingClearerTargetManager& manager = Of(clearer);
+    manager.data.UnsetAttackerTarget(clearer);
+    manager.badData.UnsetAttackerTarget(clearer);
 }
 
 FlyingClearerTargetManager::Target FlyingClearerTargetManager::Assign(FlyingClearer& clearer) {
@@ -64,7 +69,7 @@ FlyingClearerTargetManager::Target FlyingClearerTargetManager::Assign(FlyingClea
     return assigned ? assigned : badData.SelectTarget(clearer, /*allowOvercrowding=*/true);
 }
 
-bool FlyingClearerTargetManager::FindGoodTarget() {
+bool FlyingClearerTargetManager::HasGoodTarget() {
     if (!isClearingInvalidTargets && !data.HasTargetWithCapacity()) {
         AddNewTargets();
     }
@@ -143,6 +148,6 @@ void FlyingClearerTargetManager::ExamineItem(Match3::GridCell& cell, const Color
     } else if (isWantedDot || TypeEnumUtilities::IsObstacle(cell.ItemType())) {
         data.AddTarget(std::make_shared<FlyingClearerTarget_Item>(cell));
     } else if (dot && !data.HasTargetWithCapacity()) {
-        badData.AddTarget(std::make_shared<FlyingClearerTarget_Item_Bad>(cell));
+        badData.AddTarget(std::make_shared<FlyingClearerTarget_Item_Bad>(cell, *this));
     }
 }

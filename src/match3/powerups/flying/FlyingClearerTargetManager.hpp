@@ -7,7 +7,8 @@ class FlyingClearer;
 class Match3Runner;
 
 /// Spreads the flying clearers of one board over its targets: good ones, which help a goal, while any has room, and
-/// otherwise any piece. It sits on or below its board, and searches that only when somebody asks.
+/// otherwise any piece. It sits beside its board's runner, and searches that board only when somebody asks. A scene may
+/// hold two boards for a moment, as when one task follows another, so each clearer asks the manager of its own board.
 class FlyingClearerTargetManager final : public Component {
 public:
     using Target = std::shared_ptr<FlyingClearerTarget>;
@@ -49,9 +50,10 @@ public:
     float addNewTargetsMinInterval = 0.1f;
 
     /// Null while there is nothing to fly to.
-    static Target GetTarget(FlyingClearer& clearer) { return Instance->Assign(clearer); }
+    static Target GetTarget(FlyingClearer& clearer) { return Of(clearer).Assign(clearer); }
     static void UnsetTarget(const FlyingClearer& clearer);
-    static bool HasGoodTarget() { return Instance->FindGoodTarget(); }
+    /// Whether some target that helps a goal has room.
+    bool HasGoodTarget();
 
     /// The colours that a goal or a curtain still waits for.
     static ColorList GetTargetColors(const Match3Runner& runner);
@@ -59,8 +61,9 @@ public:
     void HandleCreated() override;
 
 private:
+    static FlyingClearerTargetManager& Of(const FlyingClearer& clearer);
+
     Target Assign(FlyingClearer& clearer);
-    bool FindGoodTarget();
     void ClearInvalidTargets();
     void MoveTargetsThatTurnedBad();
     void AddNewTargets();
@@ -68,7 +71,6 @@ private:
     void ExamineCell(Match3::GridCell& cell, const ColorList& targetColors, IGridItem*& dwarf);
     void ExamineItem(Match3::GridCell& cell, const ColorList& targetColors, IGridItem* dwarf);
 
-    static inline Ref<FlyingClearerTargetManager> Instance;
     DataWrapper data;
     DataWrapper badData;
     Ref<Match3Runner> runner;
