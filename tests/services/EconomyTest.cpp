@@ -1,9 +1,11 @@
 #include "content/services/Economy.hpp"
+#include "content/services/Player.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/device/Journal.hpp"
 #include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/vendors/GameAnalytics.hpp"
+#include "services/player/UserId.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 #include "support/GameTest.hpp"
@@ -55,17 +57,20 @@ TEST_F(EconomyTest, CountsAreReportedAndPeriodsAreNot) {
     EXPECT_THAT(changes, ElementsAre(Heart, Coin));
 }
 
-TEST_F(EconomyTest, EveryBalanceIsOnDiskByTheEndOfItsFrame) {
+TEST_F(EconomyTest, EveryBalanceAndIdIsOnDiskByTheEndOfItsFrame) {
     const std::pair<Action, const char*> changesAndKeys[] = {
         {[] { Wallet().AddAmount(Gem, 500, 0); }, "SaveIntGem"},
         {[] { Wallet().AddAmount(BoosterRowB, 1, 0); }, "BoosterRowExploderCount"},
         {[] { Hearts().AddHeart(); }, "SaveIntTimeHeart"},
         {[] { Hearts().TryUseHeart(); }, "SaveIntTimeHeart"},
+        {[] { UserId::Value(); }, UserId::SaveKey},
+        {[] { PlayerRecord().GetPlayerUid(); }, "SaveStringPlayerUid"},
     };
     for (const auto& [change, key] : changesAndKeys) {
         change();
         StepFrames();
-        EXPECT_EQ(savedOnDisk[key], StoreValue(SaveStore().GetInt(key, -1))) << key;
+        ASSERT_TRUE(SaveStore().HasKey(key)) << key;
+        EXPECT_EQ(savedOnDisk[key], SaveStore().Entries().find(key)->second) << key;
     }
 }
 
