@@ -6,6 +6,7 @@
 #include "platform/text/Text.hpp"
 #include "platform/vendors/GameAnalytics.hpp"
 #include "services/player/UserId.hpp"
+#include "services/rewards/RandomResourceRewardScriptable.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 #include "support/GameTest.hpp"
@@ -145,4 +146,15 @@ TEST_F(EconomyTest, EveryKindHasANameAndAnIconAndAmountsReadRight) {
     EXPECT_EQ(ResourceTexts().GetResourceShowText(PowerUpBomb, 1, 120), "2h");
     EXPECT_EQ(ResourceTexts().GetResourceShowText(PowerUpBomb, 1, 90), "90m");
     EXPECT_EQ(ResourceTexts().GetResourceShowText(PowerUpBomb, 3, 0), "×3");
+}
+
+TEST_F(EconomyTest, AKindWithoutChanceIsNeverDrawn) {
+    auto& box = Assets::Create<RandomResourceRewardScriptable>();
+    box.resourceChanceList = {{PowerUpRocket, 1}, {PowerUpBomb, 0}, {PowerUpDiscoBall, 3}};
+    std::map<ShopEnum, int> drawn;
+    for (int draw = 0; draw < 2000; ++draw) {
+        ++drawn[box.GetRandomResourceType()];
+    }
+    EXPECT_EQ(drawn.count(PowerUpBomb), 0);
+    EXPECT_NEAR(drawn[PowerUpDiscoBall], 1500, 100);
 }
