@@ -158,3 +158,24 @@ TEST_F(EconomyTest, AKindWithoutChanceIsNeverDrawn) {
     EXPECT_EQ(drawn.count(PowerUpBomb), 0);
     EXPECT_NEAR(drawn[PowerUpDiscoBall], 1500, 100);
 }
+
+TEST_F(EconomyTest, ACountThatADamagedSaveLeftAtAnEndStaysThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    SaveStore().SetInt("SaveIntGem", kMost);
+    SaveStore().SetInt("SaveIntCoin", kLeast);
+    SaveStore().SetInt("SaveIntTimeHeart", kMost);
+    PlayerRecord().LevelProgressData.SetAttempts({.AttemptList = {{.levelNum = 3, .attempts = kMost}}});
+
+    Wallet().AddAmount(Gem, 5, 0);
+    Wallet().AddAmount(Coin, -5, 0);
+    Hearts().AddHeart();
+    PlayerRecord().OnStartLevel(3);
+
+    EXPECT_EQ(Wallet().GetAmount(Gem), kMost);
+    EXPECT_EQ(Wallet().GetAmount(Coin), kLeast);
+    EXPECT_EQ(HeartCount(), kMost);
+    EXPECT_EQ(PlayerRecord().LevelProgressData.GetAttempts(3), kMost);
+    Wallet().AddAmount(Gem, -5, 0);
+    EXPECT_EQ(Wallet().GetAmount(Gem), kMost - 5);
+}
