@@ -165,17 +165,20 @@ TEST_F(EconomyTest, ACountThatADamagedSaveLeftAtAnEndStaysThere) {
     SaveStore().SetInt("SaveIntGem", kMost);
     SaveStore().SetInt("SaveIntCoin", kLeast);
     SaveStore().SetInt("SaveIntTimeHeart", kMost);
+    SaveStore().SetInt("PlayerDataAd_WatchedCount", kMost);
     PlayerRecord().LevelProgressData.SetAttempts({.AttemptList = {{.levelNum = 3, .attempts = kMost}}});
 
     Wallet().AddAmount(Gem, 5, 0);
     Wallet().AddAmount(Coin, -5, 0);
     Hearts().AddHeart();
     PlayerRecord().OnStartLevel(3);
+    PlayerRecord().AdData.IncreaseRewardedCount();
 
     EXPECT_EQ(Wallet().GetAmount(Gem), kMost);
     EXPECT_EQ(Wallet().GetAmount(Coin), kLeast);
     EXPECT_EQ(HeartCount(), kMost);
     EXPECT_EQ(PlayerRecord().LevelProgressData.GetAttempts(3), kMost);
+    EXPECT_EQ(PlayerRecord().AdData.AdRewardedCount.Value(), kMost);
     Wallet().AddAmount(Gem, -5, 0);
     EXPECT_EQ(Wallet().GetAmount(Gem), kMost - 5);
 }
