@@ -1,9 +1,12 @@
 #include "content/services/Economy.hpp"
+#include "content/services/Player.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/device/Journal.hpp"
 #include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/vendors/GameAnalytics.hpp"
+#include "services/player/UserId.hpp"
+#include "services/rewards/RandomResourceRewardScriptable.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 #include "support/GameTest.hpp"
@@ -55,17 +58,20 @@ TEST_F(EconomyTest, CountsAreReportedAndPeriodsAreNot) {
     EXPECT_THAT(changes, ElementsAre(Heart, Coin));
 }
 
-TEST_F(EconomyTest, EveryBalanceIsOnDiskByTheEndOfItsFrame) {
+TEST_F(EconomyTest, EveryBalanceAndIdIsOnDiskByTheEndOfItsFrame) {
     const std::pair<Action, const char*> changesAndKeys[] = {
         {[] { Wallet().AddAmount(Gem, 500, 0); }, "SaveIntGem"},
         {[] { Wallet().AddAmount(BoosterRowB, 1, 0); }, "BoosterRowExploderCount"},
         {[] { Hearts().AddHeart(); }, "SaveIntTimeHeart"},
         {[] { Hearts().TryUseHeart(); }, "SaveIntTimeHeart"},
+        {[] { UserId::Value(); }, UserId::SaveKey},
+        {[] { PlayerRecord().GetPlayerUid(); }, "SaveStringPlayerUid"},
     };
     for (const auto& [change, key] : changesAndKeys) {
         change();
         StepFrames();
-        EXPECT_EQ(savedOnDisk[key], StoreValue(SaveStore().GetInt(key, -1))) << key;
+        ASSERT_TRUE(SaveStore().HasKey(key)) << key;
+        EXPECT_EQ(savedOnDisk[key], SaveStore().Entries().find(key)->second) << key;
     }
 }
 
@@ -140,4 +146,39 @@ TEST_F(EconomyTest, EveryKindHasANameAndAnIconAndAmountsReadRight) {
     EXPECT_EQ(ResourceTexts().GetResourceShowText(PowerUpBomb, 1, 120), "2h");
     EXPECT_EQ(ResourceTexts().GetResourceShowText(PowerUpBomb, 1, 90), "90m");
     EXPECT_EQ(ResourceTexts().GetResourceShowText(PowerUpBomb, 3, 0), "×3");
+}
+
+TEST_F(EconomyTest, AKindWithoutChanceIsNeverDrawn) {
+    auto& box = Assets::Create<RandomResourceRewardScriptable>();
+    box.resourceChanceList = {{PowerUpRocket, 1}, {PowerUpBomb, 0}, {PowerUpDiscoBall, 3}};
+    std::map<ShopEnum, int> drawn;
+    for (int draw = 0; draw < 2000; ++draw) {
+        ++drawn[box.GetRandomResourceType()];
+    }
+    EXPECT_EQ(drawn.count(PowerUpBomb), 0);
+    EXPECT_NEAR(drawn[PowerUpDiscoBall], 1500, 100);
+}
+
+TEST_F(EconomyTest, ACountThatADamagedSaveLeftAtAnEndStaysThere) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    SaveStore().SetInt("SaveIntGem", kMost);
+    SaveStore().SetInt("SaveIntCoin", kLeast);
+    SaveStore().SetInt("SaveIntTimeHeart", kMost);
+    SaveStore().SetInt("PlayerDataAd_WatchedCount", kMost);
+    PlayerRecord().LevelProgressData.SetAttempts({.AttemptList = {{.levelNum = 3, .attempts = kMost}}});
+
+    Wallet().AddAmount(Gem, 5, 0);
+    Wallet().AddAmount(Coin, -5, 0);
+    Hearts().AddHeart();
+    PlayerRecord().OnStartLevel(3);
+    PlayerRecord().AdData.IncreaseRewardedCount();
+
+    EXPECT_EQ(Wallet().GetAmount(Gem), kMost);
+    EXPECT_EQ(Wallet().GetAmount(Coin), kLeast);
+    EXPECT_EQ(HeartCount(), kMost);
+    EXPECT_EQ(PlayerRecord().LevelProgressData.GetAttempts(3), kMost);
+    EXPECT_EQ(PlayerRecord().AdData.AdRewardedCount.Value(), kMost);
+    Wallet().AddAmount(Gem, -5, 0);
+    EXPECT_EQ(Wallet().GetAmount(Gem), kMost - 5);
 }

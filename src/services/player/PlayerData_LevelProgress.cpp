@@ -1,6 +1,7 @@
 #include "services/player/PlayerData_LevelProgress.hpp"
 
 #include "framework/prefs/PrefJson.hpp"
+#include "services/saved/SavedCount.hpp"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ int PlayerData_LevelProgress::LevelAttemptsData::GetAttempts(int levelNum) const
 void PlayerData_LevelProgress::LevelAttemptsData::AddAttempt(int levelNum) {
     const auto entry = std::ranges::find(AttemptList, levelNum, &AttemptDataSolo::levelNum);
     if (entry != AttemptList.end()) {
-        ++entry->attempts;
+        entry->attempts = AddToSavedCount(entry->attempts, 1);
         return;
     }
     AttemptList.push_back({.levelNum = levelNum, .attempts = 1});

@@ -7,6 +7,7 @@
 #include "platform/net/HttpCall.hpp"
 #include "services/ServiceSettings.hpp"
 #include "services/backend/DataBaseMaster.hpp"
+#include "services/saved/SavedCount.hpp"
 
 namespace {
 
@@ -91,7 +92,7 @@ void PlayerData_TimeTracker::SavePlayTime() {
     _unrecordedSeconds += Time::RealNow() - _sessionStartTime;
     _sessionStartTime = Time::RealNow();
     if (const int wholeSeconds = Math::FloorToInt(_unrecordedSeconds); wholeSeconds != 0) {
-        TotalPlayedSeconds().SetValue(TotalPlayedSeconds().Value() + wholeSeconds);
+        TotalPlayedSeconds().SetValue(AddToSavedCount(TotalPlayedSeconds().Value(), wholeSeconds));
         _unrecordedSeconds -= static_cast<float>(wholeSeconds);
     }
 }

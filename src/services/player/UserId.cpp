@@ -6,6 +6,8 @@
 std::string UserId::Value() {
     if (!SaveStore().HasKey(SaveKey)) {
         SaveStore().SetString(SaveKey, Random::Guid());
+        // The analytics services know the player by it from the first frame on.
+        SaveStore().FlushAtFrameEnd();
     }
     return SaveStore().GetString(SaveKey);
 }

@@ -102,17 +102,21 @@ HUDButton_Resource_Base* FindCounter(ShopEnum resource) {
     return nullptr;
 }
 
-/// Offsets that spread round a ring, roughly evenly and in no particular order.
+/// Offsets that spread round a ring, roughly evenly and in no particular order. They are drawn from the cosmetic
+/// stream, so that how many images a reward shows never changes what the next chest drops.
 std::vector<Vector3> FanOutOffsets(int count) {
+    RandomSource& chance = Random::Cosmetic();
     std::vector<int> slots(static_cast<std::size_t>(count));
     std::iota(slots.begin(), slots.end(), 0);
-    Random::Shuffle(slots);
+    for (int last = count - 1; last > 0; --last) {
+        std::swap(slots[static_cast<std::size_t>(last)], slots[static_cast<std::size_t>(chance.Range(0, last + 1))]);
+    }
 
     std::vector<Vector3> offsets;
     const float step = 360.0f / static_cast<float>(count);
     for (const int slot : slots) {
-        const float angle = step * (static_cast<float>(slot) + Random::Range(-kAngleJitter, kAngleJitter));
-        offsets.push_back(Math::RotationZ(angle) * Math::kUp * Random::Range(kShortestFanOut, 1.0f));
+        const float angle = step * (static_cast<float>(slot) + chance.Range(-kAngleJitter, kAngleJitter));
+        offsets.push_back(Math::RotationZ(angle) * Math::kUp * chance.Range(kShortestFanOut, 1.0f));
     }
     return offsets;
 }

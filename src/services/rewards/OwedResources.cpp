@@ -1,6 +1,7 @@
 #include "services/rewards/OwedResources.hpp"
 
 #include "platform/storage/KeyValueStore.hpp"
+#include "services/saved/SavedCount.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 
 namespace OwedResources {
@@ -14,7 +15,7 @@ std::string KeyOf(ShopEnum resource) {
 
 void Add(ShopEnum resource, int amount) {
     const std::string key = KeyOf(resource);
-    if (const int owed = SaveStore().GetInt(key) + amount; owed != 0) {
+    if (const int owed = AddToSavedCount(SaveStore().GetInt(key), amount); owed != 0) {
         SaveStore().SetInt(key, owed);
     } else {
         SaveStore().DeleteKey(key);

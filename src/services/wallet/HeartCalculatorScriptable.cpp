@@ -4,6 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
+#include "services/saved/SavedCount.hpp"
 #include "services/saved/SavedValues.hpp"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ void HeartCalculatorScriptable::RestoreHeart() {
 }
 
 void HeartCalculatorScriptable::AddHeart() {
-    SetCount(Count() + 1);
+    SetCount(AddToSavedCount(Count(), 1));
     OnAddHeartEvent.Raise();
 }
 

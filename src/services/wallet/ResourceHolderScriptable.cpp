@@ -5,6 +5,7 @@
 #include "platform/storage/KeyValueStore.hpp"
 #include "services/analytics/AnalyticsManager.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
+#include "services/saved/SavedCount.hpp"
 #include "services/saved/SavedValues.hpp"
 
 #include <cmath>
@@ -50,9 +51,9 @@ int ResourceHolderScriptable::GetAmount(ShopEnum type) const {
 
 void ResourceHolderScriptable::AddCount(ShopEnum type, int count) {
     if (SaveIntScriptable* balance = BalanceOf(type)) {
-        balance->SetIntValue(balance->intValue() + count);
+        balance->SetIntValue(AddToSavedCount(balance->intValue(), count));
     } else if (SaveIntTimerScriptable* counter = CounterOf(type)) {
-        counter->SetIntValue(counter->intValue() + count);
+        counter->SetIntValue(AddToSavedCount(counter->intValue(), count));
     } else if (BoosterData* booster = BoosterOf(type)) {
         booster->Add(count);
     } else if (MembersOf(type).empty()) {
