@@ -85,4 +85,27 @@ TEST_F(DifficultyTest, FormAndGradeSetTheRefillsFactors) {
     EXPECT_FLOAT_EQ(Play(level).recencyInfluence, 9) << "the later of the stages that have begun";
 }
 
+TEST_F(DifficultyTest, RemoteScoreFactorsAtTheEndsOfTheRangeStillLetTheBoardRefill) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    for (auto* stage : {&RemoteDifficultyStage1(), &RemoteDifficultyStage2(), &RemoteDifficultyStage3()}) {
+        stage->value.generation = {.colorFactorValueIncreaseOnDrought = {kMost, kMost},
+                                   .colorFactorValueDecreaseOnSpawn = {kLeast, kLeast},
+                                   .squareMatchValue = {kMost, kMost},
+                                   .horizontalLengthValue = {kMost, kMost},
+                                   .verticalLengthValue = {kLeast, kMost},
+                                   .matchIfSwapValue = {kMost, kMost}};
+    }
+    refillsAreInert = false;
+    Play(ParseLevel(R"(moves = 25
+                       [board]
+                       r r g r
+                       b y r y
+                       g b y b)"));
+    Swap({2, 1}, {2, 0});
+    Settle();
+    Swap({0, 2}, {0, 1});
+    Settle();
+}
+
 }  // namespace

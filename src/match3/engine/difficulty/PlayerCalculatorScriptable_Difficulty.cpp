@@ -13,6 +13,8 @@
 using Calculator = PlayerCalculatorScriptable_Difficulty;
 using Grade = LevelData::DifficultyEnum;
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstAdaptiveLevel = 10;
@@ -45,13 +47,18 @@ int MoveChangeFor(float score, const PlayerDifficultyScoreConfig& settings) {
 }
 
 /// Reads tuning pairs at one difficulty.
+/// The refill adds these scores up over a whole level, and remote tuning may hold any number: far beyond any sensible
+/// factor, but far within an int.
+constexpr float kMostScoreFactor = 10'000;
+
 struct Blend {
     float difficulty;
 
     float operator()(const DifficultyPair<float>& pair) const { return Math::Lerp(pair[0], pair[1], difficulty); }
 
     int operator()(const DifficultyPair<int>& pair) const {
-        return Math::RoundToInt(Math::Lerp(static_cast<float>(pair[0]), static_cast<float>(pair[1]), difficulty));
+        const float factor = Math::Lerp(static_cast<float>(pair[0]), static_cast<float>(pair[1]), difficulty);
+        return Math::RoundToInt(std::clamp(factor, -kMostScoreFactor, kMostScoreFactor));
     }
 };
 
