@@ -74,3 +74,41 @@ TEST_F(BundleAvailabilityTest, BundlesThatShareAWindowEachKeepTheirOwnHours) {
     EXPECT_EQ(early.EndTime(), DateTime(2024, 1, 2, 6));
     EXPECT_EQ(late.EndTime(), DateTime(2024, 1, 2, 18));
 }
+
+TEST_F(BundleAvailabilityTest, ASingleRunShowsFromItsStartToItsEndInclusiveAndABrokenScheduleNever) {
+    struct Case {
+        const char* start;
+        int durationHour;
+        int repeatCycleDays;
+        bool activeBefore, activeAtStart, activeAtEnd, activeAfter;
+        const char* uid;
+    };
+    for (const Case& c : {
+             Case{"2024-01-01 00:00", 24, 0, false, true, true, false, "spring"},
+             Case{"2024-01-01 00:00", 24, -3, false, true, true, false, "spring"},
+             Case{"", 24, 0, false, false, false, false, "spring"},
+             Case{"2024-01-01 00:00", 0, 7, false, false, false, false, "spring_0"},
+         }) {
+        SCOPED_TRACE(testing::Message() << "start '" << c.start << "' for " << c.durationHour << "h every "
+                                        << c.repeatCycleDays << " days");
+        auto& schedule = Assets::Create<ShopBundleAddon_Schedule>();
+        schedule.start = c.start;
+        schedule.durationHour = c.durationHour;
+        schedule.repeatCycleDays = c.repeatCycleDays;
+        ShopResourceBundle bundle;
+        bundle.uid = "spring";
+        bundle.addons = {schedule};
+        const auto isShownAt = [&](DateTime when, int level = 6) {
+            ManualClock::Current().SetUtcNow(when);
+            return bundle.CanShowNow(level);
+        };
+
+        EXPECT_EQ(isShownAt(DateTime(2023, 12, 31, 23, 59)), c.activeBefore);
+        EXPECT_EQ(isShownAt(DateTime(2024, 1, 1)), c.activeAtStart);
+        EXPECT_FALSE(isShownAt(DateTime(2024, 1, 1), schedule.lockLevel));
+        EXPECT_EQ(isShownAt(DateTime(2024, 1, 2)), c.activeAtEnd);
+        EXPECT_EQ(isShownAt(DateTime(2024, 1, 2, 0, 1)), c.activeAfter);
+        EXPECT_EQ(schedule.LoopIndex(), 0);
+        EXPECT_EQ(bundle.Uid(), c.uid);
+    }
+}

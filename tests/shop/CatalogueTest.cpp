@@ -1,5 +1,6 @@
 #include "content/shop/Catalogue.hpp"
 #include "content/shop/Store.hpp"
+#include "home/play/MergeMenu_PowerupBuy.hpp"
 #include "platform/core/Clock.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "shop/balloons/BalloonScriptable.hpp"
@@ -42,6 +43,10 @@ TEST_F(ShopCatalogueTest, EverythingOnSaleHasAPriceAndANameAndSurvivesTheRemoteC
     for (const std::string& id : productIds) {
         EXPECT_GT(ShoppingManager::GetProductPrice(id), 0) << id;
         EXPECT_NE(LocalizedString(ProductTerm(id)).Translate(), "") << id;
+    }
+    constexpr int kPackSize = 3;
+    for (const ShopResourcePriceClass& unit : ShopCatalogue().resourcePrices) {
+        EXPECT_GT(MergeMenu_PowerupBuy::PackPrice(unit.price, kPackSize), 0) << ToString(unit._type) << " for nothing";
     }
 }
 
