@@ -105,6 +105,21 @@ TEST_F(RaceTest, ClosingDuringTheCountLeavesTheFinalScores) {
     EXPECT_GT(Rows()[0]->GetParticipantData().score1, 500);
 }
 
+TEST_F(RaceTest, ARaceWithNoTimeIsOverAsSoonAsItIsJoined) {
+    Launch();
+    const TimeHMS duration = std::exchange(CarpetRace().activeDuration, TimeHMS{});
+    Tap("Join");
+    StepSeconds(4);
+    CarpetRace().activeDuration = duration;
+
+    EXPECT_EQ(CarpetRace().CurrentState(), Expired);
+    EXPECT_TRUE(Shows("FinishRace")) << "the way out";
+    for (const LiveOpsRankItem* row : Rows()) {
+        const LiveOpsParticipantData& racer = row->GetParticipantData();
+        EXPECT_EQ(racer.score1, racer.isPlayer ? 0 : racer.data1) << "every rival has flown its whole course";
+    }
+}
+
 TEST_F(RaceTest, MadeUpRivalsAreSpeltAsTheReadersLanguageSpellsThem) {
     Join();
     const auto& roster = CarpetRace().Roster()._roster;
