@@ -4,6 +4,7 @@
 #include "liveops/race/HyperRushScoreManager.hpp"
 #include "liveops/race/LiveOpsScriptable_HyperRush.hpp"
 #include "liveops/ranks/LiveOpsRankItem.hpp"
+#include "platform/text/Localization.hpp"
 #include "services/saved/SavedValues.hpp"
 #include "support/BoardTest.hpp"
 
@@ -102,6 +103,47 @@ TEST_F(RaceTest, ClosingDuringTheCountLeavesTheFinalScores) {
         EXPECT_NEAR(std::stoi(row->scoreText->text), row->GetParticipantData().score1, 10);
     }
     EXPECT_GT(Rows()[0]->GetParticipantData().score1, 500);
+}
+
+TEST_F(RaceTest, ARaceWithNoTimeIsOverAsSoonAsItIsJoined) {
+    Launch();
+    const TimeHMS duration = std::exchange(CarpetRace().activeDuration, TimeHMS{});
+    Tap("Join");
+    StepSeconds(4);
+    CarpetRace().activeDuration = duration;
+
+    EXPECT_EQ(CarpetRace().CurrentState(), Expired);
+    EXPECT_TRUE(Shows("FinishRace")) << "the way out";
+    for (const LiveOpsRankItem* row : Rows()) {
+        const LiveOpsParticipantData& racer = row->GetParticipantData();
+        EXPECT_EQ(racer.score1, racer.isPlayer ? 0 : racer.data1) << "every rival has flown its whole course";
+    }
+}
+
+TEST_F(RaceTest, MadeUpRivalsAreSpeltAsTheReadersLanguageSpellsThem) {
+    Join();
+    const auto& roster = CarpetRace().Roster()._roster;
+    roster[0]->name = "Setareh";
+    roster[1]->name = "Zoe";
+    CarpetRace().SaveRoster();
+    const auto nameOf = [](const LiveOpsParticipant& rival) {
+        for (const LiveOpsRankItem* row : Rows()) {
+            if (row->GetParticipantData().index == rival->index) {
+                return row->nameText->text;
+            }
+        }
+        return std::string("no row");
+    };
+    for (const auto& [language, setareh] :
+         {std::pair{Localization::kPersian, "ستاره"}, std::pair{Localization::kEnglish, "Setareh"}}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        ComeHome(/*isWin=*/false);
+        Tap("RaceButton");
+        StepSeconds(1);
+        EXPECT_EQ(nameOf(roster[0]), setareh);
+        EXPECT_EQ(nameOf(roster[1]), "Zoe") << "a name that the game did not make up is left as it is";
+    }
 }
 
 class RaceScoringTest : public BoardTest {

@@ -21,15 +21,16 @@ protected:
 };
 
 TEST_F(RoadTest, SevenWinsThinTheCrowdAndPayAShareOnce) {
-    int players = 100;
+    int players = 10;
     for (int stage = 1; stage <= 7; ++stage) {
         ComeHome(/*isWin=*/true, 6);
         EXPECT_EQ(TextOf("StageCount"), fmt::format("{}/7", stage));
         const int playersBefore = std::exchange(players, SevenTrials().ParticipantRemainCount());
-        EXPECT_EQ(TextOf("PlayerCount"), fmt::format("{}/100", players));
-        EXPECT_GE(playersBefore - players, 4) << "four figures are seen to fall";
+        EXPECT_EQ(TextOf("PlayerCount"), fmt::format("{}/10", players));
+        EXPECT_LT(players, playersBefore);
         EXPECT_GE(players, FiguresStanding());
     }
+    EXPECT_EQ(players, 3);
     const int share = 10000 / players;
     EXPECT_TRUE(ServerHears(fmt::format("stageReached.7_gemReward.{}", share)));
 
@@ -54,7 +55,7 @@ TEST_F(RoadTest, ALossThatWasNeverShownIsShownInTheNextRun) {
     Tap("Join");
     StepSeconds(1);
     EXPECT_EQ(TextOf("StageCount"), "0/7");
-    EXPECT_EQ(FiguresStanding(), 15);
+    EXPECT_EQ(FiguresStanding(), 10);
 }
 
 TEST_F(RoadTest, ClosingInMidJumpLeavesNobodyStandingOnTheWater) {
@@ -63,7 +64,7 @@ TEST_F(RoadTest, ClosingInMidJumpLeavesNobodyStandingOnTheWater) {
     Tap("Close");
     Tap("RoadButton");
     StepSeconds(0.5f);
-    EXPECT_EQ(FiguresStanding(), 11);
+    EXPECT_EQ(FiguresStanding(), 8) << "the two at the front fall";
 }
 
 TEST_F(RoadTest, AWinAfterTheTimeIsUpCountsForNothing) {

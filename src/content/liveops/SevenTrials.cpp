@@ -98,7 +98,8 @@ void BuildStartPanel(SceneObject& root) {
     panel.profileParent = AddGroup(root, "Gathering", Sized(1));
     panel.firstProfilePos = AddGroup(root, "First", Middle(0, -370, 1));
     panel.profileVisualPresenterPref = DefineTemplate<ProfileVisualPresenter>("GatheringFigure", BuildGatheringFigure);
-    panel.profileCountInLines = {1, 4, 5, 4};
+    // One place for each of the ten.
+    panel.profileCountInLines = {1, 4, 5};
     panel.editor_horizontalDistance = 138;
     panel.editor_verticalDistance = 84;
     panel.Editor_AddProfilePosition();
@@ -201,10 +202,9 @@ LiveOpsScriptable_VictoryRoad& SevenTrials() {
         road.playMatch3Holder = LevelHolder();
         road.profileSo = PlayerProfile();
         road.remoteABTestSo = RemoteABTest();
-        // The prize is fixed, so these set a winner's share: about 350 gems, between the race's best and the cup's.
-        road.participantCountTotal = 100;
-        road.participantRemainChances = {{100, 100}, {89, 82}, {76, 70}, {65, 59},
-                                         {55, 50},   {46, 42}, {38, 35}, {31, 27}};
+        // Ten set out and one falls at each trial, so that the three who cross share the treasure.
+        road.participantCountTotal = 10;
+        road.participantRemainChances = {{10, 10}, {10, 9}, {9, 8}, {8, 7}, {7, 6}, {6, 5}, {5, 4}, {4, 3}};
         road.hudTemplate = DefineTemplate<LiveOpsHUDButton_VictoryRoad>("RoadButton", BuildButton);
         road.entryMenuTemplate = DefineTemplate<LiveOpsEntryMenu_VictoryRoad>("RoadEntry", BuildEntryMenu);
         road.menuTemplate = DefineTemplate<LiveOpsMenu_VictoryRoad>("RoadMenu", BuildMenu);

@@ -92,11 +92,12 @@ float LiveOpsScriptable::ProgressTime() const {
 
 LiveOpsParticipantRoster& LiveOpsScriptable::Roster() {
     if (!_roster) {
-        _roster = PrefJson::Load<LiveOpsParticipantRoster>(RosterKey());
-        if (!_roster->IsSound()) {
-            _roster = CreateRoster();
-            SaveRoster();
+        // A save that is damaged or has lost the player counts as none.
+        if (!PrefJson::Load<LiveOpsParticipantRoster>(RosterKey()).IsSound()) {
+            PrefJson::Save(CreateRoster(), RosterKey());
         }
+        // What is used is always what was saved, so that a new roster behaves as it will after a restart.
+        _roster = PrefJson::Load<LiveOpsParticipantRoster>(RosterKey());
     }
     return *_roster;
 }

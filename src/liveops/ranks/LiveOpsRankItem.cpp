@@ -7,6 +7,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Templates.hpp"
+#include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -16,6 +17,17 @@
 namespace {
 
 constexpr float kCountDelay = 0.5f;
+constexpr std::string_view kRivalNameTerms = "Rival/";
+
+/// The player goes by the profile's name. A generated rival keeps its name in Latin letters in the save, and is spelt
+/// here as the reader's language spells it; any other name is shown as it was given.
+std::string ShownName(const LiveOpsParticipantData& participant, ProfileScriptable& profile) {
+    if (participant.isPlayer) {
+        return profile.ProfileName();
+    }
+    const std::string term = fmt::format("{}{}", kRivalNameTerms, participant.name);
+    return Localization::HasTerm(term) ? Localization::RawText(term) : participant.name;
+}
 
 }  // namespace
 
@@ -24,7 +36,7 @@ LiveOpsRankItem& LiveOpsRankItem::Create(SceneObject& parent, LiveOpsParticipant
     return Instantiate(*this, &parent, [&](LiveOpsRankItem& row) {
         row._participantData = participantData;
         row._tryGetRankReward = std::move(tryGetRankReward);
-        row.nameText->text = participantData->isPlayer ? profileSo->ProfileName() : participantData->name;
+        row.nameText->text = ShownName(*participantData, *profileSo);
         row.ShowScore(participantData->score2);
         row.SetRank(rankNum);
         row.RefreshGraphic_Sprites();
@@ -37,8 +49,9 @@ void LiveOpsRankItem::HandleCreated() {
 }
 
 void LiveOpsRankItem::HandleEnabled() {
+    // The player may have been renamed, or the language changed, since the row was last shown.
+    nameText->text = ShownName(*_participantData, *profileSo);
     if (_participantData->isPlayer) {
-        nameText->text = profileSo->ProfileName();
         Log::Error("True onEnable");
     }
 }
