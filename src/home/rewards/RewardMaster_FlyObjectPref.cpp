@@ -9,6 +9,7 @@
 #include "merge/world/MergeLayerHolderScriptable.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/core/ScopeExit.hpp"
 #include "platform/particles/UiParticle.hpp"
 #include "platform/render/Sprite.hpp"
@@ -159,8 +160,9 @@ Routine RewardMaster_FlyObjectPref::FlyTo(Vector3 origin, Vector3 destination, R
     for (float time = 0; time < flyDuration; time += Time::Delta()) {
         const float progress = time / flyDuration;
         Object().SetLocalScale(_scaleCurveCurrent.Evaluate(progress));
-        Object().SetPosition(
-            DrelkAssets::Utilities::MathUtilities::BezierLerp(origin, crest, destination, flyCurve.Evaluate(progress)));
+        // A curve that overshoots would carry the icon past its target and back.
+        const float along = Math::Clamp01(flyCurve.Evaluate(progress));
+        Object().SetPosition(DrelkAssets::Utilities::MathUtilities::BezierLerp(origin, crest, destination, along));
         co_await NextFrame();
     }
     Object().SetPosition(destination);
