@@ -4,6 +4,7 @@
 #include "match3/engine/content/Dot.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/grid/Grid.hpp"
+#include "match3/engine/grid/GridCell.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "match3/level/LevelTarget.hpp"
 #include "match3/level/help/GraphicManager.hpp"
@@ -121,6 +122,21 @@ TEST_F(HelpLevelTest, ARetriedGoalCountsOnceWhileTheOldBoardLeavesAndStillCounts
     ASSERT_TRUE(StepUntil([] { return Scenes::FindAll<HelpLevels::Match3Pack>(Search::IncludeInactive).size() == 1; }));
     Board().Grid().Item(3, 0)->ItemAsDot()->Match(/*isMerge=*/false);
     EXPECT_EQ(Goal().Label(), "2/15");
+}
+
+// The powerups tell the board's upper half from its lower one by the sign of a cell's height.
+TEST_F(HelpLevelTest, TheBoardIsCentredOnTheWorldsOriginOnceItHasSlidIn) {
+    Open(kOrchard);
+    Begin("Task_flowers");
+    StepSeconds(1);
+    float lowest = std::numeric_limits<float>::max();
+    float highest = std::numeric_limits<float>::lowest();
+    for (const auto& cell : Board().Grid().Cells()) {
+        lowest = std::min(lowest, cell->Position().y);
+        highest = std::max(highest, cell->Position().y);
+    }
+    EXPECT_GT(highest, 0);
+    EXPECT_NEAR(lowest + highest, 0, 0.001f);
 }
 
 TEST_F(HelpLevelTest, APreviewKeyIsIgnoredWithoutASceneOrWhileItsItemIsOnItsWay) {

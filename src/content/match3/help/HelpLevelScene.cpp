@@ -102,7 +102,9 @@ void AddHelpLevelLoader(Scene& scene) {
 }  // namespace
 
 void BuildHelpLevelScene(Scene& scene) {
-    AddBoardStage(scene).camera.Object().Add<PictureFraming>();
+    SceneObject& camera = AddBoardStage(scene).camera.Object();
+    camera.SetLocalPosition(camera.LocalPosition() + kPictureCentre);
+    camera.Add<PictureFraming>();
     SceneObject& canvas = AddScreenCanvas(scene, "Interface", CanvasOrder::kHud).Object();
     canvas.SetTag(std::string(DrelkAssets::Utilities::CoordinateChanger::kCanvasTag));
     AddLosingScreen(canvas);

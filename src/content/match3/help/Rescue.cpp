@@ -28,7 +28,7 @@ using DrelkAssets::Audio::ScriptableAudio;
 
 namespace {
 
-/// Where a prop that drops from the counter is shown off.
+/// Where a prop that drops from the counter is shown off, in the picture.
 constexpr Vector2 kShowcase{0, -1};
 constexpr float kDeliverySeconds = 0.55f;
 constexpr float kButtonSpacing = 460;
@@ -85,6 +85,7 @@ Rescue::Rescue(SceneObject& root, std::string_view place, std::string_view title
     : picture_(root.AddChild("Picture")),
       graphics_(picture_.Add<GraphicManager>()),
       manager_(root.Add<LevelManager>()) {
+    picture_.SetLocalPosition(kPictureCentre);
     picture_.Add<Director>();
     AddSprite(picture_, fmt::format("story/help/place_{}", place), RescueOrder::kPlace);
     graphics_.gridPosition = TaskBoardPosition();
@@ -152,8 +153,8 @@ TargetItemDisplayerBase& Rescue::AddWonItem(const Task& task, bool isUncovered) 
     TargetItemDisplayerBase* item = nullptr;
     if (task.use) {
         auto& used = root.Add<TargetItemDisplayer_Anim>();
-        used.anim =
-            graphic.Add<ClipPlayer>(Delivery(task, isUncovered ? Vector2(TaskBoardPosition().value) : kShowcase));
+        const Vector2 shownAt = isUncovered ? Vector2(TaskBoardPosition().value - kPictureCentre) : kShowcase;
+        used.anim = graphic.Add<ClipPlayer>(Delivery(task, shownAt));
         item = &used;
     } else {
         auto& placed = root.Add<TargetItemDisplayer_Move>();
@@ -166,7 +167,7 @@ TargetItemDisplayerBase& Rescue::AddWonItem(const Task& task, bool isUncovered) 
     }
     item->itemGraphic = graphic;
     item->startLoc = isUncovered ? HelpLevelItemStartLocation::GridCenter : HelpLevelItemStartLocation::LevelTarget;
-    item->sceneCenter = {kShowcase, 0};
+    item->sceneCenter = kPictureCentre + Vector3(kShowcase, 0);
     item->dropMoveCurve = AnimationCurve::EaseInOut(0, 0, 0.7f, 1);
     item->dropScaleCurve = {{0, 0.2f}, {0.7f, 1.35f}, {0.9f, 1}};
     item->centerPopCurve = {{0, 1}, {0.3f, 1.4f}, {0.6f, 1}};

@@ -20,8 +20,8 @@ constexpr int kPesteh = kPlace + 20;
 constexpr int kInFront = kPlace + 30;
 }  // namespace RescueOrder
 
-/// Writes the template of one help level. Positions are world units from the middle of the screen; what must stay in
-/// sight while a board is played lies within x = ±4.5 and between y = -1 and 6.
+/// Writes the template of one help level. Positions are world units from the middle of the screen, on which the
+/// picture is centred; what must stay in sight while a board is played lies within x = ±4.5 and between y = -1 and 6.
 class Rescue {
 public:
     /// A task is named after its prop, and so are its board in assets/levels/help, its sprite and its caption.

@@ -26,7 +26,8 @@ using Zyr::ScriptableValue::ScriptableVector3;
 
 namespace {
 
-constexpr Vector3 kBoardCentre{0, -4.4f, 0};
+/// Every board lies on the world's origin; the picture is above it, where the camera looks.
+constexpr Vector3 kBoardCentre{0, 0, 0};
 /// Far enough to be off the tallest screen.
 constexpr float kSlide = -10;
 constexpr float kPanelSlide = 420;

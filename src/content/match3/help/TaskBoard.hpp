@@ -10,6 +10,10 @@ namespace HelpLevels {
 class Match3Pack;
 }
 
+/// The middle of a help level's screen, where its camera looks and its picture is centred. The board lies below,
+/// centred on the world's origin as every board is: the powerups take that for the middle of the board.
+constexpr Vector3 kPictureCentre{0, 4.4f, 0};
+
 /// The board on which a help level's tasks are played, below its picture, with its own panel of goals and moves.
 HelpLevels::Match3Pack& TaskBoardTemplate();
 // Where a task's prop appears: from under the board's obstacles, or from the goal's counter.
