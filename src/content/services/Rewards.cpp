@@ -73,6 +73,7 @@ AddResourceHelper& RewardGranter() {
         granter.perResourceFlyingRewards = {
             {ShopEnum::Coin, FlyingRewardTemplate("FlyingCoin", "reward/coin", Theme::kSunlight)},
             {ShopEnum::Gem, FlyingRewardTemplate("FlyingGem", "reward/gem", Color::White())},
+            {ShopEnum::Heart, FlyingRewardTemplate("FlyingHeart", "reward/heart", Theme::kWarning)},
         };
         granter.defaultCount = kImagesPerReward;
         granter.stepVibration = LightVibration();

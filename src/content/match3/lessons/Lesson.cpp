@@ -1,5 +1,6 @@
 #include "content/match3/lessons/Lesson.hpp"
 
+#include "content/framework/Sounds.hpp"
 #include "content/framework/TutorialHands.hpp"
 #include "content/match3/BoardOrder.hpp"
 #include "framework/pools/PooledComponent.hpp"
@@ -130,6 +131,7 @@ Lesson& Lesson::UseBooster(LocalizedString term, BoosterButton& button) {
     auto& press = AddStep<TutorialStep_ClickButton>(std::move(term));
     FinishOnPress(press, *button.unlockedButton, overlay_);
     press.onRun.Add(*button.booster, &BoosterBase::SetForceFree, true);
+    press.onRun.Add(Sound("ui/unlock"), &DrelkAssets::Audio::ScriptableAudio::Play);
     auto& wait = AddTutorialStep<TutorialStep_WaitForBooster>(tutorial_);
     wait.backgroundTint = 0;
     wait.onFinish.Add(*button.booster, &BoosterBase::SetForceFree, false);

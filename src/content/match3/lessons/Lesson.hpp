@@ -40,7 +40,8 @@ public:
     Lesson& Say(LocalizedString term);
     /// Lights a part of the interface, until a tap.
     Lesson& Point(LocalizedString term, SceneObject& widget);
-    /// Has the player press a booster's button, and waits until the booster is done. That use is free.
+    /// Has the player press a booster's button, and waits until the booster is done. The booster rings in as newly
+    /// unlocked, and that use is free.
     Lesson& UseBooster(LocalizedString term, BoosterButton& button);
     /// Keeps these cells from matching and from being hit, from the start until the step after this call is reached.
     /// That saves a later step's pieces from the cascades of an earlier one.
