@@ -43,6 +43,7 @@ eventually() {
 [[ $("$game" --version) == "Narenj Garden "* ]] || fail "--version"
 [[ $("$game" --help) == *--data-dir* ]] || fail "--help"
 expect_refusal "Unexpected argument" "$game" --frobnicate
+expect_refusal "Unexpected argument" "$game" --version --frobnicate
 expect_refusal "missing.json" "$game" --data-dir data --settings missing.json
 touch file
 expect_refusal "file/data" "$game" --data-dir file/data
