@@ -43,7 +43,9 @@ eventually() {
 [[ $("$game" --version) == "Narenj Garden "* ]] || fail "--version"
 [[ $("$game" --help) == *--data-dir* ]] || fail "--help"
 expect_refusal "Unexpected argument" "$game" --frobnicate
+expect_refusal "Unexpected argument" "$game" --version --frobnicate
 expect_refusal "missing.json" "$game" --data-dir data --settings missing.json
+expect_refusal "--data-dir needs a value" "$game" --data-dir ""
 touch file
 expect_refusal "file/data" "$game" --data-dir file/data
 expect_refusal "display" env -u DISPLAY "$game" --data-dir data

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by run.sh and test.sh, which source it from the project's root.
 
 # Installs whichever of packages.txt is missing. On a system without apt it can only name them.

@@ -70,6 +70,7 @@ int main(int count, char** arguments) {
         if (commandLine.TakeFlag("--help")) {
             fmt::print("{}", kHelp);
         } else if (commandLine.TakeFlag("--version")) {
+            commandLine.Finish();
             fmt::print("{} {}\n", kTitle, Application::Version());
         } else {
             Play(ReadOptions(commandLine));

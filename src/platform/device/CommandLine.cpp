@@ -14,7 +14,7 @@ std::optional<std::string> CommandLine::TakeValue(std::string_view name) {
     if (option == words_.end()) {
         return std::nullopt;
     }
-    if (option + 1 == words_.end() || option[1].starts_with("--")) {
+    if (option + 1 == words_.end() || option[1].empty() || option[1].starts_with("--")) {
         throw UsageError(fmt::format("{} needs a value", name));
     }
     std::string value = option[1];

@@ -17,7 +17,7 @@ public:
     CommandLine(int count, char** arguments) : words_(arguments + 1, arguments + count) {}
 
     bool TakeFlag(std::string_view name);
-    /// The word after the option, as in `--seed 7`.
+    /// The word after the option, as in `--seed 7`. An empty word is no value.
     std::optional<std::string> TakeValue(std::string_view name);
     int TakeInt(std::string_view name, int fallback);
     /// The first word, unless it is an option. Fails with "Missing `what`" when there is none.
