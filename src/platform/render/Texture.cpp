@@ -76,9 +76,12 @@ std::span<const std::uint8_t> Texture::HalfSizePixels(std::vector<std::uint8_t>&
 }
 
 void Texture::SetSize(int width, int height) {
+    // Never empty: a camera divides by the height, and the driver takes no texture of no size.
+    width = std::max(width, 1);
+    height = std::max(height, 1);
     if (width != width_ || height != height_) {
-        width_ = std::max(width, 1);
-        height_ = std::max(height, 1);
+        width_ = width;
+        height_ = height;
         ++version_;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/CameraShaker.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/render/Texture.hpp"
 #include "support/GameTest.hpp"
 
 namespace {
@@ -21,6 +22,18 @@ TEST_F(CameraTest, ConvertsBetweenWorldViewportAndScreenWhenMovedAndTurned) {
     EXPECT_THAT(Vector3(camera.WorldToClip() * Vector4(topRight, 1)), IsNear(Vector3(1, 1, 10)));
     EXPECT_THAT(camera.ScreenToWorldPoint({Screen::Size(), 10}), IsNear(topRight));
     EXPECT_THAT(camera.ScreenPointToRay(Screen::Size()).PointAt(10), IsNear(topRight));
+}
+
+TEST_F(CameraTest, ARenderTextureOfNoSizeStillGivesAView) {
+    Camera& camera = AttachCamera(SceneObject::Create("Camera"), 2);
+    camera.targetTexture = Assets::Create<RenderTexture>("Unlaid", 0, 0);
+    EXPECT_EQ(camera.PixelSize(), Vector2(1, 1));
+    EXPECT_THAT(camera.ViewportToWorldPoint({1, 1, 10}), IsNear(Vector3(2, 2, 0)));
+
+    // Asking again for no size is no change, and uploads nothing anew.
+    const std::uint32_t version = camera.targetTexture->Version();
+    camera.targetTexture->Resize(0, -4);
+    EXPECT_EQ(camera.targetTexture->Version(), version);
 }
 
 TEST_F(CameraTest, TheMainCameraIsFoundBeforeItsOwnCreatedStep) {
