@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMostLines = 4096;
+    static constexpr std::size_t kMostLines = 1024;
 
     template <class Text>
     struct KeyOf {
