@@ -1,13 +1,17 @@
 #include "platform/text/Shaper.hpp"
 
+#include "platform/core/RunState.hpp"
 #include "platform/text/Font.hpp"
 #include "platform/text/Typeface.hpp"
 #include "platform/text/Unicode.hpp"
 
+#include <functional>
 #include <memory>
 #include <raqm.h>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace {
 
@@ -31,12 +35,7 @@ std::vector<const Typeface*> ChooseTypefaces(const Font& font, std::u32string_vi
     return typefaces;
 }
 
-}  // namespace
-
-std::vector<ShapedGlyph> ShapeLine(const Font& font, std::u32string_view line, bool rightToLeft) {
-    if (line.empty()) {
-        return {};
-    }
+std::vector<ShapedGlyph> Shape(const Font& font, std::u32string_view line, bool rightToLeft) {
     const std::vector<const Typeface*> typefaces = ChooseTypefaces(font, line);
     const std::vector<std::uint32_t> characters(line.begin(), line.end());
 
@@ -64,4 +63,62 @@ std::vector<ShapedGlyph> ShapeLine(const Font& font, std::u32string_view line, b
                           .offset = Vector2(glyph.x_offset, glyph.y_offset) / kUnitsPerEm});
     }
     return glyphs;
+}
+
+/// The shaper prepares each typeface's tables anew for every line, which costs far more than looking a line up. And
+/// every text is shaped once to be measured and again to be placed, with the same words each time a screen is built.
+class ShapedLines {
+public:
+    const std::vector<ShapedGlyph>& Find(const Font& font, std::u32string_view line, bool rightToLeft) {
+        const Key key{&font, rightToLeft, line};
+        if (const auto found = lines_.find(key); found != lines_.end()) {
+            return found->second;
+        }
+        // Counters make new lines all the time; forgetting the old ones now and then keeps the memory bounded.
+        if (lines_.size() >= kMostLines) {
+            lines_.clear();
+        }
+        std::vector<ShapedGlyph> glyphs = Shape(font, line, rightToLeft);
+        return lines_.try_emplace(OwnedKey{&font, rightToLeft, std::u32string(line)}, std::move(glyphs)).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMostLines = 1024;
+
+    template <class Text>
+    struct KeyOf {
+        const Font* font;
+        bool rightToLeft;
+        Text line;
+    };
+    using Key = KeyOf<std::u32string_view>;
+    using OwnedKey = KeyOf<std::u32string>;
+
+    struct Hash {
+        using is_transparent = void;
+        template <class Text>
+        std::size_t operator()(const KeyOf<Text>& key) const {
+            const std::size_t text = std::hash<std::u32string_view>{}(key.line);
+            return text ^ (std::hash<const Font*>{}(key.font) + key.rightToLeft);
+        }
+    };
+
+    struct Equal {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const KeyOf<A>& a, const KeyOf<B>& b) const {
+            return a.font == b.font && a.rightToLeft == b.rightToLeft && std::u32string_view(a.line) == b.line;
+        }
+    };
+
+    std::unordered_map<OwnedKey, std::vector<ShapedGlyph>, Hash, Equal> lines_;
+};
+
+RunState<ShapedLines> shapedLines;
+
+}  // namespace
+
+const std::vector<ShapedGlyph>& ShapeLine(const Font& font, std::u32string_view line, bool rightToLeft) {
+    static const std::vector<ShapedGlyph> nothing;
+    return line.empty() ? nothing : shapedLines->Find(font, line, rightToLeft);
 }

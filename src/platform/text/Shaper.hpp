@@ -19,5 +19,5 @@ struct ShapedGlyph {
 };
 
 /// Joins letters and resolves mixed directions in one line given in logical order. The glyphs run from left to right.
-/// This is the only place where text is ever reordered.
-std::vector<ShapedGlyph> ShapeLine(const Font& font, std::u32string_view line, bool rightToLeft);
+/// This is the only place where text is ever reordered. The glyphs last until a later call shapes a line never seen.
+const std::vector<ShapedGlyph>& ShapeLine(const Font& font, std::u32string_view line, bool rightToLeft);

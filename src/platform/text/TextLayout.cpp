@@ -186,7 +186,7 @@ PlacedText TextLayout::Place(const TextFormat& format, Vector2 box) const {
 void TextLayout::PlaceLine(const Span& span, TextAlignment alignment, float boxWidth, float baseline,
                            PlacedText& placed) const {
     // Directions are resolved line by line, after breaking; otherwise a Persian paragraph would start on its last line.
-    const std::vector<ShapedGlyph> glyphs = ShapeLine(*font_, View(span.begin, span.end), span.rightToLeft);
+    const std::vector<ShapedGlyph>& glyphs = ShapeLine(*font_, View(span.begin, span.end), span.rightToLeft);
     float width = 0;
     for (const ShapedGlyph& glyph : glyphs) {
         width += glyph.advance * placed.fontSize;
