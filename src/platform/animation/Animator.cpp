@@ -112,9 +112,14 @@ void Animator::HandleDisabled() {
 
 void Animator::HandleAnimate() {
     const float delta = (unscaledTime ? Time::RealDelta() : Time::Delta()) * speed;
-    bool hasLowerLayerMoved = false;
+    // Every layer takes its transition first, so that a fade starts from the pose on show and not from what a lower
+    // layer has just written.
     for (Layer& layer : layers_) {
         TakeTransition(layer);
+    }
+    rig_.BeginPass();
+    const bool isLayered = layers_.size() > 1;
+    for (Layer& layer : layers_) {
         if (!isRunning_ || !layer.current) {
             continue;
         }
@@ -123,10 +128,10 @@ void Animator::HandleAnimate() {
         const float phase = GetFloat(state.phaseParameter_);
         const bool isMoving = layer.playhead.IsMoving();
         layer.playhead.Advance(delta * rate, phase);
-        if (hasLowerLayerMoved && !isMoving) {
+        // A layer at a standstill holds its pose against the layers above, and under what an upper one lets go of.
+        if (isLayered && !isMoving) {
             layer.playhead.Pose(phase);
         }
-        hasLowerLayerMoved |= isMoving;
     }
     Posed.Raise();
 }

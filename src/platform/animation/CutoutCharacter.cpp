@@ -53,6 +53,7 @@ void CutoutCharacter::HandleEnabled() {
 
 void CutoutCharacter::HandleAnimate() {
     const float delta = unscaledTime ? Time::RealDelta() : Time::Delta();
+    rig_.BeginPass();
     for (auto& [index, track] : tracks_) {
         Advance(track, delta * track.timeScale);
     }

@@ -124,11 +124,11 @@ void Playhead::Pose(float phase) {
     const float weight = Eased(Ease::Smooth, Math::Progress(fadeElapsed_, fade_));
     const auto write = [&](const Binding& binding, float value) {
         const bool blends = weight < 1 && binding.property != ObjectProperty::Active;
-        rig_->Write(binding.channel, blends ? Math::Lerp(binding.blendFrom, value, weight) : value);
+        rig_->Write(binding.channel, blends ? Math::Lerp(binding.blendFrom, value, weight) : value, this);
     };
 
     for (std::size_t i = 0; take == take_ && i < leftovers_.size(); ++i) {
-        write(leftovers_[i], rig_->Rest(leftovers_[i].channel));
+        write(leftovers_[i], rig_->Beneath(leftovers_[i].channel, this));
     }
     if (take == take_ && weight >= 1) {
         leftovers_.clear();

@@ -22,14 +22,22 @@ int Rig::Bind(SceneObject& object, ObjectProperty property) {
     return static_cast<int>(channel - channels_.begin());
 }
 
-void Rig::Write(int channel, float value) {
+void Rig::Write(int channel, float value, const void* writer) {
     // Switching an object on runs its steps, and they may start a clip that adds channels.
     const AnimatedProperty property = channels_[channel].property;
     if (property.IsAlive()) {
         channels_[channel].shown = value;
+        channels_[channel].writer = writer;
+        channels_[channel].pass = pass_;
         property.Set(value);
         channels_[channel].readBack = property.Get();
     }
+}
+
+float Rig::Beneath(int channel, const void* leaving) const {
+    const Channel& known = channels_[channel];
+    const bool isHeldBelow = known.pass == pass_ && known.writer != nullptr && known.writer != leaving;
+    return isHeldBelow ? known.shown : known.rest;
 }
 
 void Rig::Restore(const SceneObject& owner) {

@@ -14,7 +14,14 @@ public:
     float Rest(int channel) const { return channels_[channel].rest; }
     /// The value last written; unlike the object's own, an angle is not wrapped.
     float Shown(int channel) const { return channels_[channel].shown; }
-    void Write(int channel, float value);
+    /// `writer` is the clip's player, if there are several on the rig.
+    void Write(int channel, float value, const void* writer = nullptr);
+
+    /// Begins a frame of players that are layered on the rig, the lowest first.
+    void BeginPass() { ++pass_; }
+    /// Where a channel goes back to when `leaving` lets go of it: to what another player has already written there in
+    /// this pass, else to rest.
+    float Beneath(int channel, const void* leaving) const;
 
     /// Puts back at rest whatever clips have left elsewhere, except that `owner` is not switched on or off.
     void Restore(const SceneObject& owner);
@@ -27,9 +34,12 @@ private:
         float rest = 0;
         float shown = 0;
         float readBack = 0;
+        const void* writer = nullptr;
+        unsigned pass = 0;
 
         bool WasChangedElsewhere() const;
     };
 
     std::vector<Channel> channels_;
+    unsigned pass_ = 0;
 };

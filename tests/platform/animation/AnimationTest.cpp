@@ -157,6 +157,51 @@ TEST_F(AnimationTest, AHigherLayerHoldsItsPoseOverALoopBelow) {
     EXPECT_GT(animator.NormalizedTime(1), 1);
 }
 
+TEST_F(AnimationTest, WhatAnUpperLayerLetsGoOfGoesBackToTheLayerBelowNotToRest) {
+    const auto hold = [](std::string name, float x) {
+        return Clip(std::move(name)).On("Arm").PositionX(Keys::Ramp(x, x, 0.2f));
+    };
+    // The arm rests at 10, the lower layer holds it at 13 and the upper one at 19.
+    const auto expectHandedBack = [this] {
+        for (int frame = 0; frame < 12; ++frame) {
+            StepFrames();
+            ASSERT_GE(ArmX(), 13) << "frame " << frame;
+        }
+        EXPECT_FLOAT_EQ(ArmX(), 13);
+    };
+
+    struct Case {
+        const char* name;
+        bool lowerLoops;
+        float fade;
+    };
+    for (const auto& [name, lowerLoops, fade] :
+         {Case{"cut, over a loop", true, 0}, Case{"faded, over a held pose", false, 0.1f}}) {
+        SCOPED_TRACE(name);
+        auto& animator = root.Add<Animator>();
+        animator.Add(lowerLoops ? hold("Low", 13).Loop() : hold("Low", 13));
+        animator.Add(Clip("Free"), 1).FadeIn(fade);
+        animator.Add(hold("High", 19).Loop(), 1).While("Up");
+        animator.SetBool("Up", true);
+        StepSeconds(0.5f);
+        EXPECT_EQ(ArmX(), 19);
+        animator.SetBool("Up", false);
+        expectHandedBack();
+        animator.Destroy();
+        StepFrames();
+    }
+
+    SCOPED_TRACE("cut-out tracks");
+    auto& owl = root.Add<CutoutCharacter>();
+    owl.Add(hold("low", 13).Loop()).Add(hold("high", 19).Loop()).Add(Clip("blink").Lasting(1));
+    owl.SetAnimation(0, "low", true);
+    owl.SetAnimation(1, "high", true);
+    StepSeconds(0.5f);
+    EXPECT_EQ(ArmX(), 19);
+    owl.SetAnimation(1, "blink", false);
+    expectHandedBack();
+}
+
 TEST_F(AnimationTest, ATimelinePlaysItsPartsInTurnAndTheNextGoesOnFromThere) {
     const auto step = [](float from, float to) { return Clip().MoveByX(Keys::Ramp(from, to, 1, Ease::Linear)); };
     auto& director = root.Add<Director>();
