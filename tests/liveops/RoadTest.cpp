@@ -76,4 +76,13 @@ TEST_F(RoadTest, AWinAfterTheTimeIsUpCountsForNothing) {
     EXPECT_TRUE(Shows("Join"));
 }
 
+TEST_F(RoadTest, AStageThatADamagedSaveLeftBeforeTheStartReadsAsTheStart) {
+    for (const int damaged : {std::numeric_limits<int>::min(), -1}) {
+        SaveStore().SetInt("SevenTrials_StageNumberReached", damaged);
+        EXPECT_EQ(SevenTrials().StageNumberReached(), 0) << damaged;
+        ComeHome(/*isWin=*/true, 0.1f);
+        EXPECT_EQ(SevenTrials().StageNumberReached(), 1) << damaged;
+    }
+}
+
 }  // namespace

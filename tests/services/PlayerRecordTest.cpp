@@ -28,6 +28,20 @@ TEST_F(PlayerRecordTest, KeepsTheLatest150ResultsAndLevels) {
     EXPECT_EQ(PlayerRecord().SessionWinStreak, 0);
 }
 
+TEST_F(PlayerRecordTest, AttemptsThatADamagedSaveLeftBelowZeroCountAsNone) {
+    PlayerData_LevelProgress& progress = PlayerRecord().LevelProgressData;
+    progress.SetAttempts({.AttemptList = {{.levelNum = 3, .attempts = std::numeric_limits<int>::min()},
+                                          {.levelNum = 4, .attempts = -1},
+                                          {.levelNum = 5, .attempts = 2}}});
+    EXPECT_EQ(progress.GetAttempts(3), 0);
+    EXPECT_EQ(progress.GetAttempts(4), 0);
+    EXPECT_EQ(progress.GetAttempts(5), 2);
+
+    PlayerRecord().OnStartLevel(3);
+    EXPECT_EQ(progress.GetAttempts(3), 1);
+    EXPECT_EQ(progress.GetAttempts(5), 2);
+}
+
 TEST_F(PlayerRecordTest, CountsExtraMovesInPacksOfFive) {
     const std::array<int, 3> usedTotalAndPacks[] = {{20, 20, 0}, {21, 20, 1}, {25, 20, 1}, {26, 20, 2}, {3, -1000, 0}};
     for (const auto [used, total, packs] : usedTotalAndPacks) {

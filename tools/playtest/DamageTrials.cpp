@@ -14,6 +14,7 @@
 #include "playtest/Monkey.hpp"
 #include "playtest/Script.hpp"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <regex>
 #include <sys/wait.h>
@@ -121,6 +122,8 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
         {"HeartStartAt", "SaveIntTimeHeart"},
         {"LeaderBoardWeekly|Profile", "LeaderBoardWeekly"},
         {"AvailabilityWindow", "AvailabilityWindow"},
+        {"MergeArea_\\w+Open", "SaveIntAvailableGridCell"},
+        {"TimeFinish$", "_state$"},
     };
     return key == cause || std::ranges::any_of(kCausesAndEffects, [&](const auto& rule) {
                return std::regex_search(cause, std::regex(rule.first)) &&
@@ -221,6 +224,9 @@ bool RunDamageTrials(CommandLine& commandLine) {
         throw UsageError("Every damage is done to a save of its own, so --data-dir does not apply");
     }
 
+    // The software driver draws with threads of its own, which a forked trial lacks: the screenshot of a failure would
+    // wait for them for ever.
+    setenv("LP_NUM_THREADS", "0", /*overwrite=*/1);
     Specimen specimen;
     if (Session session(options); !session.Attempt(fmt::format("damage --minutes {}", minutes),
                                                    [&] { specimen = GrowSpecimen(session, minutes); })) {

@@ -2,6 +2,7 @@
 
 #include "framework/prefs/PrefInt.hpp"
 #include "liveops/road/LiveOpsMaster_VictoryRoad.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "services/remote/RemoteHolders.hpp"
@@ -19,7 +20,13 @@ int LiveOpsScriptable_VictoryRoad::ParticipantRemainCount() const {
 }
 
 int LiveOpsScriptable_VictoryRoad::StageNumberReached() const {
-    return SavedStageNumber().Value();
+    // Play never goes back past the start, so a stage before it comes from a damaged save.
+    const int stage = SavedStageNumber().Value();
+    if (stage < 0) {
+        Log::Error("The stage saved for {} is damaged and reads as the start: {}", liveOpsId, stage);
+        return 0;
+    }
+    return stage;
 }
 
 int LiveOpsScriptable_VictoryRoad::FinalReward() const {

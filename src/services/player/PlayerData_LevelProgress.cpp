@@ -1,6 +1,7 @@
 #include "services/player/PlayerData_LevelProgress.hpp"
 
 #include "framework/prefs/PrefJson.hpp"
+#include "platform/core/Log.hpp"
 #include "services/saved/SavedCount.hpp"
 
 #include <algorithm>
@@ -9,17 +10,26 @@ namespace {
 
 constexpr std::size_t kMostLevelsKept = 150;
 
+/// Play never counts below zero, so a count there comes from a damaged save, and is taken for none.
+int AttemptsOf(const AttemptDataSolo& entry) {
+    if (entry.attempts < 0) {
+        Log::Error("The attempts saved for level {} are damaged and count as none: {}", entry.levelNum, entry.attempts);
+        return 0;
+    }
+    return entry.attempts;
+}
+
 }  // namespace
 
 int PlayerData_LevelProgress::LevelAttemptsData::GetAttempts(int levelNum) const {
     const auto entry = std::ranges::find(AttemptList, levelNum, &AttemptDataSolo::levelNum);
-    return entry == AttemptList.end() ? 0 : entry->attempts;
+    return entry == AttemptList.end() ? 0 : AttemptsOf(*entry);
 }
 
 void PlayerData_LevelProgress::LevelAttemptsData::AddAttempt(int levelNum) {
     const auto entry = std::ranges::find(AttemptList, levelNum, &AttemptDataSolo::levelNum);
     if (entry != AttemptList.end()) {
-        entry->attempts = AddToSavedCount(entry->attempts, 1);
+        entry->attempts = AddToSavedCount(AttemptsOf(*entry), 1);
         return;
     }
     AttemptList.push_back({.levelNum = levelNum, .attempts = 1});
