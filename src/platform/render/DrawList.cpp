@@ -5,6 +5,7 @@
 #include "platform/render/Texture.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -111,6 +112,7 @@ struct DrawList::Look {
 };
 
 void DrawList::Clear() {
+    frame_ = ++framesBegun_;
     passes_.clear();
     batches_.clear();
     covers_.clear();
@@ -120,6 +122,7 @@ void DrawList::Clear() {
 
 void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
     passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size()});
+    hasToClip_ = false;
     depth_ = 1;
     outerClips_.clear();
     outerStencils_.clear();
@@ -134,10 +137,19 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localTo
     if (!first) {
         return;
     }
+    const std::size_t quadCount = (vertices_.size() - *first) / 4;
+    const std::size_t firstIndex = indices_.size();
+    indices_.resize(firstIndex + quadCount * 6);
+    std::uint32_t* index = indices_.data() + firstIndex;
     for (std::uint32_t corner = *first; corner + 3 < vertices_.size(); corner += 4) {
-        indices_.insert(indices_.end(), {corner, corner + 1, corner + 2, corner, corner + 2, corner + 3});
-        batches_.back().indexCount += 6;
+        *index++ = corner;
+        *index++ = corner + 1;
+        *index++ = corner + 2;
+        *index++ = corner;
+        *index++ = corner + 2;
+        *index++ = corner + 3;
     }
+    batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -172,7 +184,7 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     const Look look(paint);
     const Shader* shader = paint.material ? paint.material->shader : nullptr;
     const bool placedByShader = shader && !shader->vertex.empty();
-    const Matrix4 toClip = passes_.back().worldToClip * localToWorld;
+    const Matrix4& toClip = ToClip(localToWorld);
     const Box box = placedByShader ? clip_ : VisibleBox(min, max, toClip);
     const Vector2 size = box.max - box.min;
     const bool transparent = stencil_.paintBit == 0 && ToByte(strongestAlpha * look.tint.a) == 0;
@@ -237,14 +249,28 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
                     std::uint8_t slot) {
     const auto flash = ToBytes(look.flash);
     const std::array style{slot, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)};
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + vertices.size());
+    PackedVertex* packed = vertices_.data() + first;
+    // Neighbouring corners mostly share a colour, which is then converted once.
+    Color lastColor = vertices.front().color;
+    std::array<std::uint8_t, 4> lastBytes = ToBytes(lastColor * look.tint);
     for (const Vertex& vertex : vertices) {
-        vertices_.push_back({.position = Vector3(localToWorld * Vector4(vertex.position, 1)),
-                             .depth = depth_,
-                             .uv = vertex.uv * look.main.tiling + look.main.offset,
-                             .extra = vertex.extra * look.cutout.tiling + look.cutout.offset,
-                             .color = ToBytes(vertex.color * look.tint),
-                             .flash = flash,
-                             .style = style});
+        if (!(vertex.color == lastColor)) {
+            lastColor = vertex.color;
+            lastBytes = ToBytes(lastColor * look.tint);
+        }
+        // The sums of a full product with w = 1, in the same order; w itself is never needed.
+        const Vector3 p = vertex.position;
+        packed->position =
+            Vector3((localToWorld[0] * p.x + localToWorld[1] * p.y) + (localToWorld[2] * p.z + localToWorld[3]));
+        packed->depth = depth_;
+        packed->uv = vertex.uv * look.main.tiling + look.main.offset;
+        packed->extra = vertex.extra * look.cutout.tiling + look.cutout.offset;
+        packed->color = lastBytes;
+        packed->flash = flash;
+        packed->style = style;
+        ++packed;
     }
 }
 
@@ -269,6 +295,16 @@ std::uint8_t DrawList::JoinBatch(const State& state, const Texture* texture, flo
     return *TakeSlot(batches_.back(), texture);
 }
 
+const Matrix4& DrawList::ToClip(const Matrix4& localToWorld) const {
+    // The same bits give the same product.
+    if (!hasToClip_ || std::memcmp(&toClipFor_, &localToWorld, sizeof(Matrix4)) != 0) {
+        toClipFor_ = localToWorld;
+        toClip_ = passes_.back().worldToClip * localToWorld;
+        hasToClip_ = true;
+    }
+    return toClip_;
+}
+
 DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const {
     const Vector3 half = (max - min) * 0.5f;
     const Vector2 centre(toClip * Vector4(min + half, 1));
@@ -281,13 +317,13 @@ bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, flo
     if (stencil_.paintBit == 0 && ToByte(alpha) == 0) {
         return false;
     }
-    const Box box = VisibleBox({bounds.min, 0}, {bounds.Max(), 0}, passes_.back().worldToClip * localToWorld);
+    const Box box = VisibleBox({bounds.min, 0}, {bounds.Max(), 0}, ToClip(localToWorld));
     return box.max.x > box.min.x && box.max.y > box.min.y;
 }
 
 void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {
     outerClips_.push_back(clip_);
-    clip_ = VisibleBox({rect.min, 0}, {rect.Max(), 0}, passes_.back().worldToClip * localToWorld);
+    clip_ = VisibleBox({rect.min, 0}, {rect.Max(), 0}, ToClip(localToWorld));
 }
 
 void DrawList::PopClip() {

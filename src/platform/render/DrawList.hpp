@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class Material;
@@ -16,6 +17,24 @@ struct Shader;
 
 /// On which side of a mask something shows.
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+
+/// Leaves the elements that a vector grows by unwritten, for vectors that are filled as soon as they grow.
+template <class T>
+struct UnwrittenAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnwrittenAllocator<U>;
+    };
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// What triangles are filled with. Everything it points at must last until the frame has been drawn.
 struct Paint {
@@ -130,6 +149,8 @@ public:
     void Unwind(Nesting nesting);
 
     void Clear();
+    /// Names the frame that it holds: no two frames of any list have the same name.
+    std::uint64_t Frame() const { return frame_; }
     void BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background);
 
     /// Takes back what the present pass has drawn.
@@ -153,15 +174,23 @@ private:
     void AddCover(const Rectangle& solidPart, const Matrix4& toClip);
     std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
     Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const;
+    /// From the object's space to the present pass's clip space. A text or a sprite asks for the same one again and
+    /// again, so the last answer is kept.
+    const Matrix4& ToClip(const Matrix4& localToWorld) const;
 
     std::vector<Pass> passes_;
     std::vector<Batch> batches_;
     std::vector<Cover> covers_;
-    std::vector<PackedVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<PackedVertex, UnwrittenAllocator<PackedVertex>> vertices_;
+    std::vector<std::uint32_t, UnwrittenAllocator<std::uint32_t>> indices_;
     std::vector<Box> outerClips_;
     std::vector<Stencil> outerStencils_;
+    static inline std::uint64_t framesBegun_ = 0;
+    std::uint64_t frame_ = ++framesBegun_;
     std::uint64_t wipeCount_ = 0;
+    mutable Matrix4 toClipFor_{1};
+    mutable Matrix4 toClip_{1};
+    mutable bool hasToClip_ = false;
     float depth_ = 0;
     Box clip_;
     Stencil stencil_;

@@ -88,8 +88,8 @@ void FrameComposer::GatherGroups() {
 void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip) {
     const auto add = [&](const Sortable& sortable, int scope, Drawable* drawable, int ownScope) {
         const float distance = (worldToClip * Vector4(sortable.Object().Position(), 1)).z;
-        items_.push_back(
-            {scope, sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), drawable, ownScope});
+        items_.push_back({scope, sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), &sortable,
+                          drawable, ownScope});
     };
     items_.clear();
     for (const auto* seat : Roster<Drawable>::Seats()) {
@@ -104,9 +104,43 @@ void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip
         const auto [object, group] = groups_[scope];
         add(*group, ScopeOf(object->Parent()), nullptr, scope);
     }
-    std::ranges::sort(items_, [](const Item& a, const Item& b) {
+    SortItems();
+}
+
+/// Most frames draw the same things in the same order as the last one. So the items are first put back in the places
+/// they had then, and only what has moved is sorted anew.
+void FrameComposer::SortItems() {
+    const auto isBefore = [](const Item& a, const Item& b) {
         return std::tie(a.scope, a.key, b.distance, a.seniority) < std::tie(b.scope, b.key, a.distance, b.seniority);
-    });
+    };
+    unsorted_.swap(items_);
+    items_.assign(unsorted_.size(), Item{});
+    newcomers_.clear();
+    for (const Item& item : unsorted_) {
+        const std::uint32_t place = item.sortable->lastPlace_;
+        // A place that is taken belonged to something else, in another pass.
+        if (place < items_.size() && !items_[place].sortable) {
+            items_[place] = item;
+        } else {
+            newcomers_.push_back(item);
+        }
+    }
+    std::erase_if(items_, [](const Item& item) { return !item.sortable; });
+    items_.insert(items_.end(), newcomers_.begin(), newcomers_.end());
+
+    // An insertion sort, which is quick for what is nearly in order and gives way to a full sort otherwise.
+    std::size_t movesLeft = 4 * items_.size();
+    for (std::size_t i = 1; i < items_.size() && movesLeft > 0; ++i) {
+        for (std::size_t j = i; j > 0 && isBefore(items_[j], items_[j - 1]) && movesLeft > 0; --j, --movesLeft) {
+            std::swap(items_[j], items_[j - 1]);
+        }
+    }
+    if (movesLeft == 0) {
+        std::ranges::sort(items_, isBefore);
+    }
+    for (std::size_t place = 0; place < items_.size(); ++place) {
+        items_[place].sortable->lastPlace_ = static_cast<std::uint32_t>(place);
+    }
 }
 
 void FrameComposer::GatherMasks(const Camera* camera) {

@@ -20,12 +20,13 @@ public:
 private:
     /// A drawable, or a group that stands for its members. `scope` is the group that it is itself a member of.
     struct Item {
-        int scope;
+        int scope = 0;
         SortingKey key;
-        float distance;
-        std::uint64_t seniority;
-        Drawable* drawable;
-        int ownScope;
+        float distance = 0;
+        std::uint64_t seniority = 0;
+        const Sortable* sortable = nullptr;
+        Drawable* drawable = nullptr;
+        int ownScope = 0;
     };
 
     struct Mask {
@@ -43,6 +44,7 @@ private:
     void ComposePass(const Camera* camera, const Matrix4& worldToClip);
     void GatherGroups();
     void GatherItems(const Camera* camera, const Matrix4& worldToClip);
+    void SortItems();
     void GatherMasks(const Camera* camera);
     int ScopeOf(const SceneObject* object) const;
 
@@ -57,6 +59,8 @@ private:
     std::vector<const Camera*> cameras_;
     std::vector<std::pair<const SceneObject*, const SortingGroup*>> groups_;  ///< A group's index is its scope.
     std::vector<Item> items_;
+    std::vector<Item> unsorted_;
+    std::vector<Item> newcomers_;
     std::vector<Mask> masks_;
     std::optional<MaskChoice> paintedMasks_;
     Ref<Drawable> screenFiller_;

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.hpp"
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,8 +51,12 @@ public:
     std::uint64_t Seniority() const { return seniority_; }
 
 private:
+    friend class FrameComposer;
+
     static inline std::uint64_t made_ = 0;
     std::uint64_t seniority_ = made_++;
+    /// Where it came in the order of drawing last time, which is most likely where it comes again.
+    mutable std::uint32_t lastPlace_ = UINT32_MAX;
 };
 
 /// Sorts everything on and below its object as one: nothing from outside comes between them, and their own layers and

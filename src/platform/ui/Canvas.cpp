@@ -12,15 +12,21 @@ namespace {
 
 /// Goes up whenever a canvas may have come between two others.
 std::uint64_t hierarchyVersion = 1;
+/// Goes up whenever a canvas is enabled or disabled.
+std::uint64_t enabledVersion = 1;
 
 float GroupAlpha(const SceneObject& object) {
     const CanvasGroup* group = FindEnabled<CanvasGroup>(object);
     return group ? Math::Clamp01(group->alpha) : 1;
 }
 
-float InheritedAlpha(const SceneObject& object) {
+/// What the canvas groups from the parent of `object` up to `last` make of an opacity of `beyond` there.
+float OpacityBelow(const SceneObject& object, const SceneObject* last, float beyond) {
     const SceneObject* parent = object.Parent();
-    return parent ? GroupAlpha(*parent) * InheritedAlpha(*parent) : 1;
+    if (!parent) {
+        return 1;
+    }
+    return GroupAlpha(*parent) * (parent == last ? beyond : OpacityBelow(*parent, last, beyond));
 }
 
 /// What on one object has a say in drawing it. Gathered in one look, since a screen has thousands of objects.
@@ -108,8 +114,19 @@ Canvas* Canvas::Outer() const {
 }
 
 const Canvas& Canvas::Root() const {
-    const Canvas* outer = Outer();
-    return outer ? outer->Root() : *this;
+    const bool isKnown = isRunning_ && rootFoundAt_ == hierarchyVersion && root_;
+    if (!isKnown) {
+        const Canvas* outer = Outer();
+        root_ = const_cast<Canvas*>(outer ? &outer->Root() : this);
+        rootFoundAt_ = hierarchyVersion;
+    }
+    return *root_;
+}
+
+void Canvas::Forget() const {
+    outerFoundAt_ = 0;
+    rootFoundAt_ = 0;
+    outersCheckedAt_ = {};
 }
 
 Camera* Canvas::EventCamera() const {
@@ -146,12 +163,21 @@ void Canvas::FitToScreen() {
 }
 
 bool Canvas::StandsAlone() const {
-    for (const Canvas* outer = Outer(); outer; outer = outer->Outer()) {
-        if (!overrideSorting || !outer->IsEnabled()) {
-            return false;
-        }
+    if (!Outer()) {
+        return true;
     }
-    return true;
+    if (!overrideSorting) {
+        return false;
+    }
+    const std::pair version(hierarchyVersion, enabledVersion);
+    if (!isRunning_ || outersCheckedAt_ != version) {
+        outersEnabled_ = true;
+        for (const Canvas* outer = Outer(); outer && outersEnabled_; outer = outer->Outer()) {
+            outersEnabled_ = outer->IsEnabled();
+        }
+        outersCheckedAt_ = version;
+    }
+    return outersEnabled_;
 }
 
 bool Canvas::GoesWithParent(const SceneObject& object) {
@@ -166,8 +192,19 @@ bool Canvas::ShowsIn(const Camera* view) const {
     return root.mode == CanvasMode::World ? Drawable::ShowsIn(view) : view == root.EventCamera();
 }
 
+float Canvas::OpacityFromAbove(const DrawList& list) const {
+    if (opacityFrame_ != list.Frame()) {
+        // Many canvases stand below one other, which keeps what lies above it for the rest of the frame.
+        const Canvas* outer = Outer();
+        opacityFromAbove_ =
+            OpacityBelow(Object(), outer ? &outer->Object() : nullptr, outer ? outer->OpacityFromAbove(list) : 1);
+        opacityFrame_ = list.Frame();
+    }
+    return opacityFromAbove_;
+}
+
 void Canvas::Draw(DrawList& list) {
-    DrawSubtree(Object(), DrawingParts(Object()), list, InheritedAlpha(Object()));
+    DrawSubtree(Object(), DrawingParts(Object()), list, OpacityFromAbove(list));
 }
 
 void Canvas::HandleCreated() {
@@ -176,7 +213,8 @@ void Canvas::HandleCreated() {
 
 void Canvas::HandleEnabled() {
     isRunning_ = true;
-    outerFoundAt_ = 0;
+    ++enabledVersion;
+    Forget();
     // An order of its own must not drop a canvas behind the screen that it is part of.
     sortingLayer = std::max(sortingLayer, Root().sortingLayer);
     Drawable::HandleEnabled();
@@ -187,6 +225,7 @@ void Canvas::HandleEnabled() {
 
 void Canvas::HandleDisabled() {
     isRunning_ = false;
+    ++enabledVersion;
     Drawable::HandleDisabled();
     canvasSeat_.Leave();
 }

@@ -3,6 +3,8 @@
 #include "platform/render/Drawable.hpp"
 #include "platform/scene/UiRect.hpp"
 
+#include <utility>
+
 enum class CanvasMode {
     /// Fills the screen on top of every camera. Its world units are screen pixels.
     Overlay,
@@ -66,7 +68,7 @@ public:
     bool ShowsIn(const Camera* view) const override;
     void Draw(DrawList& list) override;
     void HandleCreated() override;
-    void HandleParentChanged() override { outerFoundAt_ = 0; }
+    void HandleParentChanged() override { Forget(); }
     void HandleEnabled() override;
     void HandleDisabled() override;
 
@@ -76,10 +78,24 @@ public:
     static bool GoesWithParent(const SceneObject& object);
 
 private:
-    Canvas* Outer() const;
+    friend class UiRaycaster;
 
+    Canvas* Outer() const;
+    /// What the canvas groups above its object make of its opacity.
+    float OpacityFromAbove(const DrawList& list) const;
+    void Forget() const;
+
+    // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
     mutable Ref<Canvas> outer_;
     mutable std::uint64_t outerFoundAt_ = 0;
+    mutable Ref<Canvas> root_;
+    mutable std::uint64_t rootFoundAt_ = 0;
+    mutable bool outersEnabled_ = false;
+    mutable std::pair<std::uint64_t, std::uint64_t> outersCheckedAt_;
+    mutable float opacityFromAbove_ = 1;
+    mutable std::uint64_t opacityFrame_ = 0;
+    /// Where it came among the raycaster's layers last time.
+    mutable std::uint32_t lastLayerPlace_ = UINT32_MAX;
     bool isRunning_ = false;
     Roster<Canvas>::Seat canvasSeat_{*this};
 };

@@ -68,14 +68,30 @@ UiHit UiRaycaster::CastForTopmost(Vector2 screenPoint) {
 }
 
 void UiRaycaster::GatherLayers() {
-    layers_.clear();
+    // Gathered in the order of the last cast, which they most likely keep, so that sorting them takes one look.
+    layers_.assign(Roster<Canvas>::Seats().size(), Layer{});
+    newcomers_.clear();
     for (const auto* seat : Roster<Canvas>::Seats()) {
         Canvas& canvas = seat->Member();
         Camera* camera = canvas.EventCamera();
         const bool isOnScreen = !camera || (camera->IsActiveAndEnabled() && !camera->targetTexture);
-        if (isOnScreen && canvas.ShowsIn(camera)) {
-            layers_.push_back({&canvas, camera, Height(canvas, camera)});
+        if (!isOnScreen || !canvas.ShowsIn(camera)) {
+            continue;
+        }
+        const Layer layer{&canvas, camera, Height(canvas, camera)};
+        const std::uint32_t place = canvas.lastLayerPlace_;
+        if (place < layers_.size() && !layers_[place].canvas) {
+            layers_[place] = layer;
+        } else {
+            newcomers_.push_back(layer);
         }
     }
-    std::ranges::sort(layers_, std::greater(), &Layer::height);
+    std::erase_if(layers_, [](const Layer& layer) { return !layer.canvas; });
+    layers_.insert(layers_.end(), newcomers_.begin(), newcomers_.end());
+    if (!std::ranges::is_sorted(layers_, std::greater(), &Layer::height)) {
+        std::ranges::sort(layers_, std::greater(), &Layer::height);
+    }
+    for (std::size_t place = 0; place < layers_.size(); ++place) {
+        layers_[place].canvas->lastLayerPlace_ = static_cast<std::uint32_t>(place);
+    }
 }

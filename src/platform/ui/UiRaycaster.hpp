@@ -17,8 +17,8 @@ public:
 
 private:
     struct Layer {
-        Canvas* canvas;
-        Camera* camera;
+        Canvas* canvas = nullptr;
+        Camera* camera = nullptr;
         /// Grows towards the viewer.
         std::tuple<bool, int, SortingKey, float, std::uint64_t> height;
     };
@@ -26,5 +26,6 @@ private:
     void GatherLayers();
 
     std::vector<Layer> layers_;
+    std::vector<Layer> newcomers_;
     std::vector<UiHit> topmost_;
 };

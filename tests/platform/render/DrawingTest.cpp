@@ -105,6 +105,21 @@ TEST_F(DrawingTest, SortsByLayerThenOrderThenDistanceThenAge) {
     EXPECT_THAT(Look(), ElementsAre("RRRG", "RRRG"));
 }
 
+TEST_F(DrawingTest, TheOrderKeptFromTheLastFrameGivesWayToChanges) {
+    SpriteRenderer& red = AddBlock(root, {{0, 0}, {2, 2}}, kRed, 1);
+    SpriteRenderer& green = AddBlock(root, {{1, 0}, {2, 2}}, kGreen, 2);
+    Ref<SpriteRenderer> blue = AddBlock(root, {{2, 0}, {2, 2}}, kBlue, 3);
+    EXPECT_THAT(Look(), ElementsAre("RGBB", "RGBB"));
+
+    red.sortingOrder = 4;
+    green.sortingLayer = "Background";
+    EXPECT_THAT(Look(), ElementsAre("RRBB", "RRBB"));
+    blue->Object().DestroyImmediately();
+    AddBlock(root, {{3, 0}, {1, 1}}, Color::White(), 5);
+    AddBlock(root, {{0, 0}, {1, 1}}, kGreen, 0);
+    EXPECT_THAT(Look(), ElementsAre("RRG.", "RRGW"));
+}
+
 TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
     SceneObject& group = AddGroup(5);
     AddBlock(group, {{0, 0}, {2, 2}}, kGreen, 100);

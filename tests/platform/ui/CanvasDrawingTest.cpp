@@ -52,6 +52,29 @@ TEST_F(CanvasDrawingTest, ACanvasWithItsOwnOrderEscapesMasksButNotFading) {
     EXPECT_THAT(Look(4, 1), ElementsAre("..WW"));
 }
 
+TEST_F(CanvasDrawingTest, ACanvasWithItsOwnOrderFollowsWhatIsAboveItFromFrameToFrame) {
+    SceneObject& middle = Paint(screen, kBlue, {0, 0}, {0.5f, 1});
+    Canvas& middleCanvas = middle.Add<Canvas>(1);
+    SceneObject& inner = Paint(middle, kRed, {0.5f, 0}, {2, 1});
+    inner.Add<Canvas>(2);
+    auto& fading = screen.Add<CanvasGroup>();
+    EXPECT_THAT(Look(4, 1), ElementsAre("BRRR"));
+
+    fading.alpha = 0;
+    EXPECT_THAT(Look(4, 1), ElementsAre("...."));
+    fading.alpha = 1;
+    middleCanvas.SetEnabled(false);
+    EXPECT_THAT(Look(4, 1), ElementsAre("...."));
+    middleCanvas.SetEnabled(true);
+    EXPECT_THAT(Look(4, 1), ElementsAre("BRRR"));
+
+    // Moved below a canvas that is switched off, it goes dark with it.
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+    elsewhere.Add<Canvas>().SetEnabled(false);
+    inner.SetParent(&elsewhere);
+    EXPECT_THAT(Look(4, 1), ElementsAre("BB.."));
+}
+
 TEST_F(CanvasDrawingTest, AMaskCutsItsChildrenAndPunchesAHoleElsewhere) {
     auto& cutout = Paint(screen, Color::Clear()).Add<CutoutMask>();
     Paint(cutout.Object(), kBlue);

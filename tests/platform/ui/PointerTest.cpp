@@ -108,6 +108,21 @@ TEST_F(PointerTest, HitsComeInTheReverseOfDrawingOrder) {
     EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&ground));
 }
 
+TEST_F(PointerTest, TheTopmostHitFollowsOrdersThatChangeBetweenCasts) {
+    SceneObject& first = AddBox({0, 0}, {200, 200});
+    Canvas& firstCanvas = first.Add<Canvas>(1);
+    SceneObject& second = AddBox({0, 0}, {200, 200});
+    second.Add<Canvas>(2);
+    EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&second, &first));
+
+    firstCanvas.sortingOrder = 3;
+    EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&first, &second));
+    SceneObject& third = AddBox({0, 0}, {200, 200});
+    third.Add<Canvas>(4);
+    second.DestroyImmediately();
+    EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&third, &first));
+}
+
 TEST_F(PointerTest, ATriggerHearsAWholeGestureButNotTheWheel) {
     using enum PointerEventType;
     std::vector<PointerEventType> heard;
