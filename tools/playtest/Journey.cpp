@@ -11,6 +11,7 @@
 #include "platform/device/CommandLine.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Script.hpp"
 #include "services/saved/SavedValues.hpp"
@@ -123,8 +124,10 @@ bool Journey::PlayBoard() {
 }
 
 bool Journey::FollowGardenLesson() {
+    // A lesson that stands aside for a menu waits for the menu to be answered.
     const auto* overlay = Scenes::Find<TutorialProvider>();
-    if (!MergeTutorialMaster::instance || !overlay || !overlay->IsOccupied()) {
+    if (!MergeTutorialMaster::instance || !overlay || !overlay->IsOccupied() ||
+        !overlay->TutorialCanvas().IsActiveAndEnabled()) {
         return false;
     }
     if (MergeTutorialMaster::IsDraggingLimited()) {

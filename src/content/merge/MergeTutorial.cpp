@@ -167,25 +167,28 @@ void AddPowerupIntroduction(const Stage& stage, SceneObject& root) {
     step.visibleProperties = {PointAtButton(stage.screens.firstPowerup, 1)};
 }
 
-/// A menu that comes up by itself during a lesson could not be closed under the tint. Only the play menu is taught.
-void StepAsideForMenus(Canvas& overlay, MergeMenuManager& queue) {
-    queue.OnMenuActionEvent.Add(overlay, [&overlay, &queue](MenuEnum, bool) {
-        const MenuEnum open = queue.ShownMenu();
-        overlay.SetEnabled(open == MenuEnum::None || open == MenuEnum::PlayLevel);
-    });
+/// A menu that comes up during a lesson could not be answered under the tint. The play menu is taught, but only once
+/// the garden's lessons are over: one that an event opens in the middle of them has the screen like any other.
+void StepAsideForMenus(Canvas& overlay, MergeMenuManager& queue, MergeTutorialMaster& master) {
+    queue.OnMenuActionEvent.Add(
+        overlay, [&overlay, &queue, lessons = Ref<MergeTutorialMaster>(master)](MenuEnum, bool) {
+            const bool isTeaching = lessons && lessons->HasCurrentTutorial();
+            const MenuEnum open = queue.ShownMenu();
+            overlay.SetEnabled(open == MenuEnum::None || (open == MenuEnum::PlayLevel && !isTeaching));
+        });
 }
 
 }  // namespace
 
 void AddMergeTutorial(Scene& scene, const Garden& garden, const HomeScreens& screens) {
     const TutorialOverlay overlay = AddTutorialOverlay(scene);
-    StepAsideForMenus(overlay.provider.Object().Get<Canvas>(), screens.queue);
     SceneObject& root = scene.Add("MergeTutorial");
     const Stage stage{root.AddChild("Steps"), overlay, garden, screens};
 
     auto& master = root.Add<MergeTutorialMaster>();
     master.stepParent = stage.steps;
     master.tutorialHelperData = root.Add<MergeTutorialMaster_HelperData>();
+    StepAsideForMenus(overlay.provider.Object().Get<Canvas>(), screens.queue, master);
     for (const auto& [item, place] : kFirstChest) {
         master.tutorialHelperData->ChestFixItems.push_back({MergeItemNamed(item), stage.CellAt(place)});
     }

@@ -5,6 +5,7 @@
 #include "framework/tutorial/TutorialVisibleArea.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "services/analytics/AnalyticsManager.hpp"
 
 namespace DrelkAssets::Tutorial {
@@ -15,6 +16,10 @@ bool MergeTutorialStep_Base::isDone() const {
 
 void MergeTutorialStep_Base::SetIsDone(bool isDone) {
     SaveStore().SetBool(saveKey(), isDone);
+}
+
+bool MergeTutorialStep_Base::IsOverlayShown() const {
+    return _tutorialProvider->TutorialCanvas().IsActiveAndEnabled();
 }
 
 void MergeTutorialStep_Base::CallRun() {

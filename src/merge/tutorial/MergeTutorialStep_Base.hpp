@@ -31,6 +31,8 @@ public:
     bool isDone() const;
     void SetIsDone(bool isDone);
     TutorialProvider& GetTutorialProvider() const { return *_tutorialProvider; }
+    /// False while the overlay stands aside for a menu: what the player touches then is meant for the menu.
+    bool IsOverlayShown() const;
 
     void CallRun();
     /// Gives the screen back to the player, and ends the step's routines.

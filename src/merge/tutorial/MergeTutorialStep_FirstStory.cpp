@@ -47,7 +47,7 @@ Routine MergeTutorialStep_FirstStory::Tell() {
     while (!isDone()) {
         if (touchCount < kLinesPassedByTap) {
             Log::Info("tutorial while 111 {0} {1}", Object().Name(), touchCount);
-            co_await Until([this] { return Input::PointerPressed() || forceEndCallBool; });
+            co_await Until([this] { return (Input::PointerPressed() && IsOverlayShown()) || forceEndCallBool; });
             co_await EndOfFrame();
         } else {
             Log::Info("tutorial while 222 {0} {1}", Object().Name(), touchCount);
