@@ -75,8 +75,13 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
 }
 
 Matrix4 Camera::WorldToClip() const {
-    const Matrix4 projection = glm::scale(Matrix4(1), Vector3(2.0f / ViewSize(), 1));
-    return glm::translate(projection * glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());
+    const Pose pose{Object().Position(), Object().Rotation(), ViewSize()};
+    if (worldToClipFor_ != pose) {
+        const Matrix4 projection = glm::scale(Matrix4(1), Vector3(2.0f / pose.viewSize, 1));
+        worldToClip_ = glm::translate(projection * glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position);
+        worldToClipFor_ = pose;
+    }
+    return worldToClip_;
 }
 
 Camera& AttachCamera(SceneObject& object, float orthographicSize) {

@@ -52,6 +52,17 @@ public:
     void HandleDisabled() override { seat_.Leave(); }
 
 private:
+    /// What the view depends on.
+    struct Pose {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector2 viewSize{0, 0};
+        bool operator==(const Pose&) const = default;
+    };
+
+    // Asked for by every picture that the pointer is tested against, so the last one is kept.
+    mutable std::optional<Pose> worldToClipFor_;
+    mutable Matrix4 worldToClip_{1};
     Roster<Camera>::Seat seat_{*this};
 };
 

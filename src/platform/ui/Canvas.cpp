@@ -14,6 +14,8 @@ namespace {
 std::uint64_t hierarchyVersion = 1;
 /// Goes up whenever a canvas is enabled or disabled.
 std::uint64_t enabledVersion = 1;
+/// Goes up whenever a canvas may have moved to another parent.
+std::uint64_t movedVersion = 1;
 
 float GroupAlpha(const SceneObject& object) {
     const CanvasGroup* group = FindEnabled<CanvasGroup>(object);
@@ -123,6 +125,11 @@ const Canvas& Canvas::Root() const {
     return *root_;
 }
 
+void Canvas::HandleParentChanged() {
+    ++movedVersion;
+    Forget();
+}
+
 void Canvas::Forget() const {
     outerFoundAt_ = 0;
     rootFoundAt_ = 0;
@@ -160,6 +167,10 @@ void Canvas::FitToScreen() {
     } else {
         Pose(Object(), Vector3(pixels * 0.5f, 0), Quaternion(), pixels.y / size.y);
     }
+}
+
+std::uint64_t Canvas::ChangeCount() {
+    return hierarchyVersion + enabledVersion + movedVersion;
 }
 
 bool Canvas::StandsAlone() const {

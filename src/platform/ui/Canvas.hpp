@@ -68,9 +68,12 @@ public:
     bool ShowsIn(const Camera* view) const override;
     void Draw(DrawList& list) override;
     void HandleCreated() override;
-    void HandleParentChanged() override { Forget(); }
+    void HandleParentChanged() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
+
+    /// Goes up whenever a canvas is enabled or disabled, or may have come between two others.
+    static std::uint64_t ChangeCount();
 
     /// Whether it is sorted and drawn as a thing of its own, which takes every canvas above it being enabled.
     bool StandsAlone() const;

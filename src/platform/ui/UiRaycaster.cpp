@@ -1,5 +1,6 @@
 #include "platform/ui/UiRaycaster.hpp"
 
+#include "platform/core/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EnabledComponents.hpp"
@@ -58,7 +59,7 @@ void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_
         if (hits.size() == limit) {
             return;
         }
-        Probe{screenPoint, canvas->Object(), camera, hits, limit}.Visit(canvas->Object(), true);
+        Probe{screenPoint, canvas->Object(), camera.Get(), hits, limit}.Visit(canvas->Object(), true);
     }
 }
 
@@ -67,7 +68,18 @@ UiHit UiRaycaster::CastForTopmost(Vector2 screenPoint) {
     return topmost_.empty() ? UiHit() : topmost_.front();
 }
 
+bool UiRaycaster::AreLayersKnown() const {
+    return gatheredAt_ == std::pair(Time::FrameCount(), Canvas::ChangeCount()) &&
+           std::ranges::all_of(layers_, [](const Layer& layer) {
+               return layer.canvas && (layer.camera || !layer.camera.GetIdentity().IsSet());
+           });
+}
+
 void UiRaycaster::GatherLayers() {
+    if (AreLayersKnown()) {
+        return;
+    }
+    gatheredAt_ = {Time::FrameCount(), Canvas::ChangeCount()};
     // Gathered in the order of the last cast, which they most likely keep, so that sorting them takes one look.
     layers_.assign(Roster<Canvas>::Seats().size(), Layer{});
     newcomers_.clear();
@@ -78,7 +90,7 @@ void UiRaycaster::GatherLayers() {
         if (!isOnScreen || !canvas.ShowsIn(camera)) {
             continue;
         }
-        const Layer layer{&canvas, camera, Height(canvas, camera)};
+        const Layer layer{canvas, camera, Height(canvas, camera)};
         const std::uint32_t place = canvas.lastLayerPlace_;
         if (place < layers_.size() && !layers_[place].canvas) {
             layers_[place] = layer;
