@@ -132,8 +132,8 @@ void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip
     staleBits_ = 0;
 }
 
-void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint) {
-    const auto first = AddVertices(vertices, localToWorld, paint);
+void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint, Memo* memo) {
+    const auto first = AddVertices(vertices, localToWorld, paint, memo);
     if (!first) {
         return;
     }
@@ -168,17 +168,29 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
 }
 
 std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
-                                                   const Paint& paint) {
+                                                   const Paint& paint, Memo* memo) {
     if (vertices.empty()) {
         return std::nullopt;
     }
     Vector3 min = vertices.front().position;
     Vector3 max = min;
     float strongestAlpha = 0;
-    for (const Vertex& vertex : vertices) {
-        min = glm::min(min, vertex.position);
-        max = glm::max(max, vertex.position);
-        strongestAlpha = std::max(strongestAlpha, vertex.color.a);
+    if (memo && memo->hasExtent_) {
+        min = memo->min_;
+        max = memo->max_;
+        strongestAlpha = memo->strongestAlpha_;
+    } else {
+        for (const Vertex& vertex : vertices) {
+            min = glm::min(min, vertex.position);
+            max = glm::max(max, vertex.position);
+            strongestAlpha = std::max(strongestAlpha, vertex.color.a);
+        }
+        if (memo) {
+            memo->min_ = min;
+            memo->max_ = max;
+            memo->strongestAlpha_ = strongestAlpha;
+            memo->hasExtent_ = true;
+        }
     }
 
     const Look look(paint);
@@ -207,7 +219,7 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     }
     const std::uint8_t slot = JoinBatch(state, look.main.texture, size.x * size.y / kClipSpaceArea);
     const auto first = static_cast<std::uint32_t>(vertices_.size());
-    Pack(vertices, localToWorld, look, slot);
+    Pack(vertices, localToWorld, look, slot, memo);
     return first;
 }
 
@@ -245,13 +257,32 @@ void DrawList::ClearPass() {
     pass.coverCount = 0;
 }
 
-void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look,
-                    std::uint8_t slot) {
-    const auto flash = ToBytes(look.flash);
-    const std::array style{slot, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)};
+void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
+                    Memo* memo) {
+    const Memo::Key key{.mapping = {look.tint.r, look.tint.g, look.tint.b, look.tint.a, look.main.tiling.x,
+                                    look.main.tiling.y, look.main.offset.x, look.main.offset.y, look.cutout.tiling.x,
+                                    look.cutout.tiling.y, look.cutout.offset.x, look.cutout.offset.y},
+                        .flash = ToBytes(look.flash),
+                        .style = {0, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)}};
     const std::size_t first = vertices_.size();
     vertices_.resize(first + vertices.size());
     PackedVertex* packed = vertices_.data() + first;
+
+    // The same bits give the same vertices; only their depth and texture slot may differ from last time.
+    const bool isKnown = memo && memo->isPacked_ && memo->packed_.size() == vertices.size() &&
+                         std::memcmp(&memo->key_, &key, sizeof(Memo::Key)) == 0 &&
+                         std::memcmp(&memo->localToWorld_, &localToWorld, sizeof(Matrix4)) == 0;
+    if (isKnown) {
+        for (const PackedVertex& known : memo->packed_) {
+            *packed = known;
+            packed->depth = depth_;
+            packed->style[0] = slot;
+            ++packed;
+        }
+        return;
+    }
+
+    const std::array style{slot, key.style[1], key.style[2], key.style[3]};
     // Neighbouring corners mostly share a colour, which is then converted once.
     Color lastColor = vertices.front().color;
     std::array<std::uint8_t, 4> lastBytes = ToBytes(lastColor * look.tint);
@@ -268,9 +299,15 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
         packed->uv = vertex.uv * look.main.tiling + look.main.offset;
         packed->extra = vertex.extra * look.cutout.tiling + look.cutout.offset;
         packed->color = lastBytes;
-        packed->flash = flash;
+        packed->flash = key.flash;
         packed->style = style;
         ++packed;
+    }
+    if (memo) {
+        memo->packed_.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(first), vertices_.end());
+        memo->key_ = key;
+        memo->localToWorld_ = localToWorld;
+        memo->isPacked_ = true;
     }
 }
 

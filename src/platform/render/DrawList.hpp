@@ -55,8 +55,12 @@ public:
     static constexpr std::uint8_t kGlyphSlot = kMaxPictures;
     static constexpr std::uint8_t kNoSlot = kGlyphSlot + 1;
 
-    /// Adds quads of four vertices each, in order around the quad.
-    void AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint);
+    class Memo;
+
+    /// Adds quads of four vertices each, in order around the quad. With a memo, vertices that are drawn again in the
+    /// same place and paint are not worked out again.
+    void AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint,
+                  Memo* memo = nullptr);
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const Matrix4& localToWorld, const Paint& paint);
 
@@ -83,6 +87,34 @@ public:
         std::array<std::uint8_t, 4> color;
         std::array<std::uint8_t, 4> flash;
         std::array<std::uint8_t, 4> style;  ///< Texture slot, greyness, coverage (0 adds light), mask cutoff.
+    };
+
+    /// Kept by something that draws the same vertices frame after frame. Its owner forgets it whenever it changes them.
+    class Memo {
+    public:
+        void Forget() {
+            hasExtent_ = false;
+            isPacked_ = false;
+        }
+
+    private:
+        friend class DrawList;
+
+        /// What packing takes from a paint, but for the texture slot.
+        struct Key {
+            std::array<float, 12> mapping;  ///< The tint, then the tiling and offset of the picture and the cut-out.
+            std::array<std::uint8_t, 4> flash;
+            std::array<std::uint8_t, 4> style;
+        };
+
+        bool hasExtent_ = false;
+        Vector3 min_{0, 0, 0};
+        Vector3 max_{0, 0, 0};
+        float strongestAlpha_ = 0;
+        bool isPacked_ = false;
+        Key key_{};
+        Matrix4 localToWorld_{1};
+        std::vector<PackedVertex> packed_;
     };
 
     /// A box in clip space, where the whole target runs from -1 to 1.
@@ -169,8 +201,9 @@ private:
 
     /// Returns the index of the first vertex added, or nothing when none of them can be seen.
     std::optional<std::uint32_t> AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
-                                             const Paint& paint);
-    void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot);
+                                             const Paint& paint, Memo* memo = nullptr);
+    void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
+              Memo* memo);
     void AddCover(const Rectangle& solidPart, const Matrix4& toClip);
     std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
     Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const;

@@ -16,6 +16,7 @@ public:
         float bottom = 0;
         float right = 0;
         float top = 0;
+        bool operator==(const Border&) const = default;
     };
 
     /// The baked picture "group/.../name". A name that does not exist is a failure, and gives a glaring stand-in.

@@ -83,6 +83,13 @@ const PlacedText& Text::Placement() {
 }
 
 TextMesh& Text::Mesh() {
+    PresentMesh();
+    // Whoever asks may change it.
+    ++meshVersion_;
+    return mesh_;
+}
+
+const TextMesh& Text::PresentMesh() {
     Placement();
     if (inking_ != PresentInking()) {
         RebuildMesh();
@@ -93,6 +100,7 @@ TextMesh& Text::Mesh() {
 void Text::RebuildMesh() {
     const PlacedText& placed = Placement();
     inking_ = PresentInking();
+    ++meshVersion_;
     mesh_.glyphs.clear();
     mesh_.characters.assign(marked_.characters.size(), {});
     for (const PlacedText::Glyph& glyph : placed.glyphs) {
@@ -127,7 +135,7 @@ void Text::AddGlyph(const PlacedText::Glyph& glyph) {
 
 void Text::Draw(DrawList& list, float opacity) {
     opacity *= color.a;
-    if (opacity <= 0 || Mesh().glyphs.empty()) {
+    if (opacity <= 0 || PresentMesh().glyphs.empty()) {
         return;
     }
     // Whole layers go one after another, or each letter's outline would cut into the letter that it joins. The lower
@@ -137,30 +145,40 @@ void Text::Draw(DrawList& list, float opacity) {
     if (effects.shadow.a > 0) {
         const float softness = std::min(GlyphAtlas::FieldUnits(effects.shadowSoftness), outerEdge - kLowestEdge);
         const Vector3 offset(effects.shadowOffset * placed_.fontSize, 0);
-        DrawLayer(list, {.position = offset, .color = effects.shadow, .extra = {outerEdge, softness}}, false,
+        DrawLayer(list, kShadow, {.position = offset, .color = effects.shadow, .extra = {outerEdge, softness}},
                   opacity * opacity * opacity);
     }
     if (outlineWidth > 0) {
-        DrawLayer(list, {.color = effects.outline, .extra = {outerEdge, 0}}, false, opacity * opacity);
+        DrawLayer(list, kOutline, {.color = effects.outline, .extra = {outerEdge, 0}}, opacity * opacity);
     }
-    DrawLayer(list, {.extra = {kFieldEdge, 0}}, true, opacity);
+    DrawLayer(list, kFill, {.extra = {kFieldEdge, 0}}, opacity);
 }
 
-void Text::DrawLayer(DrawList& list, const Vertex& pattern, bool isFill, float opacity) {
-    vertices_.clear();
-    for (const TextMesh::Glyph& glyph : mesh_.glyphs) {
-        for (std::size_t i = 0; i < kCorners.size(); ++i) {
-            const Color& ink = glyph.colors[i];
-            vertices_.push_back({.position = glyph.corners[i] + pattern.position,
-                                 .uv = glyph.uv.min + glyph.uv.size * Vector2(kCorners[i].x, 1 - kCorners[i].y),
-                                 .color = isFill ? ink : pattern.color.WithAlpha(pattern.color.a * ink.a),
-                                 .extra = pattern.extra});
+void Text::DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, float opacity) {
+    Layer& layer = layers_[name];
+    const bool isMade = layer.meshVersion == meshVersion_ && layer.offset == pattern.position &&
+                        layer.color == pattern.color && layer.extra == pattern.extra;
+    if (!isMade) {
+        layer = {meshVersion_,  pattern.position,          pattern.color,
+                 pattern.extra, std::move(layer.vertices), std::move(layer.memo)};
+        layer.vertices.clear();
+        layer.memo.Forget();
+        for (const TextMesh::Glyph& glyph : mesh_.glyphs) {
+            for (std::size_t i = 0; i < kCorners.size(); ++i) {
+                const Color& ink = glyph.colors[i];
+                layer.vertices.push_back(
+                    {.position = glyph.corners[i] + pattern.position,
+                     .uv = glyph.uv.min + glyph.uv.size * Vector2(kCorners[i].x, 1 - kCorners[i].y),
+                     .color = name == kFill ? ink : pattern.color.WithAlpha(pattern.color.a * ink.a),
+                     .extra = pattern.extra});
+            }
         }
     }
-    list.AddQuads(vertices_, Object().LocalToWorld(),
+    list.AddQuads(layer.vertices, Object().LocalToWorld(),
                   {.texture = &Services::Get<GlyphAtlas>().Page(),
                    .material = material.Get(),
-                   .tint = Color::White().WithAlpha(opacity)});
+                   .tint = Color::White().WithAlpha(opacity)},
+                  &layer.memo);
 }
 
 Text& AddWorldText(SceneObject& parent, std::string name, Vector2 size, float fontSize, int sortingOrder) {

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/render/DrawList.hpp"
 #include "platform/render/Vertex.hpp"
 #include "platform/text/MarkedText.hpp"
 #include "platform/text/TextLayout.hpp"
 #include "platform/text/TextLook.hpp"
 #include "platform/text/TextMesh.hpp"
 #include "platform/ui/Graphic.hpp"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 /// Text in its object's rectangle, in any mix of Persian and English. All settings are plain fields that may change at
 /// any time; the text is laid out again when it is next needed. `LocalizedText` fills it from a term.
@@ -77,10 +83,24 @@ private:
         Vector2 size;
     };
 
+    /// One of the layers that a text is drawn in, as it was last made.
+    struct Layer {
+        std::uint64_t meshVersion = 0;
+        Vector3 offset;
+        Color color;
+        Vector2 extra;
+        std::vector<Vertex> vertices;
+        DrawList::Memo memo;
+    };
+
+    enum LayerName { kShadow, kOutline, kFill };
+
     const TextLayout& Measured();
     Inking PresentInking() const { return {color.WithAlpha(1), effects.footTint}; }
+    /// The mesh, built again if it is out of date.
+    const TextMesh& PresentMesh();
     void AddGlyph(const PlacedText::Glyph& glyph);
-    void DrawLayer(DrawList& list, const Vertex& pattern, bool isFill, float opacity);
+    void DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, float opacity);
 
     Wording wording_;
     MarkedText marked_;
@@ -90,7 +110,9 @@ private:
     PlacedText placed_;
     std::optional<Inking> inking_;
     TextMesh mesh_;
-    std::vector<Vertex> vertices_;
+    /// Goes up whenever the mesh is built or handed out to be changed.
+    std::uint64_t meshVersion_ = 1;
+    std::array<Layer, 3> layers_;
 };
 
 /// Adds a child that shows text among sprites, through a world canvas of its own. `size` is its box in world units;

@@ -10,7 +10,6 @@
 namespace {
 
 // Scratch space that every image shares, so that drawing does not allocate.
-std::vector<Vertex> wholeQuads;
 std::vector<Vertex> filledQuads;
 
 const MaterialProperties& GreyLook() {
@@ -36,7 +35,7 @@ void AppendPlainQuad(std::vector<Vertex>& quads, const Rectangle& bounds) {
 }
 
 /// Keeps a sector of at most half a turn. Its ends count in turns from twelve o'clock; `side` is 1 for clockwise.
-void KeepSector(const Rectangle& bounds, float side, float from, float to) {
+void KeepSector(std::span<const Vertex> wholeQuads, const Rectangle& bounds, float side, float from, float to) {
     const auto onward = [side](float turns) {
         const float angle = turns * 2 * Math::kPi;
         return Vector2(side * std::cos(angle), -std::sin(angle));
@@ -44,7 +43,8 @@ void KeepSector(const Rectangle& bounds, float side, float from, float to) {
     AppendCutQuads(filledQuads, wholeQuads, {{bounds.Center(), onward(from)}, {bounds.Center(), -onward(to)}});
 }
 
-void KeepFilledPart(const Rectangle& bounds, FillDirection direction, float amount) {
+void KeepFilledPart(std::span<const Vertex> wholeQuads, const Rectangle& bounds, FillDirection direction,
+                    float amount) {
     const Vector2 fromMin = bounds.min + bounds.size * amount;
     const Vector2 fromMax = bounds.Max() - bounds.size * amount;
     filledQuads.clear();
@@ -60,9 +60,9 @@ void KeepFilledPart(const Rectangle& bounds, FillDirection direction, float amou
         case FillDirection::Clockwise:
         case FillDirection::CounterClockwise:
             const float side = direction == FillDirection::Clockwise ? 1.0f : -1.0f;
-            KeepSector(bounds, side, 0, std::min(amount, 0.5f));
+            KeepSector(wholeQuads, bounds, side, 0, std::min(amount, 0.5f));
             if (amount > 0.5f) {
-                KeepSector(bounds, side, 0.5f, amount);
+                KeepSector(wholeQuads, bounds, side, 0.5f, amount);
             }
     }
 }
@@ -114,6 +114,18 @@ Vector2 Image::SpritePixelAt(Vector2 localPoint) const {
             SlicedPixel(offset.y, bounds.size.y, pixels.y, border.bottom, border.top, pixelScale)};
 }
 
+Image::Shape Image::CurrentShape(const Rectangle& bounds) const {
+    Shape shape{.bounds = bounds, .type = type, .pixelScale = pixelScale};
+    if (const Sprite* picture = sprite.Get()) {
+        shape.sprite = picture;
+        shape.uv = picture->UvRect();
+        shape.pixels = picture->textureRect;
+        shape.border = picture->border;
+        shape.solidMargins = picture->solidMargins;
+    }
+    return shape;
+}
+
 void Image::Draw(DrawList& list, float opacity) {
     const Rectangle bounds = PictureBounds();
     if (!(fillAmount > 0 && bounds.size.x > 0 && bounds.size.y > 0)) {
@@ -122,20 +134,28 @@ void Image::Draw(DrawList& list, float opacity) {
     if (!list.CanShow(bounds, Object().LocalToWorld(), color.a * opacity)) {
         return;
     }
-    wholeQuads.clear();
-    if (sprite) {
-        AppendSpriteQuads(wholeQuads, *sprite, bounds, DrawModeOf(type), pixelScale);
-    } else {
-        AppendPlainQuad(wholeQuads, bounds);
+    if (const Shape shape = CurrentShape(bounds); shapeMade_ != shape) {
+        quads_.clear();
+        if (sprite) {
+            AppendSpriteQuads(quads_, *sprite, bounds, DrawModeOf(type), pixelScale);
+        } else {
+            AppendPlainQuad(quads_, bounds);
+        }
+        solidPart_ = sprite ? SolidPartOf(*sprite, bounds, DrawModeOf(type), pixelScale) : bounds;
+        shapeMade_ = shape;
+        memo_.Forget();
     }
     if (fillAmount < 1) {
-        KeepFilledPart(bounds, fillDirection, fillAmount);
+        KeepFilledPart(quads_, bounds, fillDirection, fillAmount);
     }
-    const Rectangle solidPart = sprite ? SolidPartOf(*sprite, bounds, DrawModeOf(type), pixelScale) : bounds;
-    list.AddQuads(fillAmount < 1 ? filledQuads : wholeQuads, Object().LocalToWorld(),
-                  {.texture = sprite ? sprite->texture.Get() : nullptr,
-                   .material = material.Get(),
-                   .overrides = grey ? &GreyLook() : nullptr,
-                   .tint = color.WithAlpha(color.a * opacity),
-                   .solidPart = fillAmount < 1 ? Rectangle{} : solidPart});
+    const Paint paint{.texture = sprite ? sprite->texture.Get() : nullptr,
+                      .material = material.Get(),
+                      .overrides = grey ? &GreyLook() : nullptr,
+                      .tint = color.WithAlpha(color.a * opacity),
+                      .solidPart = fillAmount < 1 ? Rectangle{} : solidPart_};
+    if (fillAmount < 1) {
+        list.AddQuads(filledQuads, Object().LocalToWorld(), paint);
+    } else {
+        list.AddQuads(quads_, Object().LocalToWorld(), paint, &memo_);
+    }
 }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/render/DrawList.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/Vertex.hpp"
 #include "platform/ui/Graphic.hpp"
 
-class Sprite;
+#include <optional>
+#include <vector>
 
 enum class ImageType {
     Simple,
@@ -44,5 +48,25 @@ public:
     float PreferredSize(Axis axis) override;
 
 private:
+    /// All that its quads and their opaque part are made from.
+    struct Shape {
+        Rectangle bounds;
+        const Sprite* sprite = nullptr;
+        Rectangle uv;
+        Rectangle pixels;
+        Sprite::Border border;
+        std::optional<Sprite::Border> solidMargins;
+        ImageType type = ImageType::Simple;
+        float pixelScale = 1;
+        bool operator==(const Shape&) const = default;
+    };
+
     Rectangle PictureBounds() const;
+    Shape CurrentShape(const Rectangle& bounds) const;
+
+    // Made again only when the shape changes, which most images never do.
+    std::optional<Shape> shapeMade_;
+    std::vector<Vertex> quads_;
+    Rectangle solidPart_;
+    DrawList::Memo memo_;
 };

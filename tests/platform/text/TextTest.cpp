@@ -55,4 +55,19 @@ TEST_F(TextPixelTest, WorldTextKeepsHardEdgesWhenMagnified) {
     EXPECT_THAT(Look(15, 1).front(), testing::MatchesRegex(R"(\.+\??R+\??W+\??R+\??\.+)"));
 }
 
+TEST_F(TextPixelTest, WhatIsChangedInTheMeshOrTheTextIsDrawnInTheNextFrame) {
+    AttachMainCamera(SceneObject::Create("Camera"), 1);
+    Text& text = AddWorldText(SceneObject::Create("Sign"), "Text", {4, 4}, 300);
+    text.text = "I";
+    StepFrames();
+    EXPECT_THAT(Look(15, 1).front(), testing::MatchesRegex(R"(\.+\??W+\??\.+)"));
+
+    for (TextMesh::Glyph& glyph : text.Mesh().glyphs) {
+        glyph.colors.fill(Color::Hex(0xFF0000));
+    }
+    EXPECT_THAT(Look(15, 1).front(), testing::MatchesRegex(R"(\.+\??R+\??\.+)"));
+    text.text = "";
+    EXPECT_THAT(Look(15, 1).front(), testing::MatchesRegex(R"(\.+)"));
+}
+
 }  // namespace

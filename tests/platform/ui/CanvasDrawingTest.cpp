@@ -1,4 +1,5 @@
 #include "platform/render/Material.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/storage/DataFolder.hpp"
@@ -73,6 +74,27 @@ TEST_F(CanvasDrawingTest, ACanvasWithItsOwnOrderFollowsWhatIsAboveItFromFrameToF
     elsewhere.Add<Canvas>().SetEnabled(false);
     inner.SetParent(&elsewhere);
     EXPECT_THAT(Look(4, 1), ElementsAre("BB.."));
+}
+
+TEST_F(CanvasDrawingTest, AnImageDrawnAgainShowsEveryChangeSinceTheLastFrame) {
+    SceneObject& object = Paint(screen, kRed, {0, 0}, {0.5f, 1});
+    Image& image = object.Get<Image>();
+    EXPECT_THAT(Look(4, 1), ElementsAre("RR.."));
+
+    image.color = kBlue;
+    EXPECT_THAT(Look(4, 1), ElementsAre("BB.."));
+    object.Rect().SetAnchors({0, 0}, {1, 1});
+    EXPECT_THAT(Look(4, 1), ElementsAre("BBBB"));
+    object.SetLocalScale({0.5f, 1, 1});
+    EXPECT_THAT(Look(4, 1), ElementsAre(".BB."));
+    object.SetLocalScale(1);
+
+    image.color = Color::White();
+    image.sprite = HalfWhite();
+    EXPECT_THAT(Look(4, 1), ElementsAre("WW.."));
+    // The same picture, cut from its texture otherwise.
+    image.sprite->textureRect = {{40, 0}, {24, 1}};
+    EXPECT_THAT(Look(4, 1), ElementsAre("...."));
 }
 
 TEST_F(CanvasDrawingTest, AMaskCutsItsChildrenAndPunchesAHoleElsewhere) {
