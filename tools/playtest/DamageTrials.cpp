@@ -120,6 +120,7 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
         {"StartedLoadingOnce", "SaveIntCoin|SaveIntGem"},
         {"levelIndex", "MergeTutorial"},
         {"HeartStartAt", "SaveIntTimeHeart"},
+        {"SaveIntTimeHeart$", "HeartStartAt"},
         {"LeaderBoardWeekly|Profile", "LeaderBoardWeekly"},
         {"AvailabilityWindow", "AvailabilityWindow"},
         {"MergeArea_\\w+Open", "SaveIntAvailableGridCell"},

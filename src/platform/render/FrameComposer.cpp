@@ -113,11 +113,14 @@ void FrameComposer::SortItems() {
     const auto isBefore = [](const Item& a, const Item& b) {
         return std::tie(a.scope, a.key, b.distance, a.seniority) < std::tie(b.scope, b.key, a.distance, b.seniority);
     };
+    // Something seen by two cameras has a place in each of their passes.
+    const std::size_t pass = list_.Passes().size() - 1;
+    const bool hasPlaces = pass < Sortable::kPassesRemembered;
     unsorted_.swap(items_);
     items_.assign(unsorted_.size(), Item{});
     newcomers_.clear();
     for (const Item& item : unsorted_) {
-        const std::uint32_t place = item.sortable->lastPlace_;
+        const std::uint32_t place = hasPlaces ? item.sortable->lastPlaces_[pass] : UINT32_MAX;
         // A place that is taken belonged to something else, in another pass.
         if (place < items_.size() && !items_[place].sortable) {
             items_[place] = item;
@@ -129,7 +132,7 @@ void FrameComposer::SortItems() {
     items_.insert(items_.end(), newcomers_.begin(), newcomers_.end());
 
     // An insertion sort, which is quick for what is nearly in order and gives way to a full sort otherwise.
-    std::size_t movesLeft = 4 * items_.size();
+    std::size_t movesLeft = 2 * items_.size();
     for (std::size_t i = 1; i < items_.size() && movesLeft > 0; ++i) {
         for (std::size_t j = i; j > 0 && isBefore(items_[j], items_[j - 1]) && movesLeft > 0; --j, --movesLeft) {
             std::swap(items_[j], items_[j - 1]);
@@ -138,8 +141,8 @@ void FrameComposer::SortItems() {
     if (movesLeft == 0) {
         std::ranges::sort(items_, isBefore);
     }
-    for (std::size_t place = 0; place < items_.size(); ++place) {
-        items_[place].sortable->lastPlace_ = static_cast<std::uint32_t>(place);
+    for (std::size_t place = 0; hasPlaces && place < items_.size(); ++place) {
+        items_[place].sortable->lastPlaces_[pass] = static_cast<std::uint32_t>(place);
     }
 }
 

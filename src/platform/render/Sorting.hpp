@@ -55,8 +55,10 @@ private:
 
     static inline std::uint64_t made_ = 0;
     std::uint64_t seniority_ = made_++;
-    /// Where it came in the order of drawing last time, which is most likely where it comes again.
-    mutable std::uint32_t lastPlace_ = UINT32_MAX;
+    /// Where it came in the order of drawing last time, in each of the first passes of a frame, which is most likely
+    /// where it comes again.
+    static constexpr std::size_t kPassesRemembered = 4;
+    mutable std::array<std::uint32_t, kPassesRemembered> lastPlaces_{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
 };
 
 /// Sorts everything on and below its object as one: nothing from outside comes between them, and their own layers and

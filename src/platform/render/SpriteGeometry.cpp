@@ -100,3 +100,7 @@ Rectangle SolidPartOf(const Sprite& sprite, const Rectangle& rect, SpriteDrawMod
     const Vector2 high(inUnits(margins.right, sprite.border.right, 0), inUnits(margins.top, sprite.border.top, 1));
     return {rect.min + low, glm::max(rect.size - low - high, 0.0f)};
 }
+
+SpriteCut SpriteCut::Of(const Sprite& sprite, const Rectangle& rect, SpriteDrawMode mode, float unitsPerPixel) {
+    return {rect, sprite.UvRect(), sprite.textureRect, sprite.border, sprite.solidMargins, mode, unitsPerPixel};
+}

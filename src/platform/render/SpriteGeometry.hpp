@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/render/Sprite.hpp"
 #include "platform/render/Vertex.hpp"
 
+#include <optional>
 #include <vector>
-
-class Sprite;
 
 /// How a sprite fills a rectangle.
 enum class SpriteDrawMode {
@@ -20,3 +20,17 @@ void AppendSpriteQuads(std::vector<Vertex>& quads, const Sprite& sprite, const R
 
 /// The part of `rect` that those quads cover with opaque pixels; of no size when none is known.
 Rectangle SolidPartOf(const Sprite& sprite, const Rectangle& rect, SpriteDrawMode mode, float unitsPerPixel);
+
+/// All that those two make their answers from, so that a drawer can tell when they would answer as before.
+struct SpriteCut {
+    Rectangle rect;
+    Rectangle uv;
+    Rectangle pixels;
+    Sprite::Border border;
+    std::optional<Sprite::Border> solidMargins;
+    SpriteDrawMode mode = SpriteDrawMode::Simple;
+    float unitsPerPixel = 1;
+
+    static SpriteCut Of(const Sprite& sprite, const Rectangle& rect, SpriteDrawMode mode, float unitsPerPixel);
+    bool operator==(const SpriteCut&) const = default;
+};

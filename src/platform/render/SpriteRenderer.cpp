@@ -14,14 +14,22 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (!sprite) {
         return;
     }
-    std::vector<Vertex>& quads = ScratchVertices();
-    AppendSpriteQuads(quads, *sprite, LocalRect(), drawMode, 1 / sprite->pixelsPerUnit);
+    const Rectangle rect = LocalRect();
+    const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
+    if (const SpriteCut cut = SpriteCut::Of(*sprite, rect, drawMode, unitsPerPixel); cutMade_ != cut) {
+        quads_.clear();
+        AppendSpriteQuads(quads_, *sprite, rect, drawMode, unitsPerPixel);
+        solidPart_ = SolidPartOf(*sprite, rect, drawMode, unitsPerPixel);
+        cutMade_ = cut;
+        memo_.Forget();
+    }
     Matrix4 toWorld = Object().LocalToWorld();
     toWorld[0] *= flipX ? -1.0f : 1.0f;
     toWorld[1] *= flipY ? -1.0f : 1.0f;
+    bool isFirst = true;
     ForEachPaint(sprite->texture.Get(), color, [&](Paint paint) {
-        paint.solidPart = SolidPartOf(*sprite, LocalRect(), drawMode, 1 / sprite->pixelsPerUnit);
-        list.AddQuads(quads, toWorld, paint);
+        paint.solidPart = solidPart_;
+        list.AddQuads(quads_, toWorld, paint, std::exchange(isFirst, false) ? &memo_ : nullptr);
     });
 }
 

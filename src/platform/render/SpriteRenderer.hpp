@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/DrawList.hpp"
 #include "platform/render/Renderer.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteGeometry.hpp"
@@ -18,6 +19,13 @@ public:
     Rectangle LocalRect() const;
 
     void Draw(DrawList& list) override;
+
+private:
+    // Made again only when the cut changes; the memo serves the first paint.
+    std::optional<SpriteCut> cutMade_;
+    std::vector<Vertex> quads_;
+    Rectangle solidPart_;
+    DrawList::Memo memo_;
 };
 
 /// Adds a child that shows the named sprite, and is called after the name's last part.

@@ -115,13 +115,9 @@ Vector2 Image::SpritePixelAt(Vector2 localPoint) const {
 }
 
 Image::Shape Image::CurrentShape(const Rectangle& bounds) const {
-    Shape shape{.bounds = bounds, .type = type, .pixelScale = pixelScale};
+    Shape shape{.bounds = bounds};
     if (const Sprite* picture = sprite.Get()) {
-        shape.sprite = picture;
-        shape.uv = picture->UvRect();
-        shape.pixels = picture->textureRect;
-        shape.border = picture->border;
-        shape.solidMargins = picture->solidMargins;
+        shape.cut = SpriteCut::Of(*picture, bounds, DrawModeOf(type), pixelScale);
     }
     return shape;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteGeometry.hpp"
 #include "platform/render/Vertex.hpp"
 #include "platform/ui/Graphic.hpp"
 
@@ -51,13 +52,7 @@ private:
     /// All that its quads and their opaque part are made from.
     struct Shape {
         Rectangle bounds;
-        const Sprite* sprite = nullptr;
-        Rectangle uv;
-        Rectangle pixels;
-        Sprite::Border border;
-        std::optional<Sprite::Border> solidMargins;
-        ImageType type = ImageType::Simple;
-        float pixelScale = 1;
+        std::optional<SpriteCut> cut;
         bool operator==(const Shape&) const = default;
     };
 

@@ -120,6 +120,26 @@ TEST_F(DrawingTest, TheOrderKeptFromTheLastFrameGivesWayToChanges) {
     EXPECT_THAT(Look(), ElementsAre("RRG.", "RRGW"));
 }
 
+TEST_F(DrawingTest, ASpriteDrawnAgainShowsEveryChangeSinceTheLastFrame) {
+    SpriteRenderer& block = AddBlock(root, {{0, 0}, {2, 2}}, kRed);
+    EXPECT_THAT(Look(), ElementsAre("RR..", "RR.."));
+
+    block.color = kBlue;
+    EXPECT_THAT(Look(), ElementsAre("BB..", "BB.."));
+    block.Object().SetLocalPosition({2, 1, 0});
+    EXPECT_THAT(Look(), ElementsAre(".BB.", ".BB."));
+    block.color = Color::White();
+    block.sprite = Picture({"RGB"});
+    block.sprite->textureRect.size.x = 2 * kPixelsPerCell;
+    block.Object().SetLocalScale({1, 2, 1});
+    EXPECT_THAT(Look(), ElementsAre(".RG.", ".RG."));
+    block.flipX = true;
+    EXPECT_THAT(Look(), ElementsAre(".GR.", ".GR."));
+    // The same picture, cut from its texture further on.
+    block.sprite->textureRect.min.x = kPixelsPerCell;
+    EXPECT_THAT(Look(), ElementsAre(".BG.", ".BG."));
+}
+
 TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
     SceneObject& group = AddGroup(5);
     AddBlock(group, {{0, 0}, {2, 2}}, kGreen, 100);
