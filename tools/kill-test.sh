@@ -15,8 +15,12 @@ for ((kill = 1; kill <= kills; ++kill)); do
     # Somewhere between a tenth of a second and four seconds of play, which is dozens of levels.
     milliseconds=$((RANDOM % 3900 + 100))
     seconds=$((milliseconds / 1000)).$(printf '%03d' $((milliseconds % 1000)))
-    (timeout -s KILL "$seconds" "$playtest" journey --to 200 --data-dir "$scratch/data" --out "$scratch/out" \
-        >/dev/null 2>&1 || true) 2>/dev/null
+    # Waited for, so that the next check never meets the dying game still holding the data folder.
+    "$playtest" journey --to 200 --data-dir "$scratch/data" --out "$scratch/out" >/dev/null 2>&1 &
+    game=$!
+    sleep "$seconds"
+    kill -KILL "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
 
     if ! output=$("$playtest" run "$scratch/check.play" --data-dir "$scratch/data" --out "$scratch/out" 2>&1); then
         printf 'Kill %d, after %d ms: the save did not open whole.\n%s\n' "$kill" "$milliseconds" "$output" >&2

@@ -17,11 +17,12 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Rectangle rect = LocalRect();
     const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
     if (const SpriteCut cut = SpriteCut::Of(*sprite, rect, drawMode, unitsPerPixel); cutMade_ != cut) {
+        cutMade_.reset();
+        memo_.Forget();
         quads_.clear();
         AppendSpriteQuads(quads_, *sprite, rect, drawMode, unitsPerPixel);
         solidPart_ = SolidPartOf(*sprite, rect, drawMode, unitsPerPixel);
         cutMade_ = cut;
-        memo_.Forget();
     }
     Matrix4 toWorld = Object().LocalToWorld();
     toWorld[0] *= flipX ? -1.0f : 1.0f;

@@ -159,10 +159,10 @@ void Text::DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, floa
     const bool isMade = layer.meshVersion == meshVersion_ && layer.offset == pattern.position &&
                         layer.color == pattern.color && layer.extra == pattern.extra;
     if (!isMade) {
-        layer = {meshVersion_,  pattern.position,          pattern.color,
-                 pattern.extra, std::move(layer.vertices), std::move(layer.memo)};
-        layer.vertices.clear();
+        // What it is made from is noted once it is made, so that a layer left half made is made again.
+        layer.meshVersion = 0;
         layer.memo.Forget();
+        layer.vertices.clear();
         for (const TextMesh::Glyph& glyph : mesh_.glyphs) {
             for (std::size_t i = 0; i < kCorners.size(); ++i) {
                 const Color& ink = glyph.colors[i];
@@ -173,6 +173,10 @@ void Text::DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, floa
                      .extra = pattern.extra});
             }
         }
+        layer.meshVersion = meshVersion_;
+        layer.offset = pattern.position;
+        layer.color = pattern.color;
+        layer.extra = pattern.extra;
     }
     list.AddQuads(layer.vertices, Object().LocalToWorld(),
                   {.texture = &Services::Get<GlyphAtlas>().Page(),

@@ -14,8 +14,6 @@ namespace {
 std::uint64_t hierarchyVersion = 1;
 /// Goes up whenever a canvas is enabled or disabled.
 std::uint64_t enabledVersion = 1;
-/// Goes up whenever a canvas may have moved to another parent.
-std::uint64_t movedVersion = 1;
 
 float GroupAlpha(const SceneObject& object) {
     const CanvasGroup* group = FindEnabled<CanvasGroup>(object);
@@ -126,8 +124,12 @@ const Canvas& Canvas::Root() const {
 }
 
 void Canvas::HandleParentChanged() {
-    ++movedVersion;
     Forget();
+}
+
+void Canvas::HandleDestroyed() {
+    // Whatever stood below it now stands below another, or alone; one that was switched off says nothing else.
+    ++hierarchyVersion;
 }
 
 void Canvas::Forget() const {
@@ -167,10 +169,6 @@ void Canvas::FitToScreen() {
     } else {
         Pose(Object(), Vector3(pixels * 0.5f, 0), Quaternion(), pixels.y / size.y);
     }
-}
-
-std::uint64_t Canvas::ChangeCount() {
-    return hierarchyVersion + enabledVersion + movedVersion;
 }
 
 bool Canvas::StandsAlone() const {

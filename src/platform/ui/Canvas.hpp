@@ -69,11 +69,9 @@ public:
     void Draw(DrawList& list) override;
     void HandleCreated() override;
     void HandleParentChanged() override;
+    void HandleDestroyed() override;
     void HandleEnabled() override;
     void HandleDisabled() override;
-
-    /// Goes up whenever a canvas is enabled or disabled, or may have come between two others.
-    static std::uint64_t ChangeCount();
 
     /// Whether it is sorted and drawn as a thing of its own, which takes every canvas above it being enabled.
     bool StandsAlone() const;

@@ -131,6 +131,8 @@ void Image::Draw(DrawList& list, float opacity) {
         return;
     }
     if (const Shape shape = CurrentShape(bounds); shapeMade_ != shape) {
+        shapeMade_.reset();
+        memo_.Forget();
         quads_.clear();
         if (sprite) {
             AppendSpriteQuads(quads_, *sprite, bounds, DrawModeOf(type), pixelScale);
@@ -139,7 +141,6 @@ void Image::Draw(DrawList& list, float opacity) {
         }
         solidPart_ = sprite ? SolidPartOf(*sprite, bounds, DrawModeOf(type), pixelScale) : bounds;
         shapeMade_ = shape;
-        memo_.Forget();
     }
     if (fillAmount < 1) {
         KeepFilledPart(quads_, bounds, fillDirection, fillAmount);

@@ -1,6 +1,5 @@
 #include "platform/ui/UiRaycaster.hpp"
 
-#include "platform/core/Time.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EnabledComponents.hpp"
@@ -68,18 +67,7 @@ UiHit UiRaycaster::CastForTopmost(Vector2 screenPoint) {
     return topmost_.empty() ? UiHit() : topmost_.front();
 }
 
-bool UiRaycaster::AreLayersKnown() const {
-    return gatheredAt_ == std::pair(Time::FrameCount(), Canvas::ChangeCount()) &&
-           std::ranges::all_of(layers_, [](const Layer& layer) {
-               return layer.canvas && (layer.camera || !layer.camera.GetIdentity().IsSet());
-           });
-}
-
 void UiRaycaster::GatherLayers() {
-    if (AreLayersKnown()) {
-        return;
-    }
-    gatheredAt_ = {Time::FrameCount(), Canvas::ChangeCount()};
     // Gathered in the order of the last cast, which they most likely keep, so that sorting them takes one look.
     layers_.assign(Roster<Canvas>::Seats().size(), Layer{});
     newcomers_.clear();

@@ -4,7 +4,6 @@
 #include "platform/ui/PointerEvent.hpp"
 
 #include <tuple>
-#include <utility>
 #include <vector>
 
 class Canvas;
@@ -24,13 +23,9 @@ private:
         std::tuple<bool, int, SortingKey, float, std::uint64_t> height;
     };
 
-    /// The layers are gathered once a frame, and again when a canvas comes or goes: an order or a camera that
-    /// changes in the middle of sending the pointer's events counts from the next frame.
     void GatherLayers();
-    bool AreLayersKnown() const;
 
     std::vector<Layer> layers_;
     std::vector<Layer> newcomers_;
-    std::pair<std::int64_t, std::uint64_t> gatheredAt_{-1, 0};
     std::vector<UiHit> topmost_;
 };

@@ -68,6 +68,11 @@ TEST_F(CanvasDrawingTest, ACanvasWithItsOwnOrderFollowsWhatIsAboveItFromFrameToF
     EXPECT_THAT(Look(4, 1), ElementsAre("...."));
     middleCanvas.SetEnabled(true);
     EXPECT_THAT(Look(4, 1), ElementsAre("BRRR"));
+    // Taken away while switched off, it leaves the canvas below it standing alone.
+    middleCanvas.SetEnabled(false);
+    EXPECT_THAT(Look(4, 1), ElementsAre("...."));
+    middleCanvas.DestroyImmediately();
+    EXPECT_THAT(Look(4, 1), ElementsAre("BRRR"));
 
     // Moved below a canvas that is switched off, it goes dark with it.
     SceneObject& elsewhere = SceneObject::Create("Elsewhere");

@@ -108,7 +108,7 @@ TEST_F(PointerTest, HitsComeInTheReverseOfDrawingOrder) {
     EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&ground));
 }
 
-TEST_F(PointerTest, HitsFollowOrdersFromTheNextFrameAndNewCanvasesAtOnce) {
+TEST_F(PointerTest, TheTopmostHitFollowsOrdersThatChangeBetweenCasts) {
     SceneObject& first = AddBox({0, 0}, {200, 200});
     Canvas& firstCanvas = first.Add<Canvas>(1);
     SceneObject& second = AddBox({0, 0}, {200, 200});
@@ -116,7 +116,6 @@ TEST_F(PointerTest, HitsFollowOrdersFromTheNextFrameAndNewCanvasesAtOnce) {
     EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&second, &first));
 
     firstCanvas.sortingOrder = 3;
-    StepFrames();
     EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&first, &second));
     SceneObject& third = AddBox({0, 0}, {200, 200});
     third.Add<Canvas>(4);
