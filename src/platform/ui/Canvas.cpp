@@ -10,7 +10,7 @@
 
 namespace {
 
-/// Goes up whenever a canvas may have come between two others.
+/// Goes up whenever a canvas may have come between two others, or gone from between them.
 std::uint64_t hierarchyVersion = 1;
 /// Goes up whenever a canvas is enabled or disabled.
 std::uint64_t enabledVersion = 1;
@@ -128,7 +128,7 @@ void Canvas::HandleParentChanged() {
 }
 
 void Canvas::HandleDestroyed() {
-    // Whatever stood below it now stands below another, or alone; one that was switched off says nothing else.
+    // The canvases below it now stand below another, or alone. One destroyed while switched off has not said so yet.
     ++hierarchyVersion;
 }
 
