@@ -108,7 +108,7 @@ void Component::DestroyImmediately() {
         return;
     }
     Bury();
-    Lists::Remove(object_->components_, this);
+    object_->Detach(this);
     World::Current().destroyed_.emplace_back(this);
 }
 

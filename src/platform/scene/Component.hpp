@@ -72,6 +72,8 @@ private:
     friend class World;
     template <class T>
     friend T* ComponentAs(Component* component);
+    template <class T>
+    friend T* ComponentAs(Component* const& component, std::size_t classNumber);
 
     struct RunningRoutine {
         RoutineHandle handle;
@@ -151,12 +153,21 @@ template <class T>
 inline constinit ComponentOffsets offsetsOf;
 
 template <class T>
-T* ComponentAs(Component* component) {
+T* ComponentAs(Component* const& component, std::size_t classNumber) {
+    int& offset = offsetsOf<T>.For(classNumber);
+    // Not even the pointer is read for a class that is known to be no `T`.
+    if (offset == ComponentOffsets::kAbsent) {
+        return nullptr;
+    }
     char* bytes = reinterpret_cast<char*>(component);
-    int& offset = offsetsOf<T>.For(component->class_.number);
     if (offset == ComponentOffsets::kUnknown) {
         const auto* match = reinterpret_cast<const char*>(dynamic_cast<T*>(component));
         offset = match ? static_cast<int>(match - bytes) : ComponentOffsets::kAbsent;
     }
     return offset == ComponentOffsets::kAbsent ? nullptr : reinterpret_cast<T*>(bytes + offset);
+}
+
+template <class T>
+T* ComponentAs(Component* component) {
+    return ComponentAs<T>(component, component->class_.number);
 }

@@ -308,7 +308,25 @@ void SceneObject::Attach(Component* component, ComponentClass componentClass) {
     component->class_ = componentClass;
     component->isDying_ = isDying_;
     components_.push_back(component);
+    KeepClassesOfFirstComponents();
     component->CatchUp();
+}
+
+void SceneObject::Detach(Component* component) {
+    Lists::Remove(components_, component);
+    KeepClassesOfFirstComponents();
+}
+
+void SceneObject::KeepClassesOfFirstComponents() {
+    keptClasses_.fill(kClassUnkept);
+    for (std::size_t i = 0; i < std::min(kClassesKept, components_.size()); ++i) {
+        const std::size_t number = components_[i]->class_.number;
+        keptClasses_[i] = number < kClassUnkept ? static_cast<std::uint16_t>(number) : kClassUnkept;
+    }
+}
+
+std::size_t SceneObject::ReadComponentClass(std::size_t index) const {
+    return components_[index]->class_.number;
 }
 
 void SceneObject::FailForMissing(const std::type_info& type) const {

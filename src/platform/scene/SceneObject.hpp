@@ -3,6 +3,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,9 +42,12 @@ ComponentClass ClassOf();
 /// Like `dynamic_cast`, but many times faster: the answer is worked out once for each pair of classes.
 template <class T>
 T* ComponentAs(Component* component);
+/// The same for a component whose class number is known.
+template <class T>
+T* ComponentAs(Component* const& component, std::size_t classNumber);
 
 /// A node of the scene: a name, a tag, a transform, children and ordered components. The scene owns it; keep a `Ref`.
-class SceneObject final : public Referent {
+class alignas(64) SceneObject final : public Referent {
 public:
     /// A new empty object at the root of the scene. Components added to it are created at once.
     static SceneObject& Create(std::string name);
@@ -145,11 +149,21 @@ public:
     }
 
     const std::vector<Component*>& Components() const { return components_; }
+    /// The class number of the component at `index`. That of one of the first few is known without reading it.
+    std::size_t ComponentClassAt(std::size_t index) const {
+        const std::uint16_t kept = index < kClassesKept ? keptClasses_[index] : kClassUnkept;
+        return kept != kClassUnkept ? kept : ReadComponentClass(index);
+    }
+    /// The component at `index` if it is a `T`; one of another class is not even read.
+    template <class T>
+    T* ComponentAt(std::size_t index) const {
+        return ComponentAs<T>(components_[index], ComponentClassAt(index));
+    }
 
     template <class T>
     T* Find() const {
-        for (Component* component : components_) {
-            if (T* match = ComponentAs<T>(component)) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (T* match = ComponentAt<T>(i)) {
                 return match;
             }
         }
@@ -223,8 +237,8 @@ private:
 
     template <class T>
     void AppendAll(std::vector<T*>& found) const {
-        for (Component* component : components_) {
-            if (T* match = ComponentAs<T>(component)) {
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (T* match = ComponentAt<T>(i)) {
                 found.push_back(match);
             }
         }
@@ -232,6 +246,9 @@ private:
 
     [[noreturn]] void FailForMissing(const std::type_info& type) const;
     void Attach(Component* component, ComponentClass componentClass);
+    void Detach(Component* component);
+    void KeepClassesOfFirstComponents();
+    std::size_t ReadComponentClass(std::size_t index) const;
     std::vector<SceneObject*>& Siblings() const;
     void Link(SceneObject* parent);
     void RefreshActivation();
@@ -241,17 +258,21 @@ private:
     void MarkDying();
     void MarkMoved();
 
-    // What every walk of the scene reads comes first, to share a cache line.
+    static constexpr std::size_t kClassesKept = 4;
+    static constexpr std::uint16_t kClassUnkept = UINT16_MAX;
+
+    // What every walk of the scene reads comes first: up to the components, it shares the object's first cache line.
     bool isActiveSelf_ = true;
     bool isActiveInHierarchy_ = false;
     mutable bool hasMoved_ = true;
     int layer_ = 0;
-
-    // An object owns its children and components; the world owns the roots.
+    /// The class numbers of the first components; `kClassUnkept` where the component itself must be asked.
+    std::array<std::uint16_t, kClassesKept> keptClasses_{};
     SceneObject* parent_ = nullptr;
-    std::unique_ptr<UiRect> rect_;
+    // An object owns its children and components; the world owns the roots.
     std::vector<Component*> components_;
     std::vector<SceneObject*> children_;
+    std::unique_ptr<UiRect> rect_;
 
     mutable Matrix4 localToWorld_;
     Vector3 localPosition_;

@@ -32,14 +32,18 @@ float OpacityBelow(const SceneObject& object, const SceneObject* last, float bey
 /// What on one object has a say in drawing it. Gathered in one look, since a screen has thousands of objects.
 struct DrawingParts {
     explicit DrawingParts(const SceneObject& object) {
-        for (Component* component : object.Components()) {
-            if (ComponentAs<Graphic>(component)) {
+        const std::vector<Component*>& components = object.Components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            Component* const& component = components[i];
+            const std::size_t number = object.ComponentClassAt(i);
+            if (ComponentAs<Graphic>(component, number)) {
                 hasGraphic = true;
-            } else if (const auto* ownCanvas = ComponentAs<Canvas>(component)) {
+            } else if (const auto* ownCanvas = ComponentAs<Canvas>(component, number)) {
                 canvas = ownCanvas;
-            } else if (const auto* group = ComponentAs<CanvasGroup>(component)) {
+            } else if (const auto* group = ComponentAs<CanvasGroup>(component, number)) {
                 alpha *= group->IsEnabled() ? Math::Clamp01(group->alpha) : 1;
-            } else if (auto* ownClipper = ComponentAs<Clipper>(component); ownClipper && ownClipper->IsEnabled()) {
+            } else if (auto* ownClipper = ComponentAs<Clipper>(component, number);
+                       ownClipper && ownClipper->IsEnabled()) {
                 clipper = clipper ? clipper : ownClipper;
             }
         }
@@ -50,10 +54,6 @@ struct DrawingParts {
     float alpha = 1;
     bool hasGraphic = false;
 };
-
-bool IsDrawnInPlace(const Canvas* canvas) {
-    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
-}
 
 void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha) {
     const float opacity = inheritedAlpha * parts.alpha;
@@ -70,7 +70,7 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
         if (!child->IsActiveInHierarchy()) {
             continue;
         }
-        if (const DrawingParts childParts(*child); IsDrawnInPlace(childParts.canvas)) {
+        if (const DrawingParts childParts(*child); Canvas::IsDrawnInPlace(childParts.canvas)) {
             DrawSubtree(*child, childParts, list, opacity);
         }
     }
@@ -187,6 +187,10 @@ bool Canvas::StandsAlone() const {
         outersCheckedAt_ = version;
     }
     return outersEnabled_;
+}
+
+bool Canvas::IsDrawnInPlace(const Canvas* canvas) {
+    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
 }
 
 bool Canvas::GoesWithParent(const SceneObject& object) {

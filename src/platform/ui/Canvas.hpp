@@ -77,6 +77,8 @@ public:
     bool StandsAlone() const;
     /// Whether `object` is drawn along with its parent: it is active, and no canvas on it hides it or sorts it apart.
     static bool GoesWithParent(const SceneObject& object);
+    /// Whether an active object that has this canvas, or none, is drawn along with its parent.
+    static bool IsDrawnInPlace(const Canvas* canvas);
 
 private:
     friend class UiRaycaster;

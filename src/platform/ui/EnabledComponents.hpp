@@ -5,8 +5,8 @@
 /// The first enabled component of `object` that is a `T`.
 template <class T>
 T* FindEnabled(const SceneObject& object) {
-    for (Component* component : object.Components()) {
-        if (T* match = component->IsEnabled() ? ComponentAs<T>(component) : nullptr) {
+    for (std::size_t i = 0; i < object.Components().size(); ++i) {
+        if (T* match = object.ComponentAt<T>(i); match && object.Components()[i]->IsEnabled()) {
             return match;
         }
     }
@@ -17,8 +17,7 @@ T* FindEnabled(const SceneObject& object) {
 template <class T, class Visit>
 void ForEachEnabled(const SceneObject& object, Visit visit) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
-        Component* component = object.Components()[i];
-        if (T* match = component->IsEnabled() ? ComponentAs<T>(component) : nullptr) {
+        if (T* match = object.ComponentAt<T>(i); match && object.Components()[i]->IsEnabled()) {
             visit(*match);
         }
     }

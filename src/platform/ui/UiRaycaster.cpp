@@ -20,13 +20,17 @@ struct Probe {
     std::vector<UiHit>& hits;
     std::size_t limit;
 
-    void Visit(SceneObject& object, bool receivesPointer) const {
-        if (const Canvas* canvas = object.Find<Canvas>()) {
+    /// `canvas` is the object's own, if it has one.
+    void Visit(SceneObject& object, const Canvas* canvas, bool receivesPointer) const {
+        if (canvas) {
             receivesPointer = canvas->receivesPointer;
         }
         for (SceneObject* child : object.Children() | std::views::reverse) {
-            if (hits.size() < limit && Canvas::GoesWithParent(*child)) {
-                Visit(*child, receivesPointer);
+            if (hits.size() == limit || !child->IsActiveInHierarchy()) {
+                continue;
+            }
+            if (const Canvas* childCanvas = child->Find<Canvas>(); Canvas::IsDrawnInPlace(childCanvas)) {
+                Visit(*child, childCanvas, receivesPointer);
             }
         }
         Graphic* graphic = receivesPointer && hits.size() < limit ? FindEnabled<Graphic>(object) : nullptr;
@@ -58,7 +62,8 @@ void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_
         if (hits.size() == limit) {
             return;
         }
-        Probe{screenPoint, canvas->Object(), camera.Get(), hits, limit}.Visit(canvas->Object(), true);
+        Probe{screenPoint, canvas->Object(), camera.Get(), hits, limit}.Visit(canvas->Object(),
+                                                                              canvas->Object().Find<Canvas>(), true);
     }
 }
 
@@ -67,12 +72,28 @@ UiHit UiRaycaster::CastForTopmost(Vector2 screenPoint) {
     return topmost_.empty() ? UiHit() : topmost_.front();
 }
 
+/// A canvas that takes no pointer has nothing to hit, but for what a canvas drawn along with it may take.
+bool UiRaycaster::MayBeHit(const Canvas& layer) const {
+    const Canvas* own = layer.Object().Find<Canvas>();
+    return own->receivesPointer || std::ranges::binary_search(holders_, own);
+}
+
 void UiRaycaster::GatherLayers() {
     // Gathered in the order of the last cast, which they most likely keep, so that sorting them takes one look.
     layers_.assign(Roster<Canvas>::Seats().size(), Layer{});
     newcomers_.clear();
+    holders_.clear();
+    for (const auto* seat : Roster<Canvas>::Seats()) {
+        if (const Canvas* outer = seat->Member().Outer()) {
+            holders_.push_back(outer);
+        }
+    }
+    std::ranges::sort(holders_);
     for (const auto* seat : Roster<Canvas>::Seats()) {
         Canvas& canvas = seat->Member();
+        if (!MayBeHit(canvas)) {
+            continue;
+        }
         Camera* camera = canvas.EventCamera();
         const bool isOnScreen = !camera || (camera->IsActiveAndEnabled() && !camera->targetTexture);
         if (!isOnScreen || !canvas.ShowsIn(camera)) {

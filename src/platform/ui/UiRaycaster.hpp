@@ -24,8 +24,11 @@ private:
     };
 
     void GatherLayers();
+    bool MayBeHit(const Canvas& layer) const;
 
     std::vector<Layer> layers_;
     std::vector<Layer> newcomers_;
+    /// Every canvas that has another drawn with it, by address.
+    std::vector<const Canvas*> holders_;
     std::vector<UiHit> topmost_;
 };

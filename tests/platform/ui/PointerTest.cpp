@@ -108,6 +108,22 @@ TEST_F(PointerTest, HitsComeInTheReverseOfDrawingOrder) {
     EXPECT_THAT(HitsAt({100, 100}), ElementsAre(&ground));
 }
 
+TEST_F(PointerTest, ACanvasThatTakesNoPointerLetsOneDrawnAlongWithItTakeIt) {
+    SceneObject& item = AddBox({0, 0}, {200, 200});
+    item.Add<Canvas>(1).receivesPointer = false;
+    AddBox(item, {0, 0}, {200, 200});
+    SceneObject& holder = AddBox(item, {0, 0}, {200, 200});
+    SceneObject& badge = AddBox(holder, {0, 0}, {100, 100});
+    Canvas& badgeCanvas = badge.Add<Canvas>();
+    EXPECT_THAT(HitsAt({50, 50}), ElementsAre(&badge));
+
+    badgeCanvas.receivesPointer = false;
+    EXPECT_THAT(HitsAt({50, 50}), ElementsAre());
+    badgeCanvas.receivesPointer = true;
+    badgeCanvas.SetEnabled(false);
+    EXPECT_THAT(HitsAt({50, 50}), ElementsAre());
+}
+
 TEST_F(PointerTest, TheTopmostHitFollowsOrdersThatChangeBetweenCasts) {
     SceneObject& first = AddBox({0, 0}, {200, 200});
     Canvas& firstCanvas = first.Add<Canvas>(1);
