@@ -20,7 +20,7 @@ struct Probe {
     std::vector<UiHit>& hits;
     std::size_t limit;
 
-    /// `canvas` is the object's own, if it has one.
+    /// `canvas` is the object's own, if it has one: the layer's, or the first on an object below it.
     void Visit(SceneObject& object, const Canvas* canvas, bool receivesPointer) const {
         if (canvas) {
             receivesPointer = canvas->receivesPointer;
@@ -62,8 +62,7 @@ void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_
         if (hits.size() == limit) {
             return;
         }
-        Probe{screenPoint, canvas->Object(), camera.Get(), hits, limit}.Visit(canvas->Object(),
-                                                                              canvas->Object().Find<Canvas>(), true);
+        Probe{screenPoint, canvas->Object(), camera.Get(), hits, limit}.Visit(canvas->Object(), canvas.Get(), true);
     }
 }
 
@@ -74,8 +73,7 @@ UiHit UiRaycaster::CastForTopmost(Vector2 screenPoint) {
 
 /// A canvas that takes no pointer has nothing to hit, but for what a canvas drawn along with it may take.
 bool UiRaycaster::MayBeHit(const Canvas& layer) const {
-    const Canvas* own = layer.Object().Find<Canvas>();
-    return own->receivesPointer || std::ranges::binary_search(holders_, own);
+    return layer.receivesPointer || std::ranges::binary_search(holders_, &layer.Object());
 }
 
 void UiRaycaster::GatherLayers() {
@@ -85,7 +83,7 @@ void UiRaycaster::GatherLayers() {
     holders_.clear();
     for (const auto* seat : Roster<Canvas>::Seats()) {
         if (const Canvas* outer = seat->Member().Outer()) {
-            holders_.push_back(outer);
+            holders_.push_back(&outer->Object());
         }
     }
     std::ranges::sort(holders_);

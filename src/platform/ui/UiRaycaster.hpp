@@ -28,7 +28,7 @@ private:
 
     std::vector<Layer> layers_;
     std::vector<Layer> newcomers_;
-    /// Every canvas that has another drawn with it, by address.
-    std::vector<const Canvas*> holders_;
+    /// Every object whose canvas has another below it, by address.
+    std::vector<const SceneObject*> holders_;
     std::vector<UiHit> topmost_;
 };
