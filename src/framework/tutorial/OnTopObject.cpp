@@ -19,7 +19,8 @@ void OnTopObject::Lower(Sortable& sortable) const {
 OnTopObject_Canvas::OnTopObject_Canvas(SceneObject& target, int sortingOrder, std::optional<SortingLayer> sortingLayer)
     : OnTopObject(target), destroyCanvas(!target.Find<Canvas>()) {
     canvas = target.GetOrAdd<Canvas>();
-    unsetOverrideSorting = !std::exchange(canvas->overrideSorting, true);
+    unsetOverrideSorting = !canvas->OverridesSorting();
+    canvas->SetOverrideSorting(true);
     receivedPointer_ = std::exchange(canvas->receivesPointer, true);
     Lift(*canvas, sortingOrder, sortingLayer);
 }
@@ -29,7 +30,7 @@ void OnTopObject_Canvas::Finish() {
         // At once, for the next step may lift the same object again within this frame.
         canvas->DestroyImmediately();
     } else if (canvas) {
-        canvas->overrideSorting = !unsetOverrideSorting;
+        canvas->SetOverrideSorting(!unsetOverrideSorting);
         canvas->receivesPointer = receivedPointer_;
         Lower(*canvas);
     }

@@ -17,7 +17,7 @@ CollectionDiscoveryView& CollectionDiscoveryView::Create(const CollectionDiscove
                                                          SceneObject* parent, Vector3 position) {
     CollectionDiscoveryView& view = Instantiate(viewTemplate, parent);
     view.Object().SetPosition(position);
-    view.viewCanvas->overrideSorting = true;
+    view.viewCanvas->SetOverrideSorting(true);
     view.viewCanvas->sortingOrder = view.layerHolder->layerItemIconGrab;
     return view;
 }

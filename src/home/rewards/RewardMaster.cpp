@@ -7,6 +7,6 @@ void RewardMaster::HandleCreated() {
     if (!instance) {
         instance = *this;
     }
-    masterCanvas->overrideSorting = true;
+    masterCanvas->SetOverrideSorting(true);
     masterCanvas->sortingOrder = layerHolder->layerRewarding2;
 }

@@ -5,7 +5,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 
 void RewardMaster_Backdrop::HandleCreated() {
-    backdropCanvas->overrideSorting = true;
+    backdropCanvas->SetOverrideSorting(true);
     backdropCanvas->sortingOrder = layerHolder->layerRewardingBase;
     backdropCanvas->Object().SetActive(false);
 }

@@ -22,7 +22,7 @@ constexpr float kFillStep = 0.02f;
 MergeGridCell_LockUI& MergeGridCell_LockUI::Create(const MergeGridCell_LockUI& counterTemplate, SceneObject& parent) {
     MergeGridCell_LockUI& counter = Instantiate(counterTemplate, &parent);
     for (const auto& canvas : {counter.miniCanvas, counter.megaCanvas}) {
-        canvas->overrideSorting = true;
+        canvas->SetOverrideSorting(true);
         canvas->sortingOrder = counter.layerHolder->layerCloudLock;
     }
     counter.lockMiniObject->SetActive(false);

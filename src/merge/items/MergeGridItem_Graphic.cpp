@@ -48,7 +48,7 @@ int MergeGridItem_Graphic::GetOrderInLayer() const {
 
 void MergeGridItem_Graphic::ItemLayer() {
     const MergeLayerHolderScriptable& layers = *_gridItem->_MergeLayerHolder;
-    iconCanvas->overrideSorting = true;
+    iconCanvas->SetOverrideSorting(true);
     switch (_gridItem->GetItemState()) {
         case ItemStateEnum::Idle:
         case ItemStateEnum::DragOver:

@@ -18,6 +18,9 @@ public:
     bool IsPlaying() const;
 
     void Draw(DrawList& list, float opacity) override;
+    /// Its particles move on by themselves.
+    bool DrawsAsRemembered() override { return false; }
+    void RememberDrawing() override {}
     void HandleCreated() override { AdoptSystems(); }
 
 private:

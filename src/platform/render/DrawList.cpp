@@ -150,6 +150,7 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localTo
         *index++ = corner + 3;
     }
     batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
+    RecordDraw(*first, firstIndex);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -161,10 +162,12 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     if (!first) {
         return;
     }
+    const std::size_t firstIndex = indices_.size();
     for (const std::uint32_t index : indices) {
         indices_.push_back(*first + index);
     }
     batches_.back().indexCount += static_cast<std::uint32_t>(indices.size());
+    RecordDraw(*first, firstIndex);
 }
 
 std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
@@ -207,6 +210,7 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
     const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
     const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
+    const std::size_t coversBefore = covers_.size();
     if (paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{}) {
         AddCover(paint.solidPart, toClip);
     }
@@ -217,7 +221,9 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
         state.material = paint.material;
         state.overrides = paint.overrides && !paint.overrides->Entries().empty() ? paint.overrides : nullptr;
     }
-    const std::uint8_t slot = JoinBatch(state, look.main.texture, size.x * size.y / kClipSpaceArea);
+    const float area = size.x * size.y / kClipSpaceArea;
+    const std::uint8_t slot = JoinBatch(state, look.main.texture, area);
+    lastJoin_ = {.state = state, .texture = look.main.texture, .area = area, .hasCover = covers_.size() > coversBefore};
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     Pack(vertices, localToWorld, look, slot, memo);
     return first;
@@ -246,6 +252,8 @@ void DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
 }
 
 void DrawList::ClearPass() {
+    // What was recorded before the wipe is gone from the list, and would not be gone from a replay.
+    SpoilRecording();
     Pass& pass = passes_.back();
     if (pass.batchCount > 0) {
         vertices_.resize(batches_[pass.firstBatch].firstVertex);
@@ -369,6 +377,7 @@ void DrawList::PopClip() {
 }
 
 void DrawList::PushMask() {
+    SpoilRecording();
     if (outerStencils_.size() == kStencilBits) {
         throw std::length_error("Masks are nested too deeply");
     }
@@ -380,6 +389,7 @@ void DrawList::PushMask() {
 }
 
 void DrawList::ApplyMask(MaskInteraction side) {
+    SpoilRecording();
     const auto bit = static_cast<std::uint8_t>(1U << (outerStencils_.size() - 1));
     stencil_ = outerStencils_.back();
     if (side != MaskInteraction::None) {
@@ -391,6 +401,7 @@ void DrawList::ApplyMask(MaskInteraction side) {
 }
 
 void DrawList::PopMask() {
+    SpoilRecording();
     stencil_ = outerStencils_.back();
     outerStencils_.pop_back();
 }
@@ -402,4 +413,94 @@ void DrawList::Unwind(Nesting nesting) {
     while (outerStencils_.size() > nesting.masks) {
         PopMask();
     }
+}
+
+// --- Recordings ---
+
+void DrawList::Recording::Clear() {
+    draws_.clear();
+    vertices_.clear();
+    indices_.clear();
+    covers_.clear();
+    isComplete_ = false;
+    isSpoilt_ = false;
+}
+
+void DrawList::BeginRecording(Recording& recording) {
+    if (recording_) {
+        throw std::logic_error("A recording is already open");
+    }
+    recording.Clear();
+    recording.worldToClip_ = passes_.back().worldToClip;
+    recording.clip_ = clip_;
+    recording.stencil_ = stencil_;
+    recording_ = &recording;
+}
+
+void DrawList::EndRecording() {
+    if (recording_) {
+        recording_->isComplete_ = !recording_->isSpoilt_;
+        recording_ = nullptr;
+    }
+}
+
+void DrawList::SpoilRecording() {
+    if (recording_) {
+        recording_->isSpoilt_ = true;
+    }
+}
+
+void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
+    if (!recording_ || recording_->isSpoilt_) {
+        return;
+    }
+    Recording& recording = *recording_;
+    Recording::Draw& draw = recording.draws_.emplace_back(lastJoin_);
+    draw.vertexCount = static_cast<std::uint32_t>(vertices_.size() - firstVertex);
+    draw.indexCount = static_cast<std::uint32_t>(indices_.size() - firstIndex);
+    recording.vertices_.insert(recording.vertices_.end(), vertices_.begin() + firstVertex, vertices_.end());
+    for (std::size_t i = firstIndex; i < indices_.size(); ++i) {
+        recording.indices_.push_back(indices_[i] - firstVertex);
+    }
+    if (draw.hasCover) {
+        recording.covers_.push_back(covers_.back());
+    }
+}
+
+bool DrawList::Replay(const Recording& recording) {
+    const bool isSameSetting = recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
+                               recording.stencil_ == stencil_ &&
+                               std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) == 0;
+    if (!isSameSetting) {
+        return false;
+    }
+    const PackedVertex* source = recording.vertices_.data();
+    const std::uint32_t* sourceIndex = recording.indices_.data();
+    const Cover* cover = recording.covers_.data();
+    // The same steps as adding them anew, in the same order.
+    for (const Recording::Draw& draw : recording.draws_) {
+        depth_ = std::max(depth_ - kDepthStep, -1.0f);
+        if (draw.hasCover) {
+            Cover& added = covers_.emplace_back(*cover++);
+            for (PackedVertex& corner : added) {
+                corner.depth = depth_ + kDepthStep / 2;
+            }
+            ++passes_.back().coverCount;
+        }
+        const std::uint8_t slot = JoinBatch(draw.state, draw.texture, draw.area);
+        const auto first = static_cast<std::uint32_t>(vertices_.size());
+        vertices_.resize(first + draw.vertexCount);
+        for (PackedVertex* packed = vertices_.data() + first; packed != vertices_.data() + vertices_.size(); ++packed) {
+            *packed = *source++;
+            packed->depth = depth_;
+            packed->style[0] = slot;
+        }
+        const std::size_t firstIndex = indices_.size();
+        indices_.resize(firstIndex + draw.indexCount);
+        for (std::size_t i = firstIndex; i < indices_.size(); ++i) {
+            indices_[i] = first + *sourceIndex++;
+        }
+        batches_.back().indexCount += draw.indexCount;
+    }
+    return true;
 }

@@ -56,6 +56,7 @@ public:
     static constexpr std::uint8_t kNoSlot = kGlyphSlot + 1;
 
     class Memo;
+    class Recording;
 
     /// Adds quads of four vertices each, in order around the quad. With a memo, vertices that are drawn again in the
     /// same place and paint are not worked out again.
@@ -117,6 +118,13 @@ public:
         std::vector<PackedVertex> packed_;
     };
 
+    /// Keeps what a run of drawing adds, so that the same run can be added again without being worked out again.
+    void BeginRecording(Recording& recording);
+    void EndRecording();
+    /// Adds again what was recorded, as it would be added now, and says so; says false, and adds nothing, when the
+    /// recording is incomplete or was made in another pass, clip or mask.
+    bool Replay(const Recording& recording);
+
     /// A box in clip space, where the whole target runs from -1 to 1.
     struct Box {
         Vector2 min{-1, -1};
@@ -157,6 +165,40 @@ public:
 
     /// Two triangles in clip space, behind which nothing shows.
     using Cover = std::array<PackedVertex, 6>;
+
+    /// What a run of drawing added, batch by batch as the list joined it: the same draws, added again in another
+    /// frame, come out the same but for their depth and texture slot, which depend on what was added before them.
+    class Recording {
+    public:
+        bool IsComplete() const { return isComplete_; }
+        void Forget() { isComplete_ = false; }
+
+    private:
+        friend class DrawList;
+
+        struct Draw {
+            State state;
+            const Texture* texture = nullptr;
+            float area = 0;
+            std::uint32_t vertexCount = 0;
+            std::uint32_t indexCount = 0;
+            bool hasCover = false;
+        };
+
+        void Clear();
+
+        std::vector<Draw> draws_;
+        std::vector<PackedVertex> vertices_;
+        /// Counted from the first vertex of their draw.
+        std::vector<std::uint32_t> indices_;
+        std::vector<Cover> covers_;
+        Matrix4 worldToClip_{1};
+        Box clip_;
+        Stencil stencil_;
+        bool isComplete_ = false;
+        /// Something was added that cannot be added again from a recording, such as a mask or a wipe.
+        bool isSpoilt_ = false;
+    };
 
     /// A run of batches seen through one camera.
     struct Pass {
@@ -205,6 +247,9 @@ private:
     void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
               Memo* memo);
     void AddCover(const Rectangle& solidPart, const Matrix4& toClip);
+    /// Keeps the draw just added, whose vertices and indices start at these places, in the open recording.
+    void RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex);
+    void SpoilRecording();
     std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
     Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const;
     /// From the object's space to the present pass's clip space. A text or a sprite asks for the same one again and
@@ -229,4 +274,7 @@ private:
     Stencil stencil_;
     std::uint8_t paintedBits_ = 0;
     std::uint8_t staleBits_ = 0;
+    Recording* recording_ = nullptr;
+    /// How the last draw joined its batch, and whether it brought a cover, for the recording.
+    Recording::Draw lastJoin_;
 };

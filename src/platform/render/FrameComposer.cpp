@@ -27,6 +27,8 @@ Matrix4 ScreenToClip() {
 }  // namespace
 
 const DrawList& FrameComposer::Compose() {
+    // What is drawn from now on is told apart from what changed before.
+    SceneObject::BeginChangeRound();
     list_.Clear();
     GatherGroups();
     cameras_.clear();

@@ -22,4 +22,5 @@ void Material::CopyFrom(const Material& other) {
     MaterialProperties::operator=(other);
     shader = other.shader;
     blend = other.blend;
+    NoteEdit();
 }

@@ -58,6 +58,7 @@ const MaterialProperties::Entry* MaterialProperties::Find(PropertyId id) const {
 }
 
 MaterialProperties::Entry& MaterialProperties::Edit(PropertyId id, const Vector4& initial) {
+    NoteEdit();
     const auto found = std::ranges::find(entries_, id, &Entry::id);
     return found != entries_.end() ? *found : entries_.emplace_back(Entry{.id = id, .value = initial});
 }

@@ -73,12 +73,22 @@ public:
     Vector2 TextureOffset(PropertyId id = Property::kMainTex) const;
     void SetTextureOffset(PropertyId id, Vector2 offset);
 
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        NoteEdit();
+    }
     const Entry* Find(PropertyId id) const;
     std::span<const Entry> Entries() const { return entries_; }
+    /// Moves on whenever a property is set; two sets of properties with the same edition are equal.
+    std::uint64_t Edition() const { return edition_; }
+
+protected:
+    void NoteEdit() { edition_ = ++editions; }
 
 private:
     Entry& Edit(PropertyId id, const Vector4& initial = {0, 0, 0, 0});
 
     std::vector<Entry> entries_;
+    static inline std::uint64_t editions = 0;
+    std::uint64_t edition_ = 0;
 };

@@ -40,6 +40,7 @@ void Component::CatchUp() {
     if (std::exchange(isLive_, shouldBeLive) == shouldBeLive) {
         return;
     }
+    object_->NoteChange();
     if (shouldBeLive) {
         World::Current().Enlist(*this);
         RunStep(&Component::HandleEnabled);

@@ -59,6 +59,7 @@ void SceneObject::SetActive(bool isActive) {
         world.CatchUp(*this);
     }
     if (std::exchange(isActiveSelf_, isActive) != isActive) {
+        NoteChange();
         RefreshActivation();
     }
 }
@@ -132,6 +133,7 @@ void SceneObject::Link(SceneObject* parent) {
     parent_ = parent;
     Siblings().push_back(this);
     MarkMoved();
+    NoteChange();
 }
 
 void SceneObject::SetParent(SceneObject* parent, Keep keep) {
@@ -147,6 +149,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const Vector3 scale = WorldScale();
 
     SceneObject* oldParent = parent_;
+    if (oldParent) {
+        oldParent->NoteChange();
+    }
     Lists::Remove(Siblings(), this);
     Link(parent);
     if (rect_) {
@@ -207,6 +212,7 @@ void SceneObject::SetSiblingIndex(int index) {
     }
     siblings.insert(siblings.begin() + Math::Clamp(index, 0, Lists::Count(siblings)), this);
     if (parent_) {
+        parent_->NoteChange();
         parent_->Notify(&Component::HandleChildrenChanged);
     }
 }
@@ -235,6 +241,7 @@ void SceneObject::NotifyParentChanged() {
 void SceneObject::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
     MarkMoved();
+    NoteChange();
     if (rect_) {
         rect_->FollowObject();
     }
@@ -243,11 +250,13 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation;
     MarkMoved();
+    NoteChange();
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
     MarkMoved();
+    NoteChange();
 }
 
 void SceneObject::SetPosition(Vector3 position) {
@@ -273,6 +282,28 @@ void SceneObject::MarkMoved() {
             child->MarkMoved();
         }
     }
+}
+
+// --- Change marks ---
+
+void SceneObject::NoteChange() {
+    lastChange_ = changeRound;
+    // An ancestor marked in this round has had its own ancestors marked with it. The object itself goes on regardless:
+    // it may just have been moved below another, or have stopped being drawn apart.
+    for (SceneObject* above = isDrawnApart_ ? nullptr : parent_; above && above->lastChange_ != changeRound;
+         above = above->parent_) {
+        above->lastChange_ = changeRound;
+        if (above->isDrawnApart_) {
+            break;
+        }
+    }
+}
+
+void SceneObject::SetDrawnApart(bool isDrawnApart) {
+    // Whether or not it was drawn apart until now, what lies above may have drawn it differently.
+    isDrawnApart_ = false;
+    NoteChange();
+    isDrawnApart_ = isDrawnApart;
 }
 
 const Matrix4& SceneObject::LocalToWorld() const {
@@ -315,6 +346,7 @@ void SceneObject::Attach(Component* component, ComponentClass componentClass) {
 void SceneObject::Detach(Component* component) {
     Lists::Remove(components_, component);
     KeepClassesOfFirstComponents();
+    NoteChange();
 }
 
 void SceneObject::KeepClassesOfFirstComponents() {

@@ -138,6 +138,21 @@ public:
     UiRect& Rect();
     UiRect* FindRect() const { return rect_.get(); }
 
+    // --- Change marks ---
+    // What is drawn from an object can be kept from one frame to the next while nothing that decides it has changed:
+    // its place, size, activity, components or children. Each change marks the object and its ancestors with the
+    // present round, up to the nearest one whose subtree is drawn apart from what lies above it.
+
+    /// Marks this object and its ancestors up to the nearest that is drawn apart.
+    void NoteChange();
+    /// The round of the latest change on or below it, short of what below it is drawn apart.
+    std::uint64_t LastChange() const { return lastChange_; }
+    /// Whether what lies below it is drawn apart from its ancestors, so that its changes concern them no more.
+    void SetDrawnApart(bool isDrawnApart);
+    static std::uint64_t ChangeRound() { return changeRound; }
+    /// Tells what changes from now on apart from what changed before.
+    static void BeginChangeRound() { ++changeRound; }
+
     // --- Components. `T` may be an interface. `Find` gives null where `Get` fails. ---
 
     /// On a live object this runs the component's created and enabled steps; in a recipe they wait for its end.
@@ -265,6 +280,7 @@ private:
     bool isActiveSelf_ = true;
     bool isActiveInHierarchy_ = false;
     mutable bool hasMoved_ = true;
+    bool isDrawnApart_ = false;
     int layer_ = 0;
     /// The class numbers of the first components; `kClassUnkept` where the component itself must be asked.
     std::array<std::uint16_t, kClassesKept> keptClasses_{};
@@ -273,6 +289,8 @@ private:
     std::vector<Component*> components_;
     std::vector<SceneObject*> children_;
     std::unique_ptr<UiRect> rect_;
+    std::uint64_t lastChange_ = 0;
+    static inline std::uint64_t changeRound = 1;
 
     mutable Matrix4 localToWorld_;
     Vector3 localPosition_;

@@ -69,12 +69,14 @@ UiRect& UiRect::Apply() {
     if (position != object_.localPosition_) {
         object_.localPosition_ = position;
         object_.MarkMoved();
+        object_.NoteChange();
     }
 
     const Vector2 size = ParentBounds().size * (anchorMax_ - anchorMin_) + sizeDelta_;
     const Rectangle bounds{-size * pivot_, size};
     if (bounds != bounds_) {
         bounds_ = bounds;
+        object_.NoteChange();
         for (std::size_t i = 0; i < object_.children_.size(); ++i) {
             if (UiRect* child = object_.children_[i]->FindRect()) {
                 child->Apply();

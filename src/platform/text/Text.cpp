@@ -185,6 +185,19 @@ void Text::DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, floa
                   &layer.memo);
 }
 
+Text::Look Text::PresentLook() {
+    PresentMesh();
+    return {PresentCommonLook(), effects, placed_.fontSize, meshVersion_, &Services::Get<GlyphAtlas>().Page()};
+}
+
+bool Text::DrawsAsRemembered() {
+    return remembered_ == PresentLook();
+}
+
+void Text::RememberDrawing() {
+    remembered_ = PresentLook();
+}
+
 Text& AddWorldText(SceneObject& parent, std::string name, Vector2 size, float fontSize, int sortingOrder) {
     SceneObject& holder = parent.AddChild(std::move(name));
     holder.Rect().SetSize(size * kWorldTextUnitsPerUnit);

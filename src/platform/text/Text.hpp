@@ -55,8 +55,22 @@ public:
     /// The width of the unwrapped text, and its height when wrapped at the rectangle's width.
     float PreferredSize(Axis axis) override;
     void Draw(DrawList& list, float opacity) override;
+    bool DrawsAsRemembered() override;
+    void RememberDrawing() override;
 
 private:
+    /// What it draws from, beyond its mesh.
+    struct Look {
+        CommonLook common;
+        TextEffects effects;
+        float fontSize;
+        std::uint64_t meshVersion;
+        const Texture* page;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look PresentLook();
+
     // What each stage was last made from.
     struct Wording {
         std::string text;
@@ -113,6 +127,7 @@ private:
     /// Goes up whenever the mesh is built or handed out to be changed.
     std::uint64_t meshVersion_ = 1;
     std::array<Layer, 3> layers_;
+    std::optional<Look> remembered_;
 };
 
 /// Adds a child that shows text among sprites, through a world canvas of its own. `size` is its box in world units;

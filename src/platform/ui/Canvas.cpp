@@ -8,6 +8,9 @@
 #include "platform/ui/Masks.hpp"
 #include "platform/ui/UiSystem.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 /// Goes up whenever a canvas may have come between two others, or gone from between them.
@@ -42,6 +45,7 @@ struct DrawingParts {
                 canvas = ownCanvas;
             } else if (const auto* group = ComponentAs<CanvasGroup>(component, number)) {
                 alpha *= group->IsEnabled() ? Math::Clamp01(group->alpha) : 1;
+                hasGroup = hasGroup || group->IsEnabled();
             } else if (auto* ownClipper = ComponentAs<Clipper>(component, number);
                        ownClipper && ownClipper->IsEnabled()) {
                 clipper = clipper ? clipper : ownClipper;
@@ -53,15 +57,36 @@ struct DrawingParts {
     Clipper* clipper = nullptr;
     float alpha = 1;
     bool hasGraphic = false;
+    bool hasGroup = false;
 };
 
-void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha) {
+/// What a canvas draws from, beyond its hierarchy's change marks: the graphics that it asked to draw and the opacity of
+/// the canvas groups on the way.
+struct Sources {
+    std::vector<Graphic*>& graphics;
+    std::vector<std::pair<const CanvasGroup*, float>>& groups;
+};
+
+void NoteGroups(const SceneObject& object, Sources& sources) {
+    ForEachEnabled<CanvasGroup>(object,
+                                [&](const CanvasGroup& group) { sources.groups.emplace_back(&group, group.alpha); });
+}
+
+void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha,
+                 Sources& sources) {
+    if (parts.hasGroup) {
+        NoteGroups(object, sources);
+    }
     const float opacity = inheritedAlpha * parts.alpha;
     if (opacity <= 0) {
         return;
     }
     if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
-        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) { graphic.Draw(list, opacity); });
+        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+            graphic.Draw(list, opacity);
+            graphic.RememberDrawing();
+            sources.graphics.push_back(&graphic);
+        });
     }
     if (parts.clipper) {
         parts.clipper->BeginClip(list);
@@ -71,7 +96,7 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
             continue;
         }
         if (const DrawingParts childParts(*child); Canvas::IsDrawnInPlace(childParts.canvas)) {
-            DrawSubtree(*child, childParts, list, opacity);
+            DrawSubtree(*child, childParts, list, opacity, sources);
         }
     }
     if (parts.clipper) {
@@ -130,6 +155,7 @@ void Canvas::HandleParentChanged() {
 void Canvas::HandleDestroyed() {
     // The canvases below it now stand below another, or alone. One destroyed while switched off has not said so yet.
     ++hierarchyVersion;
+    Object().SetDrawnApart(false);
 }
 
 void Canvas::Forget() const {
@@ -175,7 +201,7 @@ bool Canvas::StandsAlone() const {
     if (!Outer()) {
         return true;
     }
-    if (!overrideSorting) {
+    if (!overrideSorting_) {
         return false;
     }
     const std::pair version(hierarchyVersion, enabledVersion);
@@ -190,7 +216,7 @@ bool Canvas::StandsAlone() const {
 }
 
 bool Canvas::IsDrawnInPlace(const Canvas* canvas) {
-    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting);
+    return !canvas || (canvas->IsEnabled() && !canvas->overrideSorting_);
 }
 
 bool Canvas::GoesWithParent(const SceneObject& object) {
@@ -217,11 +243,52 @@ float Canvas::OpacityFromAbove(const DrawList& list) const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    DrawSubtree(Object(), DrawingParts(Object()), list, OpacityFromAbove(list));
+    const float opacity = OpacityFromAbove(list);
+    if (!IsAsRecorded(opacity) || !list.Replay(drawn_.recording)) {
+        Record(list, opacity);
+    }
+}
+
+bool Canvas::IsAsRecorded(float opacity) const {
+    // The marks come first: once they hold, every graphic and group that was drawn from is still there.
+    if (!drawn_.recording.IsComplete() || Object().LastChange() >= drawn_.round || opacity != drawn_.opacity ||
+        std::memcmp(&Object().LocalToWorld(), &drawn_.localToWorld, sizeof(Matrix4)) != 0) {
+        return false;
+    }
+    const auto isUnchanged = [](const auto& group) { return group.first->alpha == group.second; };
+    return std::ranges::all_of(drawn_.groups, isUnchanged) &&
+           std::ranges::all_of(drawn_.graphics, &Graphic::DrawsAsRemembered);
+}
+
+void Canvas::Record(DrawList& list, float opacity) {
+    drawn_.round = SceneObject::ChangeRound();
+    drawn_.opacity = opacity;
+    drawn_.localToWorld = Object().LocalToWorld();
+    drawn_.graphics.clear();
+    drawn_.groups.clear();
+    Sources sources{drawn_.graphics, drawn_.groups};
+    list.BeginRecording(drawn_.recording);
+    try {
+        DrawSubtree(Object(), DrawingParts(Object()), list, opacity, sources);
+    } catch (...) {
+        list.EndRecording();
+        drawn_.recording.Forget();
+        throw;
+    }
+    list.EndRecording();
+}
+
+void Canvas::SetOverrideSorting(bool overrides) {
+    overrideSorting_ = overrides;
+    if (hasStarted_) {
+        Object().SetDrawnApart(overrides);
+    }
 }
 
 void Canvas::HandleCreated() {
     hierarchyVersion += Object().Children().empty() ? 0 : 1;
+    hasStarted_ = true;
+    Object().SetDrawnApart(overrideSorting_);
 }
 
 void Canvas::HandleEnabled() {

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/render/DrawList.hpp"
 #include "platform/render/Drawable.hpp"
 #include "platform/scene/UiRect.hpp"
 
 #include <utility>
+#include <vector>
+
+class CanvasGroup;
+class Graphic;
 
 enum class CanvasMode {
     /// Fills the screen on top of every camera. Its world units are screen pixels.
@@ -43,7 +48,6 @@ public:
     /// How far in front of its camera a canvas of the `Camera` mode stands.
     float planeDistance = 10;
     CanvasScaler scaler;
-    bool overrideSorting = false;
     /// Whether the pointer can hit the graphics that have this as their nearest canvas.
     bool receivesPointer = true;
 
@@ -51,7 +55,11 @@ public:
     /// A root canvas.
     Canvas(CanvasMode rootMode, int order) : mode(rootMode) { sortingOrder = order; }
     /// A nested canvas with an order of its own. While it is below no other, as in a pool, it keeps its size and place.
-    explicit Canvas(int order) : mode(CanvasMode::World), overrideSorting(true) { sortingOrder = order; }
+    explicit Canvas(int order) : mode(CanvasMode::World), overrideSorting_(true) { sortingOrder = order; }
+
+    /// Whether a nested canvas goes by its own sorting layer and order, apart from the canvas that it is in.
+    bool OverridesSorting() const { return overrideSorting_; }
+    void SetOverrideSorting(bool overrides);
 
     UiRect& Rect() const { return Object().Rect(); }
     const Canvas& Root() const;
@@ -83,10 +91,29 @@ public:
 private:
     friend class UiRaycaster;
 
+    /// Draws what is below it afresh, and keeps what that added to the list for the frames to come.
+    void Record(DrawList& list, float opacity);
+    /// Whether what it recorded is still what it would draw, but for the list's own setting.
+    bool IsAsRecorded(float opacity) const;
+
     Canvas* Outer() const;
     /// What the canvas groups above its object make of its opacity.
     float OpacityFromAbove(const DrawList& list) const;
     void Forget() const;
+
+    bool overrideSorting_ = false;
+    bool hasStarted_ = false;
+
+    /// What it last drew, with all that it was drawn from beyond its hierarchy's change marks.
+    struct Drawn {
+        DrawList::Recording recording;
+        std::uint64_t round = 0;
+        float opacity = 0;
+        Matrix4 localToWorld{1};
+        std::vector<Graphic*> graphics;
+        std::vector<std::pair<const CanvasGroup*, float>> groups;
+    };
+    Drawn drawn_;
 
     // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
     mutable Ref<Canvas> outer_;

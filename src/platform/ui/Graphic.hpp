@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/core/Color.hpp"
+#include "platform/render/Sprite.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/UiRect.hpp"
 #include "platform/ui/LayoutSource.hpp"
+
+#include <optional>
 
 class Canvas;
 class DrawList;
@@ -33,4 +36,32 @@ public:
     virtual void Draw(DrawList& list, float opacity) = 0;
 
     float PreferredSize(Axis axis) override { return Rect().Size()[axis]; }
+
+    /// Whether it would now draw what it drew when it last remembered its drawing, were its place, its rectangle and
+    /// the opacity above it the same. A canvas that keeps what it drew asks this of each of its graphics.
+    virtual bool DrawsAsRemembered() = 0;
+    virtual void RememberDrawing() = 0;
+
+protected:
+    /// What every graphic draws from.
+    struct CommonLook {
+        Color color;
+        const Material* material = nullptr;
+        std::uint64_t materialEdition = 0;
+        bool operator==(const CommonLook&) const = default;
+    };
+
+    CommonLook PresentCommonLook() const;
+
+    /// What a graphic draws from a sprite, which may be cut from its texture otherwise at any time.
+    struct SpriteLook {
+        const Texture* texture = nullptr;
+        Rectangle uv;
+        Rectangle textureRect;
+        Sprite::Border border;
+        std::optional<Sprite::Border> solidMargins;
+        bool operator==(const SpriteLook&) const = default;
+    };
+
+    static std::optional<SpriteLook> LookOf(const Sprite* sprite);
 };

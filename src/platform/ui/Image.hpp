@@ -47,8 +47,28 @@ public:
 
     void Draw(DrawList& list, float opacity) override;
     float PreferredSize(Axis axis) override;
+    bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
+    void RememberDrawing() override { remembered_ = PresentLook(); }
 
 private:
+    /// All of its own fields that it draws from.
+    struct Look {
+        CommonLook common;
+        std::optional<SpriteLook> sprite;
+        ImageType type;
+        bool preserveAspect;
+        float pixelScale;
+        float fillAmount;
+        FillDirection fillDirection;
+        bool grey;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look PresentLook() const {
+        return {PresentCommonLook(), LookOf(sprite.Get()), type,          preserveAspect,
+                pixelScale,          fillAmount,           fillDirection, grey};
+    }
+
     /// All that its quads and their opaque part are made from.
     struct Shape {
         Rectangle bounds;
@@ -64,4 +84,5 @@ private:
     std::vector<Vertex> quads_;
     Rectangle solidPart_;
     DrawList::Memo memo_;
+    std::optional<Look> remembered_;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Graphic.hpp"
 
+#include <optional>
+
 class Sprite;
 class Texture;
 
@@ -15,4 +17,19 @@ public:
     Ref<Sprite> sprite;
 
     void Draw(DrawList& list, float opacity) override;
+    bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
+    void RememberDrawing() override { remembered_ = PresentLook(); }
+
+private:
+    struct Look {
+        CommonLook common;
+        const Texture* texture;
+        Rectangle uvRect;
+        std::optional<SpriteLook> sprite;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look PresentLook() const { return {PresentCommonLook(), texture.Get(), uvRect, LookOf(sprite.Get())}; }
+
+    std::optional<Look> remembered_;
 };

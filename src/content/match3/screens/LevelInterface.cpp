@@ -70,7 +70,7 @@ SceneObject& AddLevelHud(SceneObject& canvas, Match3Runner& board) {
 void Adopt(SceneObject& boosterBar, SceneObject& canvas) {
     boosterBar.SetParent(canvas, Keep::LocalPose);
     boosterBar.Rect().Stretch();
-    boosterBar.Get<Canvas>().overrideSorting = true;
+    boosterBar.Get<Canvas>().SetOverrideSorting(true);
 }
 
 /// The player may have quit in the middle of a cascade, which must not go on to win the level or to run out of moves.

@@ -1,0 +1,205 @@
+#include "platform/render/Bitmap.hpp"
+#include "platform/render/FrameComposer.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/Sprite.hpp"
+#include "platform/render/Texture.hpp"
+#include "platform/text/Text.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/CanvasGroup.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Masks.hpp"
+#include "support/GameTest.hpp"
+
+#include <cstring>
+
+namespace {
+
+using KeptDrawingTest = GameTest;
+
+/// All that a frame hands to the graphics device, byte for byte.
+struct Frame {
+    std::vector<std::uint8_t> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<
+        std::tuple<DrawList::State, std::uint32_t, std::uint32_t, std::uint32_t, int, const Texture*, std::uint8_t>>
+        batches;
+    std::vector<std::uint8_t> covers;
+
+    bool operator==(const Frame&) const = default;
+};
+
+template <class T>
+std::vector<std::uint8_t> BytesOf(std::span<const T> items) {
+    std::vector<std::uint8_t> bytes(items.size_bytes());
+    if (!bytes.empty()) {
+        std::memcpy(bytes.data(), items.data(), bytes.size());
+    }
+    return bytes;
+}
+
+Frame Capture(const DrawList& list) {
+    Frame frame{BytesOf(list.Vertices()), {list.Indices().begin(), list.Indices().end()}, {}, BytesOf(list.Covers())};
+    for (const DrawList::Batch& batch : list.Batches()) {
+        frame.batches.emplace_back(batch.state, batch.firstVertex, batch.firstIndex, batch.indexCount,
+                                   batch.pictureCount, batch.pictures[0], batch.staleStencilBits);
+    }
+    return frame;
+}
+
+/// White on the left and clear on the right.
+Ref<Texture> HalfWhite() {
+    constexpr int kWidth = 64;
+    Bitmap bitmap{kWidth, 1, std::vector<std::uint8_t>(kWidth * Bitmap::kBytesPerPixel)};
+    std::fill_n(bitmap.pixels.begin(), bitmap.pixels.size() / 2, 255);
+    return Assets::Create<Texture>("HalfWhite", std::move(bitmap));
+}
+
+/// A screen with pictures, a text, a fading group and a canvas of its own order, each of which a case may change.
+struct Scene {
+    /// Each scene cuts a sprite of its own from the texture.
+    explicit Scene(const Ref<Texture>& halfWhite) {
+        screen.Add<Canvas>();
+        Paint(screen, "Left", {1, 0, 0}, {0, 0}, {0.5f, 1});
+        Paint(Find("Left"), "Dot", {0, 0, 1}, {0.25f, 0.25f}, {0.75f, 0.75f});
+        Image& half = Paint(screen, "Half", Color::White(), {0.5f, 0}, {1, 0.5f}).Get<Image>();
+        half.sprite = Sprite::FromTexture(halfWhite);
+        half.material = Material::Standard().Copy();
+        half.Object().Add<CanvasGroup>();
+        SceneObject& faded = Paint(screen, "Faded", {0, 1, 0}, {0, 0.5f}, {1, 1});
+        faded.Add<CanvasGroup>().alpha = 0.5f;
+        Paint(faded, "Under", {1, 1, 0}, {0, 0}, {0.5f, 1});
+        SceneObject& apart = Paint(screen, "Apart", {0, 1, 1}, {0.6f, 0.6f}, {0.9f, 0.9f});
+        apart.Add<Canvas>(1);
+        Paint(apart, "Inside", {1, 0, 1}, {0, 0}, {0.5f, 0.5f});
+        SceneObject& label = screen.AddChild("Label");
+        label.Rect().SetAnchors({0, 0}, {1, 0.25f}).SetOffsets({}, {});
+        label.Add<Text>("Narenj", 40);
+        elsewhere.Add<Canvas>();
+        Paint(elsewhere, "Far", {1, 0.5f, 0}, {0.1f, 0.1f}, {0.2f, 0.2f});
+    }
+
+    ~Scene() {
+        const bool isElsewhereInside = elsewhere.Parent();
+        screen.DestroyImmediately();
+        if (!isElsewhereInside) {
+            elsewhere.DestroyImmediately();
+        }
+    }
+
+    static SceneObject& Paint(SceneObject& parent, std::string name, Color color, Vector2 min, Vector2 max) {
+        SceneObject& object = parent.AddChild(std::move(name));
+        object.Rect().SetAnchors(min, max).SetOffsets({}, {});
+        object.Add<Image>().color = color;
+        return object;
+    }
+
+    SceneObject& Find(std::string_view path) const { return *screen.FindChild(path); }
+
+    SceneObject& screen = SceneObject::Create("Screen");
+    /// A screen of its own, with nothing on it.
+    SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+};
+
+}  // namespace
+
+// Whatever changes, a frame drawn from what the canvases kept is byte for byte the frame drawn afresh.
+TEST_F(KeptDrawingTest, EveryChangeIsDrawnAsIfTheFrameWereDrawnAfresh) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const Case cases[] = {
+        {"nothing", [](Scene&) {}},
+        {"colour", [](Scene& scene) { scene.Find("Left/Dot").Get<Image>().color = Color::White(); }},
+        {"fill", [](Scene& scene) { scene.Find("Left").Get<Image>().fillAmount = 0.5f; }},
+        {"sprite cut", [](Scene& scene) { scene.Find("Half").Get<Image>().sprite->textureRect = {{40, 0}, {24, 1}}; }},
+        {"material",
+         [](Scene& scene) {
+             Image& image = scene.Find("Half").Get<Image>();
+             image.material = Material::Standard().Copy();
+             image.material->SetTextureOffset(Property::kMainTex, {0.25f, 0});
+         }},
+        {"material edited later",
+         [](Scene& scene) { scene.Find("Half").Get<Image>().material->SetColor(Color{1, 1, 1, 0.5f}); }},
+        {"moved", [](Scene& scene) { scene.Find("Left/Dot").SetLocalPosition({5, 7, 0}); }},
+        {"turned", [](Scene& scene) { scene.Find("Left").SetLocalAngle(30); }},
+        {"resized", [](Scene& scene) { scene.Find("Left").Rect().SetAnchors({0, 0}, {0.3f, 1}); }},
+        {"switched off", [](Scene& scene) { scene.Find("Left/Dot").SetActive(false); }},
+        {"graphic disabled", [](Scene& scene) { scene.Find("Half").Get<Image>().SetEnabled(false); }},
+        {"graphic added", [](Scene& scene) { scene.Find("Label").Add<Image>().color = Color{1, 0, 0, 0.5f}; }},
+        {"graphic removed", [](Scene& scene) { scene.Find("Left").Get<Image>().DestroyImmediately(); }},
+        {"object removed", [](Scene& scene) { scene.Find("Left").DestroyImmediately(); }},
+        {"order", [](Scene& scene) { scene.Find("Left").SetAsLastSibling(); }},
+        {"moved away", [](Scene& scene) { scene.Find("Left/Dot").SetParent(&scene.elsewhere, Keep::LocalPose); }},
+        {"moved in", [](Scene& scene) { scene.elsewhere.SetParent(&scene.Find("Left"), Keep::LocalPose); }},
+        {"group", [](Scene& scene) { scene.Find("Faded").Get<CanvasGroup>().alpha = 0.25f; }},
+        {"group that did not fade", [](Scene& scene) { scene.Find("Half").Get<CanvasGroup>().alpha = 0.5f; }},
+        {"group above", [](Scene& scene) { scene.screen.Add<CanvasGroup>().alpha = 0.5f; }},
+        {"text", [](Scene& scene) { scene.Find("Label").Get<Text>().text = "Naranj"; }},
+        {"text outline", [](Scene& scene) { scene.Find("Label").Get<Text>().effects.outline = Color{0, 0, 0, 1}; }},
+        {"own order given up", [](Scene& scene) { scene.Find("Apart").Get<Canvas>().SetOverrideSorting(false); }},
+        {"own canvas switched off", [](Scene& scene) { scene.Find("Apart").Get<Canvas>().SetEnabled(false); }},
+        {"masked", [](Scene& scene) { scene.Find("Left").Add<RectMask>(); }},
+    };
+    const Ref<Texture> halfWhite = HalfWhite();
+    const auto draw = [this](FrameComposer& composer) {
+        StepFrames();
+        return Capture(composer.Compose());
+    };
+    Frame unchanged;
+    {
+        Scene scene(halfWhite);
+        FrameComposer composer;
+        unchanged = draw(composer);
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Frame kept;
+        Frame fresh;
+        {
+            Scene scene(halfWhite);
+            FrameComposer composer;
+            draw(composer);
+            draw(composer);
+            each.change(scene);
+            kept = draw(composer);
+        }
+        {
+            Scene scene(halfWhite);
+            each.change(scene);
+            FrameComposer composer;
+            fresh = draw(composer);
+        }
+        EXPECT_TRUE(kept == fresh);
+        EXPECT_EQ(std::string_view(each.name) == "nothing", fresh == unchanged);
+    }
+}
+
+// A change below a canvas that has stopped going its own way reaches the canvas that now draws it.
+TEST_F(KeptDrawingTest, WhatACanvasDrawsInPlaceStillShowsItsChanges) {
+    const Ref<Texture> halfWhite = HalfWhite();
+    const auto draw = [this](FrameComposer& composer) {
+        StepFrames();
+        return Capture(composer.Compose());
+    };
+    Frame kept;
+    Frame fresh;
+    {
+        Scene scene(halfWhite);
+        FrameComposer composer;
+        draw(composer);
+        scene.Find("Apart").Get<Canvas>().SetOverrideSorting(false);
+        draw(composer);
+        draw(composer);
+        scene.Find("Apart/Inside").SetLocalPosition({3, 4, 0});
+        kept = draw(composer);
+    }
+    {
+        Scene scene(halfWhite);
+        scene.Find("Apart").Get<Canvas>().SetOverrideSorting(false);
+        scene.Find("Apart/Inside").SetLocalPosition({3, 4, 0});
+        FrameComposer composer;
+        fresh = draw(composer);
+    }
+    EXPECT_TRUE(kept == fresh);
+}
