@@ -434,6 +434,7 @@ void DrawList::BeginRecording(Recording& recording) {
     recording.worldToClip_ = passes_.back().worldToClip;
     recording.clip_ = clip_;
     recording.stencil_ = stencil_;
+    recording.isWithinMasks_ = !outerStencils_.empty();
     recording_ = &recording;
 }
 
@@ -469,7 +470,7 @@ void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
 
 bool DrawList::Replay(const Recording& recording) {
     const bool isSameSetting = recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
-                               recording.stencil_ == stencil_ &&
+                               recording.stencil_ == stencil_ && recording.isWithinMasks_ == !outerStencils_.empty() &&
                                std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) == 0;
     if (!isSameSetting) {
         return false;

@@ -195,6 +195,8 @@ public:
         Matrix4 worldToClip_{1};
         Box clip_;
         Stencil stencil_;
+        /// Below an open mask, what fills the whole target covers what lies behind it instead of wiping it.
+        bool isWithinMasks_ = false;
         bool isComplete_ = false;
         /// Something was added that cannot be added again from a recording, such as a mask or a wipe.
         bool isSpoilt_ = false;

@@ -1,7 +1,10 @@
 #include "platform/render/Bitmap.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
+#include "platform/render/SpriteMask.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -198,6 +201,55 @@ TEST_F(KeptDrawingTest, WhatACanvasDrawsInPlaceStillShowsItsChanges) {
         Scene scene(halfWhite);
         scene.Find("Apart").Get<Canvas>().SetOverrideSorting(false);
         scene.Find("Apart/Inside").SetLocalPosition({3, 4, 0});
+        FrameComposer composer;
+        fresh = draw(composer);
+    }
+    EXPECT_TRUE(kept == fresh);
+}
+
+// A picture that fills the view wipes what lies behind it, but only covers it while a sprite mask is open in the pass.
+// What a canvas kept from a frame with the mask open is drawn as it would be afresh once the mask is gone.
+TEST_F(KeptDrawingTest, APictureThatFillsTheViewWipesOnlyOutsideMasks) {
+    struct View {
+        View() {
+            AttachMainCamera(camera, 1).Object().SetPosition({0, 0, -10});
+            masked.sprite = Sprite::FromTexture(HalfWhite());
+            masked.maskInteraction = MaskInteraction::VisibleInsideMask;
+            masked.sortingOrder = -1;
+            masked.Object().Add<SpriteMask>();
+            SceneObject& backdrop = screen.AddChild("Backdrop");
+            backdrop.Rect().Stretch();
+            backdrop.Add<Image>().color = Color{0, 0, 1};
+        }
+
+        ~View() {
+            for (SceneObject* root : {&camera, &masked.Object(), &screen}) {
+                root->DestroyImmediately();
+            }
+        }
+
+        SceneObject& camera = SceneObject::Create("Camera");
+        SpriteRenderer& masked = SceneObject::Create("Masked").Add<SpriteRenderer>();
+        SceneObject& screen =
+            SceneObject::Build("Screen", nullptr, [](SceneObject& root) { root.Add<Canvas>(CanvasMode::Camera, 0); });
+    };
+    const auto draw = [this](FrameComposer& composer) {
+        StepFrames();
+        return Capture(composer.Compose());
+    };
+    Frame kept;
+    Frame fresh;
+    {
+        View view;
+        FrameComposer composer;
+        draw(composer);
+        draw(composer);
+        view.masked.Object().SetActive(false);
+        kept = draw(composer);
+    }
+    {
+        View view;
+        view.masked.Object().SetActive(false);
         FrameComposer composer;
         fresh = draw(composer);
     }
