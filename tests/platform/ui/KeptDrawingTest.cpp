@@ -11,6 +11,7 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Masks.hpp"
+#include "platform/ui/RawImage.hpp"
 #include "support/GameTest.hpp"
 
 #include <cstring>
@@ -57,7 +58,8 @@ Ref<Texture> HalfWhite() {
     return Assets::Create<Texture>("HalfWhite", std::move(bitmap));
 }
 
-/// A screen with pictures, a text, a fading group and a canvas of its own order, each of which a case may change.
+/// A screen with pictures, a raw texture, a text, a fading group and a canvas of its own order, each of which a case
+/// may change.
 struct Scene {
     /// Each scene cuts a sprite of its own from the texture.
     explicit Scene(const Ref<Texture>& halfWhite) {
@@ -77,6 +79,9 @@ struct Scene {
         SceneObject& label = screen.AddChild("Label");
         label.Rect().SetAnchors({0, 0}, {1, 0.25f}).SetOffsets({}, {});
         label.Add<Text>("Narenj", 40);
+        SceneObject& raw = screen.AddChild("Raw");
+        raw.Rect().SetAnchors({0.1f, 0.6f}, {0.4f, 0.9f}).SetOffsets({}, {});
+        raw.Add<RawImage>().texture = halfWhite;
         elsewhere.Add<Canvas>();
         Paint(elsewhere, "Far", {1, 0.5f, 0}, {0.1f, 0.1f}, {0.2f, 0.2f});
     }
@@ -138,6 +143,7 @@ TEST_F(KeptDrawingTest, EveryChangeIsDrawnAsIfTheFrameWereDrawnAfresh) {
         {"group", [](Scene& scene) { scene.Find("Faded").Get<CanvasGroup>().alpha = 0.25f; }},
         {"group that did not fade", [](Scene& scene) { scene.Find("Half").Get<CanvasGroup>().alpha = 0.5f; }},
         {"group above", [](Scene& scene) { scene.screen.Add<CanvasGroup>().alpha = 0.5f; }},
+        {"raw image part", [](Scene& scene) { scene.Find("Raw").Get<RawImage>().uvRect = {{0.25f, 0}, {1.5f, 1}}; }},
         {"text", [](Scene& scene) { scene.Find("Label").Get<Text>().text = "Naranj"; }},
         {"text outline", [](Scene& scene) { scene.Find("Label").Get<Text>().effects.outline = Color{0, 0, 0, 1}; }},
         {"own order given up", [](Scene& scene) { scene.Find("Apart").Get<Canvas>().SetOverrideSorting(false); }},
