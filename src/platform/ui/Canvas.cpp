@@ -279,8 +279,8 @@ void Canvas::Record(DrawList& list, float opacity) {
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {
-    overrideSorting_ = overrides;
-    if (hasStarted_) {
+    // Said again, it changes nothing, and must not make the canvas above draw afresh.
+    if (std::exchange(overrideSorting_, overrides) != overrides && hasStarted_) {
         Object().SetDrawnApart(overrides);
     }
 }

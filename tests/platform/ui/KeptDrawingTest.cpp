@@ -108,6 +108,17 @@ struct Scene {
     SceneObject& elsewhere = SceneObject::Create("Elsewhere");
 };
 
+/// An image that counts how often it is drawn.
+class CountedImage final : public Image {
+public:
+    void Draw(DrawList& list, float opacity) override {
+        ++draws;
+        Image::Draw(list, opacity);
+    }
+
+    int draws = 0;
+};
+
 }  // namespace
 
 // Whatever changes, a frame drawn from what the canvases kept is byte for byte the frame drawn afresh.
@@ -260,4 +271,21 @@ TEST_F(KeptDrawingTest, APictureThatFillsTheViewWipesOnlyOutsideMasks) {
         fresh = draw(composer);
     }
     EXPECT_TRUE(kept == fresh);
+}
+
+// What nothing has changed for is handed over rather than drawn again, even when a canvas below is told again to keep
+// its own order.
+TEST_F(KeptDrawingTest, WhatHasNotChangedIsNotDrawnAgain) {
+    const Ref<Texture> halfWhite = HalfWhite();
+    Scene scene(halfWhite);
+    SceneObject& object = scene.screen.AddChild("Counted");
+    object.Rect().SetAnchors({0.4f, 0.4f}, {0.6f, 0.6f}).SetOffsets({}, {});
+    const CountedImage& counted = object.Add<CountedImage>();
+    FrameComposer composer;
+    for (int frame = 0; frame < 5; ++frame) {
+        StepFrames();
+        composer.Compose();
+        scene.Find("Apart").Get<Canvas>().SetOverrideSorting(true);
+    }
+    EXPECT_EQ(counted.draws, 1);
 }
