@@ -211,6 +211,7 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
     const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
     const std::size_t coversBefore = covers_.size();
+    const std::uint64_t wipesBefore = wipeCount_;
     if (paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{}) {
         AddCover(paint.solidPart, toClip);
     }
@@ -223,7 +224,11 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     }
     const float area = size.x * size.y / kClipSpaceArea;
     const std::uint8_t slot = JoinBatch(state, look.main.texture, area);
-    lastJoin_ = {.state = state, .texture = look.main.texture, .area = area, .hasCover = covers_.size() > coversBefore};
+    lastJoin_ = {.state = state,
+                 .texture = look.main.texture,
+                 .area = area,
+                 .hasCover = covers_.size() > coversBefore,
+                 .wipes = wipeCount_ != wipesBefore};
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     Pack(vertices, localToWorld, look, slot, memo);
     return first;
@@ -237,7 +242,8 @@ void DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
         return;
     }
     if (size.x * size.y > kWholeTarget && outerStencils_.empty()) {
-        ClearPass();
+        // A recording keeps the wipe with the draw that makes it, and a replay wipes again at the same place.
+        EmptyPass();
         ++wipeCount_;
         return;
     }
@@ -252,8 +258,12 @@ void DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
 }
 
 void DrawList::ClearPass() {
-    // What was recorded before the wipe is gone from the list, and would not be gone from a replay.
+    // What was recorded before is gone from the list, and would not be gone from a replay.
     SpoilRecording();
+    EmptyPass();
+}
+
+void DrawList::EmptyPass() {
     Pass& pass = passes_.back();
     if (pass.batchCount > 0) {
         vertices_.resize(batches_[pass.firstBatch].firstVertex);
@@ -481,6 +491,10 @@ bool DrawList::Replay(const Recording& recording) {
     // The same steps as adding them anew, in the same order.
     for (const Recording::Draw& draw : recording.draws_) {
         depth_ = std::max(depth_ - kDepthStep, -1.0f);
+        if (draw.wipes) {
+            EmptyPass();
+            ++wipeCount_;
+        }
         if (draw.hasCover) {
             Cover& added = covers_.emplace_back(*cover++);
             for (PackedVertex& corner : added) {

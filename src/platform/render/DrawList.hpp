@@ -183,6 +183,8 @@ public:
             std::uint32_t vertexCount = 0;
             std::uint32_t indexCount = 0;
             bool hasCover = false;
+            /// It filled the whole target, which took back all that the pass held before it.
+            bool wipes = false;
         };
 
         void Clear();
@@ -198,7 +200,7 @@ public:
         /// Below an open mask, what fills the whole target covers what lies behind it instead of wiping it.
         bool isWithinMasks_ = false;
         bool isComplete_ = false;
-        /// Something was added that cannot be added again from a recording, such as a mask or a wipe.
+        /// Something was added that cannot be added again from a recording, such as a mask.
         bool isSpoilt_ = false;
     };
 
@@ -249,6 +251,8 @@ private:
     void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
               Memo* memo);
     void AddCover(const Rectangle& solidPart, const Matrix4& toClip);
+    /// Takes back what the present pass has drawn, as a wipe does.
+    void EmptyPass();
     /// Keeps the draw just added, whose vertices and indices start at these places, in the open recording.
     void RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex);
     void SpoilRecording();
@@ -277,6 +281,6 @@ private:
     std::uint8_t paintedBits_ = 0;
     std::uint8_t staleBits_ = 0;
     Recording* recording_ = nullptr;
-    /// How the last draw joined its batch, and whether it brought a cover, for the recording.
+    /// How the last draw joined its batch, and whether it brought a cover or a wipe, for the recording.
     Recording::Draw lastJoin_;
 };

@@ -289,3 +289,27 @@ TEST_F(KeptDrawingTest, WhatHasNotChangedIsNotDrawnAgain) {
     }
     EXPECT_EQ(counted.draws, 1);
 }
+
+// A canvas whose backdrop fills the screen, and so wipes what was drawn before it, is handed over as well.
+TEST_F(KeptDrawingTest, ACanvasThatFillsTheScreenIsHandedOverWithItsWipe) {
+    const auto draw = [this](FrameComposer& composer, int frames) {
+        SceneObject& screen = SceneObject::Build("Screen", nullptr, [](SceneObject& root) { root.Add<Canvas>(); });
+        SceneObject& backdrop = screen.AddChild("Backdrop");
+        backdrop.Rect().Stretch();
+        const CountedImage& counted = backdrop.Add<CountedImage>();
+        Scene::Paint(screen, "Dot", {1, 0, 0}, {0.25f, 0.25f}, {0.75f, 0.75f});
+        Frame frame;
+        for (int i = 0; i < frames; ++i) {
+            StepFrames();
+            frame = Capture(composer.Compose());
+        }
+        const int draws = counted.draws;
+        screen.DestroyImmediately();
+        return std::pair(frame, draws);
+    };
+    FrameComposer keeping;
+    const auto [kept, draws] = draw(keeping, 3);
+    FrameComposer fresh;
+    EXPECT_TRUE(kept == draw(fresh, 1).first);
+    EXPECT_EQ(draws, 1);
+}
