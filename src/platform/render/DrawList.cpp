@@ -276,8 +276,8 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
                              Memo& memo) {
     const std::optional<Memo::Outcome>& last = memo.outcome_;
     const bool isSame =
-        last && memo.isPacked_ && memo.packed_.size() == vertices.size() && last->passStamp == passes_.back().stamp &&
-        last->state.clip == clip_ && last->state.stencil == stencil_ &&
+        repeatsAllowed && last && memo.isPacked_ && memo.packed_.size() == vertices.size() &&
+        last->passStamp == passes_.back().stamp && last->state.clip == clip_ && last->state.stencil == stencil_ &&
         std::memcmp(&memo.localToWorld_, &localToWorld, sizeof(Matrix4)) == 0 && last->paint == KeyOf(paint);
     if (!isSame) {
         return false;
@@ -560,7 +560,7 @@ void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
 }
 
 bool DrawList::Replay(const Recording& recording) {
-    const bool isSameSetting = recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
+    const bool isSameSetting = repeatsAllowed && recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
                                recording.stencil_ == stencil_ &&
                                std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) == 0;
     if (!isSameSetting) {

@@ -97,6 +97,9 @@ public:
     /// Adds again what was recorded, as it would be added now, and says so; says false, and adds nothing, when the
     /// recording is incomplete or was made in another pass, clip or mask.
     bool Replay(const Recording& recording);
+    /// Whether any list may add again what it knows from earlier frames. Drawing afresh now and then, and comparing,
+    /// shows whether doing so ever draws something else.
+    static void AllowRepeats(bool allowed) { repeatsAllowed = allowed; }
 
     /// A box in clip space, where the whole target runs from -1 to 1.
     struct Box {
@@ -309,6 +312,7 @@ private:
     Stencil stencil_;
     std::uint8_t paintedBits_ = 0;
     std::uint8_t staleBits_ = 0;
+    static inline bool repeatsAllowed = true;
     Recording* recording_ = nullptr;
     /// How the last draw joined its batch, and whether it brought a cover, for the recording.
     Recording::Draw lastJoin_;
