@@ -21,7 +21,10 @@ usage: playtest run SCRIPT [options]                     play a script
        playtest levels [--levels A-B] [--seeds N] [--jobs J] [--json] [options]
                                                          let a bot play each level N times, in J processes
        playtest journey [--to LEVEL] [options]           play a new install through that level (25), never paying
-       playtest monkey [--minutes M] [--json] [options]  play at random: half from a new install, half late in the game
+       playtest monkey [--minutes M] [--check-drawing] [--json] [options]
+                                                         play at random: half from a new install, half late in the game;
+                                                         with --check-drawing, draw every seventh frame both from what
+                                                         was kept from earlier frames and afresh, and compare
        playtest damage [--minutes M] [--only REGEX] [--every N] [--jobs J] [options]
                                                          let the monkey fill a save for M minutes (30), then spoil each
                                                          of its keys and each remote record in turn, and play on

@@ -8,6 +8,8 @@
 #include "platform/core/Log.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/input/InputFeed.hpp"
+#include "platform/render/DrawList.hpp"
+#include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/storage/Json.hpp"
 #include "playtest/BoardPlayer.hpp"
@@ -15,7 +17,10 @@
 #include "playtest/LateGame.hpp"
 #include "playtest/Target.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
+#include <optional>
 
 namespace {
 
@@ -304,14 +309,73 @@ void Monkey::Stutter() {
     session_.Step(chance_.Range(0.1f, 3.0f));
 }
 
+/// Now and then draws the frame twice, once with what the canvases and pictures kept from earlier frames and once
+/// afresh, and fails where the two differ in any byte.
+class DrawingCheck {
+public:
+    explicit DrawingCheck(Session& session) : session_(session) {
+        session_.aroundFrame = [this](const std::function<void()>& step) {
+            step();
+            if (++frames_ % kFramesBetweenChecks == 0) {
+                Check();
+            }
+        };
+    }
+    ~DrawingCheck() { session_.aroundFrame = nullptr; }
+    DrawingCheck(const DrawingCheck&) = delete;
+    DrawingCheck& operator=(const DrawingCheck&) = delete;
+
+    int Checks() const { return checks_; }
+
+private:
+    static constexpr int kFramesBetweenChecks = 7;
+
+    void Check() {
+        const DrawList& kept = keeping_.Compose();
+        DrawList::AllowRepeats(false);
+        const DrawList& fresh = afresh_.Compose();
+        DrawList::AllowRepeats(true);
+        ++checks_;
+        const auto sameBytes = [](const auto& a, const auto& b) {
+            return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size_bytes()) == 0);
+        };
+        const auto sameBatches = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+            return a.state == b.state && a.pictures == b.pictures && a.pictureCount == b.pictureCount &&
+                   a.glyphs == b.glyphs && a.staleStencilBits == b.staleStencilBits && a.firstVertex == b.firstVertex &&
+                   a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+        };
+        if (!sameBytes(kept.Vertices(), fresh.Vertices()) || !sameBytes(kept.Indices(), fresh.Indices()) ||
+            !sameBytes(kept.Covers(), fresh.Covers()) ||
+            !std::ranges::equal(kept.Batches(), fresh.Batches(), sameBatches)) {
+            throw PlaytestFailure(fmt::format(
+                "after {} frames, what was kept from earlier frames drew {} vertices in {} batches where drawing "
+                "afresh drew {} in {}",
+                frames_, kept.Vertices().size(), kept.Batches().size(), fresh.Vertices().size(),
+                fresh.Batches().size()));
+        }
+    }
+
+    Session& session_;
+    // Each sees every frame that is checked, so that both know the same of the frames before.
+    FrameComposer keeping_;
+    FrameComposer afresh_;
+    int frames_ = 0;
+    int checks_ = 0;
+};
+
 bool RunMonkey(CommandLine& commandLine) {
     const SessionOptions options = SessionOptions::Take(commandLine);
     const int minutes = commandLine.TakeInt("--minutes", 10);
     const bool wantsJson = commandLine.TakeFlag("--json");
+    const bool checksDrawing = commandLine.TakeFlag("--check-drawing");
     commandLine.Finish();
 
     Session session(options);
     Monkey monkey(session);
+    std::optional<DrawingCheck> drawingCheck;
+    if (checksDrawing) {
+        drawingCheck.emplace(session);
+    }
     const bool isSound = session.Attempt(fmt::format("monkey --minutes {}", minutes), [&] {
         monkey.Play(static_cast<float>(minutes) / 2);
         session.Quit();
@@ -325,6 +389,9 @@ bool RunMonkey(CommandLine& commandLine) {
 
     const int minutesPlayed = Math::RoundToInt(session.SecondsPlayed() / kSecondsPerMinute);
     fmt::print("Played {} minutes and saw: {}\n", minutesPlayed, fmt::join(monkey.Screens(), ", "));
+    if (drawingCheck) {
+        fmt::print("Drew {} frames both from what was kept and afresh\n", drawingCheck->Checks());
+    }
     if (wantsJson) {
         const Json screens = Json::Array({monkey.Screens().begin(), monkey.Screens().end()});
         fmt::print("{}\n", Json::Object({{"game_minutes", minutesPlayed},

@@ -54,6 +54,25 @@ std::optional<std::uint8_t> TakeSlot(DrawList::Batch& batch, const Texture* text
     return std::nullopt;
 }
 
+/// Names a view: the same matrix gets the same stamp in every list, so that what was added through it is known again.
+std::uint64_t StampOf(const Matrix4& worldToClip) {
+    struct Known {
+        Matrix4 worldToClip{0};
+        std::uint64_t stamp = 0;
+    };
+    // A few views are seen in a frame: the cameras' and the screen's.
+    static std::array<Known, 8> known;
+    static std::uint64_t stamps = 0;
+    for (const Known& view : known) {
+        if (view.stamp != 0 && std::memcmp(&view.worldToClip, &worldToClip, sizeof(Matrix4)) == 0) {
+            return view.stamp;
+        }
+    }
+    Known& oldest = *std::ranges::min_element(known, {}, &Known::stamp);
+    oldest = {worldToClip, ++stamps};
+    return oldest.stamp;
+}
+
 float WastedArea(const DrawList::Batch& batch) {
     const int textureCount = batch.pictureCount + (batch.glyphs ? 1 : 0);
     return batch.area * static_cast<float>(textureCount - 1);
@@ -121,7 +140,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
-    passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size()});
+    passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size(), 0, StampOf(worldToClip)});
     hasToClip_ = false;
     depth_ = 1;
     outerClips_.clear();
@@ -133,6 +152,9 @@ void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip
 }
 
 void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint, Memo* memo) {
+    if (memo && AddAsLastTime(vertices, localToWorld, paint, *memo)) {
+        return;
+    }
     const auto first = AddVertices(vertices, localToWorld, paint, memo);
     if (!first) {
         return;
@@ -210,10 +232,10 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
     const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
     const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
-    const std::size_t coversBefore = covers_.size();
-    const std::uint64_t wipesBefore = wipeCount_;
+    const std::uint64_t wipes = wipeCount_;
+    std::optional<Box> cover;
     if (paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{}) {
-        AddCover(paint.solidPart, toClip);
+        cover = AddCover(paint.solidPart, toClip);
     }
 
     State state{.clip = clip_, .stencil = stencil_, .cutout = look.cutout.texture};
@@ -227,26 +249,95 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     lastJoin_ = {.state = state,
                  .texture = look.main.texture,
                  .area = area,
-                 .hasCover = covers_.size() > coversBefore,
-                 .wipes = wipeCount_ != wipesBefore};
+                 .hasCover = cover.has_value(),
+                 .wipes = wipeCount_ != wipes};
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     Pack(vertices, localToWorld, look, slot, memo);
+    if (memo) {
+        // A wipe is never taken for granted: it clears what was added before it.
+        memo->outcome_.reset();
+        if (wipeCount_ == wipes) {
+            memo->outcome_ = {passes_.back().stamp, KeyOf(paint), state, look.main.texture, area, cover};
+        }
+    }
     return first;
 }
 
-void DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
+DrawList::Memo::PaintKey DrawList::KeyOf(const Paint& paint) {
+    return {paint.texture,
+            paint.material,
+            paint.material ? paint.material->Edition() : 0,
+            paint.material ? paint.material->shader : nullptr,
+            paint.material ? paint.material->blend : BlendMode::Normal,
+            paint.overrides,
+            paint.overrides ? paint.overrides->Edition() : 0,
+            paint.tint,
+            paint.maskCutoff,
+            paint.solidPart};
+}
+
+bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint,
+                             Memo& memo) {
+    const std::optional<Memo::Outcome>& last = memo.outcome_;
+    const bool isSame =
+        repeatsAllowed && last && memo.isPacked_ && memo.packed_.size() == vertices.size() &&
+        last->passStamp == passes_.back().stamp && last->state.clip == clip_ && last->state.stencil == stencil_ &&
+        std::memcmp(&memo.localToWorld_, &localToWorld, sizeof(Matrix4)) == 0 && last->paint == KeyOf(paint);
+    if (!isSame) {
+        return false;
+    }
+    // The same steps as adding them anew, without working out again what they will give.
+    depth_ = std::max(depth_ - kDepthStep, -1.0f);
+    if (last->cover) {
+        PushCover(*last->cover);
+    }
+    const std::uint8_t slot = JoinBatch(last->state, last->texture, last->area);
+    lastJoin_ = {
+        .state = last->state, .texture = last->texture, .area = last->area, .hasCover = last->cover.has_value()};
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.resize(first + memo.packed_.size());
+    PackedVertex* packed = vertices_.data() + first;
+    for (const PackedVertex& known : memo.packed_) {
+        *packed = known;
+        packed->depth = depth_;
+        packed->style[0] = slot;
+        ++packed;
+    }
+    const std::size_t quadCount = memo.packed_.size() / 4;
+    const std::size_t firstIndex = indices_.size();
+    indices_.resize(firstIndex + quadCount * 6);
+    std::uint32_t* index = indices_.data() + firstIndex;
+    for (std::uint32_t corner = first; corner + 3 < vertices_.size(); corner += 4) {
+        *index++ = corner;
+        *index++ = corner + 1;
+        *index++ = corner + 2;
+        *index++ = corner;
+        *index++ = corner + 2;
+        *index++ = corner + 3;
+    }
+    batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
+    RecordDraw(first, firstIndex);
+    return true;
+}
+
+std::optional<DrawList::Box> DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
     const bool isUpright = toClip[0].y == 0 && toClip[1].x == 0;
     const Box box = VisibleBox({solidPart.min, 0}, {solidPart.Max(), 0}, toClip);
     const Vector2 size = box.max - box.min;
     if (!isUpright || size.x <= 0 || size.x * size.y < kSmallestCover) {
-        return;
+        return std::nullopt;
     }
     if (size.x * size.y > kWholeTarget && outerStencils_.empty()) {
         // A recording keeps the wipe with the draw that makes it, and a replay wipes again at the same place.
         EmptyPass();
         ++wipeCount_;
-        return;
+        return std::nullopt;
     }
+    PushCover(box);
+    return box;
+}
+
+void DrawList::PushCover(const Box& box) {
     // A hair smaller, so that rounding never hides a pixel which the cover itself does not paint.
     constexpr float kHair = 2e-5f;
     const Vector2 min = box.min + kHair;
@@ -479,7 +570,7 @@ void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
 }
 
 bool DrawList::Replay(const Recording& recording) {
-    const bool isSameSetting = recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
+    const bool isSameSetting = repeatsAllowed && recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
                                recording.stencil_ == stencil_ && recording.isWithinMasks_ == !outerStencils_.empty() &&
                                std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) == 0;
     if (!isSameSetting) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/Material.hpp"
 #include "platform/render/Vertex.hpp"
 
 #include <array>
@@ -90,40 +91,15 @@ public:
         std::array<std::uint8_t, 4> style;  ///< Texture slot, greyness, coverage (0 adds light), mask cutoff.
     };
 
-    /// Kept by something that draws the same vertices frame after frame. Its owner forgets it whenever it changes them.
-    class Memo {
-    public:
-        void Forget() {
-            hasExtent_ = false;
-            isPacked_ = false;
-        }
-
-    private:
-        friend class DrawList;
-
-        /// What packing takes from a paint, but for the texture slot.
-        struct Key {
-            std::array<float, 12> mapping;  ///< The tint, then the tiling and offset of the picture and the cut-out.
-            std::array<std::uint8_t, 4> flash;
-            std::array<std::uint8_t, 4> style;
-        };
-
-        bool hasExtent_ = false;
-        Vector3 min_{0, 0, 0};
-        Vector3 max_{0, 0, 0};
-        float strongestAlpha_ = 0;
-        bool isPacked_ = false;
-        Key key_{};
-        Matrix4 localToWorld_{1};
-        std::vector<PackedVertex> packed_;
-    };
-
     /// Keeps what a run of drawing adds, so that the same run can be added again without being worked out again.
     void BeginRecording(Recording& recording);
     void EndRecording();
     /// Adds again what was recorded, as it would be added now, and says so; says false, and adds nothing, when the
     /// recording is incomplete or was made in another pass, clip or mask.
     bool Replay(const Recording& recording);
+    /// Whether any list may add again what it knows from earlier frames. Drawing afresh now and then, and comparing,
+    /// shows whether doing so ever draws something else.
+    static void AllowRepeats(bool allowed) { repeatsAllowed = allowed; }
 
     /// A box in clip space, where the whole target runs from -1 to 1.
     struct Box {
@@ -204,6 +180,61 @@ public:
         bool isSpoilt_ = false;
     };
 
+    /// Kept by something that draws the same vertices frame after frame. Its owner forgets it whenever it changes them.
+    class Memo {
+    public:
+        void Forget() {
+            hasExtent_ = false;
+            isPacked_ = false;
+            outcome_.reset();
+        }
+
+    private:
+        friend class DrawList;
+
+        /// What packing takes from a paint, but for the texture slot.
+        struct Key {
+            std::array<float, 12> mapping;  ///< The tint, then the tiling and offset of the picture and the cut-out.
+            std::array<std::uint8_t, 4> flash;
+            std::array<std::uint8_t, 4> style;
+        };
+
+        /// A paint as it was given, with the editions of the properties that it points at.
+        struct PaintKey {
+            const Texture* texture;
+            const Material* material;
+            std::uint64_t materialEdition;
+            const Shader* shader;
+            BlendMode blend;
+            const MaterialProperties* overrides;
+            std::uint64_t overridesEdition;
+            Color tint;
+            float maskCutoff;
+            Rectangle solidPart;
+            bool operator==(const PaintKey&) const = default;
+        };
+
+        /// How the vertices were last shown, which holds again for the same place, view, clip, mask and paint.
+        struct Outcome {
+            std::uint64_t passStamp = 0;
+            PaintKey paint;
+            State state;  ///< With the clip and mask that they were added in.
+            const Texture* texture = nullptr;
+            float area = 0;
+            std::optional<Box> cover;
+        };
+
+        bool hasExtent_ = false;
+        Vector3 min_{0, 0, 0};
+        Vector3 max_{0, 0, 0};
+        float strongestAlpha_ = 0;
+        bool isPacked_ = false;
+        Key key_{};
+        Matrix4 localToWorld_{1};
+        std::vector<PackedVertex> packed_;
+        std::optional<Outcome> outcome_;
+    };
+
     /// A run of batches seen through one camera.
     struct Pass {
         const RenderTexture* target = nullptr;  ///< None is the screen.
@@ -214,6 +245,8 @@ public:
         /// Its share of `Covers`.
         std::size_t firstCover = 0;
         std::size_t coverCount = 0;
+        /// The same for every pass, in any list, that sees through the same matrix.
+        std::uint64_t stamp = 0;
     };
 
     /// How many clips and masks are open.
@@ -250,9 +283,14 @@ private:
                                              const Paint& paint, Memo* memo = nullptr);
     void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
               Memo* memo);
-    void AddCover(const Rectangle& solidPart, const Matrix4& toClip);
+    /// Says where it put a cover, if it did.
+    std::optional<Box> AddCover(const Rectangle& solidPart, const Matrix4& toClip);
+    void PushCover(const Box& box);
     /// Takes back what the present pass has drawn, as a wipe does.
     void EmptyPass();
+    /// Adds the vertices as they were added last time, if everything that decided how is the same, and says so.
+    bool AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint, Memo& memo);
+    static Memo::PaintKey KeyOf(const Paint& paint);
     /// Keeps the draw just added, whose vertices and indices start at these places, in the open recording.
     void RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex);
     void SpoilRecording();
@@ -280,6 +318,7 @@ private:
     Stencil stencil_;
     std::uint8_t paintedBits_ = 0;
     std::uint8_t staleBits_ = 0;
+    static inline bool repeatsAllowed = true;
     Recording* recording_ = nullptr;
     /// How the last draw joined its batch, and whether it brought a cover or a wipe, for the recording.
     Recording::Draw lastJoin_;

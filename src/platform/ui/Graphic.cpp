@@ -8,7 +8,9 @@ Canvas* Graphic::FindCanvas() const {
 }
 
 Graphic::CommonLook Graphic::PresentCommonLook() const {
-    return {color, material.Get(), material ? material->Edition() : 0};
+    const Material* look = material.Get();
+    return {color, look, look ? look->Edition() : 0, look ? look->shader : nullptr,
+            look ? look->blend : BlendMode::Normal};
 }
 
 std::optional<Graphic::SpriteLook> Graphic::LookOf(const Sprite* sprite) {

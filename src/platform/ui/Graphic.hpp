@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.hpp"
+#include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/UiRect.hpp"
@@ -48,6 +49,8 @@ protected:
         Color color;
         const Material* material = nullptr;
         std::uint64_t materialEdition = 0;
+        const Shader* shader = nullptr;
+        BlendMode blend = BlendMode::Normal;
         bool operator==(const CommonLook&) const = default;
     };
 

@@ -138,6 +138,17 @@ TEST_F(DrawingTest, ASpriteDrawnAgainShowsEveryChangeSinceTheLastFrame) {
     // The same picture, cut from its texture further on.
     block.sprite->textureRect.min.x = kPixelsPerCell;
     EXPECT_THAT(Look(), ElementsAre(".BG.", ".BG."));
+
+    // What its paint points at may change as well, and so may the view.
+    block.overrides.SetColor(kBlue);
+    EXPECT_THAT(Look(), ElementsAre(".B..", ".B.."));
+    block.SetSharedMaterial(Material::Standard().Copy());
+    EXPECT_THAT(Look(), ElementsAre(".B..", ".B.."));
+    block.overrides.Clear();
+    block.SharedMaterial().SetColor(kGreen);
+    EXPECT_THAT(Look(), ElementsAre("..G.", "..G."));
+    camera.Object().SetPosition({3, 1, -10});
+    EXPECT_THAT(Look(), ElementsAre(".G..", ".G.."));
 }
 
 TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
