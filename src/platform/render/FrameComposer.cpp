@@ -16,6 +16,9 @@ namespace {
 constexpr int kUngrouped = -1;
 constexpr Color kEmptyScreen{0, 0, 0, 1};
 
+/// Numbers each composition, by whichever composer, so that what one has marked is never taken for another's marks.
+std::uint64_t composition = 0;
+
 bool DrawsEarlier(const Camera* a, const Camera* b) {
     return std::pair(!a->targetTexture, a->depth) < std::pair(!b->targetTexture, b->depth);
 }
@@ -77,12 +80,56 @@ std::span<const FrameComposer::Item> FrameComposer::ItemsOf(int scope) const {
 }
 
 void FrameComposer::GatherGroups() {
+    ++composition;
     groups_.clear();
     for (const auto* seat : Roster<SortingGroup>::Seats()) {
-        groups_.emplace_back(&seat->Member().Object(), &seat->Member());
+        groups_.push_back({&seat->Member().Object(), &seat->Member(), kUngrouped});
     }
     // By address, to be searched; the order of drawing never depends on it.
-    std::ranges::sort(groups_);
+    std::ranges::sort(groups_, {}, [](const Group& group) { return std::pair(group.object, group.group); });
+    // Of two groups on one object, the first has all that is on it and below it, and the other has nothing.
+    for (int scope = 0; scope < std::ssize(groups_); ++scope) {
+        if (scope == 0 || groups_[scope - 1].object != groups_[scope].object) {
+            MarkMembers(scope);
+        }
+    }
+}
+
+/// Marks the drawables on the group's object and below it as its members, down to the next groups, and those groups
+/// too. Each object below a group is thus visited once, by the nearest group above it, and nothing is left to search
+/// from the drawables up; what no group marks is ungrouped. An inactive object holds nothing enabled.
+void FrameComposer::MarkMembers(int scope) {
+    toVisit_.assign(1, groups_[scope].object);
+    while (!toVisit_.empty()) {
+        const SceneObject& object = *toVisit_.back();
+        toVisit_.pop_back();
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            if (const Drawable* drawable = object.ComponentAt<Drawable>(i)) {
+                drawable->scopeComposition_ = composition;
+                drawable->scope_ = scope;
+            }
+        }
+        for (const SceneObject* child : object.Children()) {
+            if (!child->IsActiveInHierarchy()) {
+                continue;
+            }
+            const std::span<Group> inner = GroupsOn(*child);
+            for (Group& group : inner) {
+                group.scope = scope;
+            }
+            if (inner.empty()) {
+                toVisit_.push_back(child);
+            }
+        }
+    }
+}
+
+std::span<FrameComposer::Group> FrameComposer::GroupsOn(const SceneObject& object) {
+    if (!object.Find<SortingGroup>()) {
+        return {};
+    }
+    const auto [first, last] = std::ranges::equal_range(groups_, &object, {}, &Group::object);
+    return {first, last};
 }
 
 void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip) {
@@ -94,15 +141,14 @@ void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip
     items_.clear();
     for (const auto* seat : Roster<Drawable>::Seats()) {
         if (Drawable& drawable = seat->Member(); drawable.ShowsIn(camera)) {
-            add(drawable, ScopeOf(&drawable.Object()), &drawable, kUngrouped);
+            add(drawable, MarkedScope(drawable), &drawable, kUngrouped);
         }
     }
     if (items_.empty()) {
         return;
     }
     for (int scope = 0; scope < std::ssize(groups_); ++scope) {
-        const auto [object, group] = groups_[scope];
-        add(*group, ScopeOf(object->Parent()), nullptr, scope);
+        add(*groups_[scope].group, groups_[scope].scope, nullptr, scope);
     }
     SortItems();
 }
@@ -156,10 +202,14 @@ void FrameComposer::GatherMasks(const Camera* camera) {
     std::ranges::sort(masks_, {}, &Mask::scope);
 }
 
+int FrameComposer::MarkedScope(const Sortable& member) {
+    return member.scopeComposition_ == composition ? member.scope_ : kUngrouped;
+}
+
 int FrameComposer::ScopeOf(const SceneObject* object) const {
     for (; object && !groups_.empty(); object = object->Parent()) {
-        const auto found = std::ranges::lower_bound(groups_, object, {}, [](const auto& group) { return group.first; });
-        if (found != groups_.end() && found->first == object) {
+        const auto found = std::ranges::lower_bound(groups_, object, {}, &Group::object);
+        if (found != groups_.end() && found->object == object) {
             return static_cast<int>(found - groups_.begin());
         }
     }

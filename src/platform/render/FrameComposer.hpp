@@ -29,6 +29,13 @@ private:
         int ownScope = 0;
     };
 
+    /// An enabled sorting group. `scope` is the group that it is itself a member of.
+    struct Group {
+        const SceneObject* object;
+        const SortingGroup* group;
+        int scope;
+    };
+
     struct Mask {
         int scope;
         const SpriteMask* mask;
@@ -43,9 +50,14 @@ private:
 
     void ComposePass(const Camera* camera, const Matrix4& worldToClip);
     void GatherGroups();
+    void MarkMembers(int scope);
+    std::span<Group> GroupsOn(const SceneObject& object);
     void GatherItems(const Camera* camera, const Matrix4& worldToClip);
     void SortItems();
     void GatherMasks(const Camera* camera);
+    /// The group that the marking of this composition found it to be a member of, if any.
+    static int MarkedScope(const Sortable& member);
+    /// The nearest group on the object or above it, searched for from the object up.
     int ScopeOf(const SceneObject* object) const;
 
     std::span<const Item> ItemsOf(int scope) const;
@@ -57,7 +69,8 @@ private:
 
     DrawList list_;
     std::vector<const Camera*> cameras_;
-    std::vector<std::pair<const SceneObject*, const SortingGroup*>> groups_;  ///< A group's index is its scope.
+    std::vector<Group> groups_;  ///< A group's index is its scope.
+    std::vector<const SceneObject*> toVisit_;
     std::vector<Item> items_;
     std::vector<Item> unsorted_;
     std::vector<Item> newcomers_;
