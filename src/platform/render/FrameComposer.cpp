@@ -19,6 +19,28 @@ constexpr Color kEmptyScreen{0, 0, 0, 1};
 /// Numbers each composition, by whichever composer, so that what one has marked is never taken for another's marks.
 std::uint64_t composition = 0;
 
+// Drawables lie all over memory, and going through them is mostly waiting for each to arrive. So while one is looked
+// at, one further on is fetched already.
+constexpr std::size_t kFetchedAhead = 6;
+constexpr std::size_t kCacheLine = 64;
+
+void Fetch(const Drawable& drawable) {
+    const auto* bytes = reinterpret_cast<const char*>(&drawable);
+    for (std::size_t line = 0; line < sizeof(Drawable); line += kCacheLine) {
+        __builtin_prefetch(bytes + line);
+    }
+}
+
+/// A drawable is found only through its seat: so the seat is fetched first, and its drawable once the seat is in.
+void FetchAhead(const std::vector<Roster<Drawable>::Seat*>& seats, std::size_t index) {
+    if (index + 2 * kFetchedAhead < seats.size()) {
+        __builtin_prefetch(seats[index + 2 * kFetchedAhead]);
+    }
+    if (index + kFetchedAhead < seats.size()) {
+        Fetch(seats[index + kFetchedAhead]->Member());
+    }
+}
+
 bool DrawsEarlier(const Camera* a, const Camera* b) {
     return std::pair(!a->targetTexture, a->depth) < std::pair(!b->targetTexture, b->depth);
 }
@@ -133,14 +155,18 @@ std::span<FrameComposer::Group> FrameComposer::GroupsOn(const SceneObject& objec
 }
 
 void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip) {
+    const std::size_t pass = list_.Passes().size() - 1;
     const auto add = [&](const Sortable& sortable, int scope, Drawable* drawable, int ownScope) {
         const float distance = (worldToClip * Vector4(sortable.Object().Position(), 1)).z;
+        const std::uint32_t lastPlace = pass < Sortable::kPassesRemembered ? sortable.lastPlaces_[pass] : UINT32_MAX;
         items_.push_back({scope, sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), &sortable,
-                          drawable, ownScope});
+                          drawable, ownScope, lastPlace});
     };
     items_.clear();
-    for (const auto* seat : Roster<Drawable>::Seats()) {
-        if (Drawable& drawable = seat->Member(); drawable.ShowsIn(camera)) {
+    const std::vector<Roster<Drawable>::Seat*>& seats = Roster<Drawable>::Seats();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        FetchAhead(seats, i);
+        if (Drawable& drawable = seats[i]->Member(); drawable.ShowsIn(camera)) {
             add(drawable, MarkedScope(drawable), &drawable, kUngrouped);
         }
     }
@@ -166,10 +192,9 @@ void FrameComposer::SortItems() {
     items_.assign(unsorted_.size(), Item{});
     newcomers_.clear();
     for (const Item& item : unsorted_) {
-        const std::uint32_t place = hasPlaces ? item.sortable->lastPlaces_[pass] : UINT32_MAX;
         // A place that is taken belonged to something else, in another pass.
-        if (place < items_.size() && !items_[place].sortable) {
-            items_[place] = item;
+        if (item.lastPlace < items_.size() && !items_[item.lastPlace].sortable) {
+            items_[item.lastPlace] = item;
         } else {
             newcomers_.push_back(item);
         }
@@ -218,7 +243,11 @@ int FrameComposer::ScopeOf(const SceneObject* object) const {
 
 void FrameComposer::DrawItems(std::span<const Item> items, int scope, const std::optional<MaskChoice>& outerMasks) {
     const std::span<const Mask> ownMasks = MasksOf(scope);
-    for (const Item& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + kFetchedAhead < items.size() && items[i + kFetchedAhead].drawable) {
+            Fetch(*items[i + kFetchedAhead].drawable);
+        }
+        const Item& item = items[i];
         const bool reached =
             std::ranges::any_of(ownMasks, [&](const Mask& own) { return own.mask->Reaches(item.key); });
         const std::optional<MaskChoice> masks = reached ? MaskChoice{scope, item.key} : outerMasks;

@@ -27,6 +27,8 @@ private:
         const Sortable* sortable = nullptr;
         Drawable* drawable = nullptr;
         int ownScope = 0;
+        /// Its place in the order of this pass last time, if it had one.
+        std::uint32_t lastPlace = UINT32_MAX;
     };
 
     /// An enabled sorting group. `scope` is the group that it is itself a member of.
