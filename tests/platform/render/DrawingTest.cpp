@@ -163,6 +163,23 @@ TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
     EXPECT_THAT(Look(), ElementsAre("GGWW", "GGBB"));
 }
 
+TEST_F(DrawingTest, AGroupSortsWhatIsOnItsOwnObjectAndWithinItUpToTheNextGroup) {
+    AddBlock(root, {{0, 1}, {4, 1}}, Color::White(), 1);
+    SceneObject& outer = AddGroup(2);
+    AddBlock(outer, {{0, 0}, {4, 1}}, kBlue);
+    SceneObject& inner = outer.AddChild("Inner");
+    inner.Add<SortingGroup>().sortingOrder = -1;
+    AddBlock(inner, {{0, 0}, {2, 2}}, kGreen, 5);
+    AddBlock(outer, {{3, 0}, {1, 2}}, kRed, 10).Object().Add<SortingGroup>().sortingOrder = -2;
+    EXPECT_THAT(Look(), ElementsAre("GGWR", "BBBB"));
+
+    inner.Get<SortingGroup>().SetEnabled(false);
+    EXPECT_THAT(Look(), ElementsAre("GGWR", "GGBB"));
+    inner.Get<SortingGroup>().SetEnabled(true);
+    outer.Get<SortingGroup>().SetEnabled(false);
+    EXPECT_THAT(Look(), ElementsAre("WWWW", "BBBB"));
+}
+
 TEST_F(DrawingTest, MasksAddUpAndCutSpritesAndParticles) {
     AddBlock(root, kEverywhere, kRed).maskInteraction = MaskInteraction::VisibleOutsideMask;
     ParticleSystem& sparks = AddParticles(root, {.size = 10, .color = kGreen}, 1);
