@@ -73,6 +73,12 @@ std::uint64_t StampOf(const Matrix4& worldToClip) {
     return oldest.stamp;
 }
 
+/// Whether an opaque box fills all of the target, but for rounding.
+bool FillsTarget(const DrawList::Box& box) {
+    const Vector2 size = box.max - box.min;
+    return size.x * size.y > kWholeTarget;
+}
+
 float WastedArea(const DrawList::Batch& batch) {
     const int textureCount = batch.pictureCount + (batch.glyphs ? 1 : 0);
     return batch.area * static_cast<float>(textureCount - 1);
@@ -250,9 +256,10 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     Pack(vertices, localToWorld, look, slot, memo);
     if (memo) {
-        // A wipe is never taken for granted: it clears what was added before it.
+        // A wipe is never taken for granted: it clears what was added before it. Nor is a cover of the whole target,
+        // which only a mask open around it keeps from being a wipe.
         memo->outcome_.reset();
-        if (wipeCount_ == wipes) {
+        if (wipeCount_ == wipes && !(cover && FillsTarget(*cover))) {
             memo->outcome_ = {passes_.back().stamp, KeyOf(paint), state, look.main.texture, area, cover};
         }
     }
@@ -323,7 +330,7 @@ std::optional<DrawList::Box> DrawList::AddCover(const Rectangle& solidPart, cons
     if (!isUpright || size.x <= 0 || size.x * size.y < kSmallestCover) {
         return std::nullopt;
     }
-    if (size.x * size.y > kWholeTarget && outerStencils_.empty()) {
+    if (FillsTarget(box) && outerStencils_.empty()) {
         ClearPass();
         ++wipeCount_;
         return std::nullopt;
