@@ -59,18 +59,22 @@ std::uint64_t StampOf(const Matrix4& worldToClip) {
     struct Known {
         Matrix4 worldToClip{0};
         std::uint64_t stamp = 0;
+        std::uint64_t lastSeen = 0;
     };
-    // A few views are seen in a frame: the cameras' and the screen's.
+    // A few views are seen in a frame: the cameras' and the screen's. A camera on the move brings a new one in every
+    // frame, which takes the place of the view seen longest ago, never of one that is seen all the time.
     static std::array<Known, 8> known;
-    static std::uint64_t stamps = 0;
-    for (const Known& view : known) {
+    static std::uint64_t looks = 0;
+    const std::uint64_t now = ++looks;
+    for (Known& view : known) {
         if (view.stamp != 0 && std::memcmp(&view.worldToClip, &worldToClip, sizeof(Matrix4)) == 0) {
+            view.lastSeen = now;
             return view.stamp;
         }
     }
-    Known& oldest = *std::ranges::min_element(known, {}, &Known::stamp);
-    oldest = {worldToClip, ++stamps};
-    return oldest.stamp;
+    Known& stalest = *std::ranges::min_element(known, {}, &Known::lastSeen);
+    stalest = {worldToClip, now, now};
+    return stalest.stamp;
 }
 
 /// Whether an opaque box fills all of the target, but for rounding.

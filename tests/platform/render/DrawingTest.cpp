@@ -233,6 +233,22 @@ TEST_F(DrawingTest, QuadsAddedAgainWithAMemoAreAddedAsIfAnew) {
     }
 }
 
+// What was added through a view is known again by the view's stamp, which must outlast a camera on the move.
+TEST_F(DrawingTest, AViewSeenInEveryFrameKeepsItsStamp) {
+    DrawList list;
+    const auto stampOf = [&list](const Matrix4& worldToClip) {
+        list.BeginPass(nullptr, worldToClip, std::nullopt);
+        return list.Passes().back().stamp;
+    };
+    const Matrix4 screen = glm::scale(Matrix4(1), {0.5f, 0.25f, 1});
+    const std::uint64_t stamp = stampOf(screen);
+    for (int frame = 1; frame <= 20; ++frame) {
+        list.Clear();
+        EXPECT_NE(stampOf(glm::translate(screen, {static_cast<float>(frame), 0, 0})), stamp);
+        EXPECT_EQ(stampOf(screen), stamp) << "in frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
     SceneObject& group = AddGroup(5);
     AddBlock(group, {{0, 0}, {2, 2}}, kGreen, 100);
