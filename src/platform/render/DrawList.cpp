@@ -59,18 +59,28 @@ std::uint64_t StampOf(const Matrix4& worldToClip) {
     struct Known {
         Matrix4 worldToClip{0};
         std::uint64_t stamp = 0;
+        std::uint64_t lastSeen = 0;
     };
-    // A few views are seen in a frame: the cameras' and the screen's.
+    // A few views are seen in a frame: the cameras' and the screen's. A camera on the move brings a new one in every
+    // frame, which takes the place of the view seen longest ago, never of one that is seen all the time.
     static std::array<Known, 8> known;
-    static std::uint64_t stamps = 0;
-    for (const Known& view : known) {
+    static std::uint64_t looks = 0;
+    const std::uint64_t now = ++looks;
+    for (Known& view : known) {
         if (view.stamp != 0 && std::memcmp(&view.worldToClip, &worldToClip, sizeof(Matrix4)) == 0) {
+            view.lastSeen = now;
             return view.stamp;
         }
     }
-    Known& oldest = *std::ranges::min_element(known, {}, &Known::stamp);
-    oldest = {worldToClip, ++stamps};
-    return oldest.stamp;
+    Known& stalest = *std::ranges::min_element(known, {}, &Known::lastSeen);
+    stalest = {worldToClip, now, now};
+    return stalest.stamp;
+}
+
+/// Whether an opaque box fills all of the target, but for rounding.
+bool FillsTarget(const DrawList::Box& box) {
+    const Vector2 size = box.max - box.min;
+    return size.x * size.y > kWholeTarget;
 }
 
 float WastedArea(const DrawList::Batch& batch) {
@@ -254,9 +264,10 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     const auto first = static_cast<std::uint32_t>(vertices_.size());
     Pack(vertices, localToWorld, look, slot, memo);
     if (memo) {
-        // A wipe is never taken for granted: it clears what was added before it.
+        // A wipe is never taken for granted: it clears what was added before it. Nor is a cover of the whole target,
+        // which only a mask open around it keeps from being a wipe.
         memo->outcome_.reset();
-        if (wipeCount_ == wipes) {
+        if (wipeCount_ == wipes && !(cover && FillsTarget(*cover))) {
             memo->outcome_ = {passes_.back().stamp, KeyOf(paint), state, look.main.texture, area, cover};
         }
     }
@@ -327,7 +338,7 @@ std::optional<DrawList::Box> DrawList::AddCover(const Rectangle& solidPart, cons
     if (!isUpright || size.x <= 0 || size.x * size.y < kSmallestCover) {
         return std::nullopt;
     }
-    if (size.x * size.y > kWholeTarget && outerStencils_.empty()) {
+    if (FillsTarget(box) && outerStencils_.empty()) {
         // A recording keeps the wipe with the draw that makes it, and a replay wipes again at the same place.
         EmptyPass();
         ++wipeCount_;

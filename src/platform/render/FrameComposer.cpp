@@ -16,6 +16,31 @@ namespace {
 constexpr int kUngrouped = -1;
 constexpr Color kEmptyScreen{0, 0, 0, 1};
 
+/// Numbers each composition, by whichever composer, so that what one has marked is never taken for another's marks.
+std::uint64_t composition = 0;
+
+// Drawables lie all over memory, and going through them is mostly waiting for each to arrive. So while one is looked
+// at, one further on is fetched already.
+constexpr std::size_t kFetchedAhead = 6;
+constexpr std::size_t kCacheLine = 64;
+
+void Fetch(const Drawable& drawable) {
+    const auto* bytes = reinterpret_cast<const char*>(&drawable);
+    for (std::size_t line = 0; line < sizeof(Drawable); line += kCacheLine) {
+        __builtin_prefetch(bytes + line);
+    }
+}
+
+/// A drawable is found only through its seat: so the seat is fetched first, and its drawable once the seat is in.
+void FetchAhead(const std::vector<Roster<Drawable>::Seat*>& seats, std::size_t index) {
+    if (index + 2 * kFetchedAhead < seats.size()) {
+        __builtin_prefetch(seats[index + 2 * kFetchedAhead]);
+    }
+    if (index + kFetchedAhead < seats.size()) {
+        Fetch(seats[index + kFetchedAhead]->Member());
+    }
+}
+
 bool DrawsEarlier(const Camera* a, const Camera* b) {
     return std::pair(!a->targetTexture, a->depth) < std::pair(!b->targetTexture, b->depth);
 }
@@ -79,32 +104,79 @@ std::span<const FrameComposer::Item> FrameComposer::ItemsOf(int scope) const {
 }
 
 void FrameComposer::GatherGroups() {
+    ++composition;
     groups_.clear();
     for (const auto* seat : Roster<SortingGroup>::Seats()) {
-        groups_.emplace_back(&seat->Member().Object(), &seat->Member());
+        groups_.push_back({&seat->Member().Object(), &seat->Member(), kUngrouped});
     }
     // By address, to be searched; the order of drawing never depends on it.
-    std::ranges::sort(groups_);
+    std::ranges::sort(groups_, {}, [](const Group& group) { return std::pair(group.object, group.group); });
+    // Of two groups on one object, the first has all that is on it and below it, and the other has nothing.
+    for (int scope = 0; scope < std::ssize(groups_); ++scope) {
+        if (scope == 0 || groups_[scope - 1].object != groups_[scope].object) {
+            MarkMembers(scope);
+        }
+    }
+}
+
+/// Marks the drawables on the group's object and below it as its members, down to the next groups, and those groups
+/// too. Each object below a group is thus visited once, by the nearest group above it, and nothing is left to search
+/// from the drawables up; what no group marks is ungrouped. An inactive object holds nothing enabled.
+void FrameComposer::MarkMembers(int scope) {
+    toVisit_.assign(1, groups_[scope].object);
+    while (!toVisit_.empty()) {
+        const SceneObject& object = *toVisit_.back();
+        toVisit_.pop_back();
+        for (std::size_t i = 0; i < object.Components().size(); ++i) {
+            if (const Drawable* drawable = object.ComponentAt<Drawable>(i)) {
+                drawable->scopeComposition_ = composition;
+                drawable->scope_ = scope;
+            }
+        }
+        for (const SceneObject* child : object.Children()) {
+            if (!child->IsActiveInHierarchy()) {
+                continue;
+            }
+            const std::span<Group> inner = GroupsOn(*child);
+            for (Group& group : inner) {
+                group.scope = scope;
+            }
+            if (inner.empty()) {
+                toVisit_.push_back(child);
+            }
+        }
+    }
+}
+
+std::span<FrameComposer::Group> FrameComposer::GroupsOn(const SceneObject& object) {
+    if (!object.Find<SortingGroup>()) {
+        return {};
+    }
+    const auto [first, last] = std::ranges::equal_range(groups_, &object, {}, &Group::object);
+    return {first, last};
 }
 
 void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip) {
+    const std::size_t pass = list_.Passes().size() - 1;
     const auto add = [&](const Sortable& sortable, int scope, Drawable* drawable, int ownScope) {
         const float distance = (worldToClip * Vector4(sortable.Object().Position(), 1)).z;
+        const std::uint32_t lastPlace = pass < Sortable::kPassesRemembered ? sortable.lastPlaces_[pass] : UINT32_MAX;
         items_.push_back({scope, sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), &sortable,
-                          drawable, ownScope});
+                          drawable, ownScope, lastPlace});
     };
     items_.clear();
-    for (const auto* seat : Roster<Drawable>::Seats()) {
-        if (Drawable& drawable = seat->Member(); drawable.ShowsIn(camera)) {
-            add(drawable, ScopeOf(&drawable.Object()), &drawable, kUngrouped);
+    const std::vector<Roster<Drawable>::Seat*>& seats = Roster<Drawable>::Seats();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        FetchAhead(seats, i);
+        if (Drawable& drawable = seats[i]->Member(); drawable.ShowsIn(camera)) {
+            add(drawable, MarkedScope(drawable), &drawable, kUngrouped);
         }
     }
     if (items_.empty()) {
         return;
     }
     for (int scope = 0; scope < std::ssize(groups_); ++scope) {
-        const auto [object, group] = groups_[scope];
-        add(*group, ScopeOf(object->Parent()), nullptr, scope);
+        add(*groups_[scope].group, groups_[scope].scope, nullptr, scope);
     }
     SortItems();
 }
@@ -122,10 +194,9 @@ void FrameComposer::SortItems() {
     items_.assign(unsorted_.size(), Item{});
     newcomers_.clear();
     for (const Item& item : unsorted_) {
-        const std::uint32_t place = hasPlaces ? item.sortable->lastPlaces_[pass] : UINT32_MAX;
         // A place that is taken belonged to something else, in another pass.
-        if (place < items_.size() && !items_[place].sortable) {
-            items_[place] = item;
+        if (item.lastPlace < items_.size() && !items_[item.lastPlace].sortable) {
+            items_[item.lastPlace] = item;
         } else {
             newcomers_.push_back(item);
         }
@@ -158,10 +229,14 @@ void FrameComposer::GatherMasks(const Camera* camera) {
     std::ranges::sort(masks_, {}, &Mask::scope);
 }
 
+int FrameComposer::MarkedScope(const Sortable& member) {
+    return member.scopeComposition_ == composition ? member.scope_ : kUngrouped;
+}
+
 int FrameComposer::ScopeOf(const SceneObject* object) const {
     for (; object && !groups_.empty(); object = object->Parent()) {
-        const auto found = std::ranges::lower_bound(groups_, object, {}, [](const auto& group) { return group.first; });
-        if (found != groups_.end() && found->first == object) {
+        const auto found = std::ranges::lower_bound(groups_, object, {}, &Group::object);
+        if (found != groups_.end() && found->object == object) {
             return static_cast<int>(found - groups_.begin());
         }
     }
@@ -170,7 +245,11 @@ int FrameComposer::ScopeOf(const SceneObject* object) const {
 
 void FrameComposer::DrawItems(std::span<const Item> items, int scope, const std::optional<MaskChoice>& outerMasks) {
     const std::span<const Mask> ownMasks = MasksOf(scope);
-    for (const Item& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + kFetchedAhead < items.size() && items[i + kFetchedAhead].drawable) {
+            Fetch(*items[i + kFetchedAhead].drawable);
+        }
+        const Item& item = items[i];
         const bool reached =
             std::ranges::any_of(ownMasks, [&](const Mask& own) { return own.mask->Reaches(item.key); });
         const std::optional<MaskChoice> masks = reached ? MaskChoice{scope, item.key} : outerMasks;

@@ -27,6 +27,15 @@ private:
         const Sortable* sortable = nullptr;
         Drawable* drawable = nullptr;
         int ownScope = 0;
+        /// Its place in the order of this pass last time, if it had one.
+        std::uint32_t lastPlace = UINT32_MAX;
+    };
+
+    /// An enabled sorting group. `scope` is the group that it is itself a member of.
+    struct Group {
+        const SceneObject* object;
+        const SortingGroup* group;
+        int scope;
     };
 
     struct Mask {
@@ -43,9 +52,14 @@ private:
 
     void ComposePass(const Camera* camera, const Matrix4& worldToClip);
     void GatherGroups();
+    void MarkMembers(int scope);
+    std::span<Group> GroupsOn(const SceneObject& object);
     void GatherItems(const Camera* camera, const Matrix4& worldToClip);
     void SortItems();
     void GatherMasks(const Camera* camera);
+    /// The group that the marking of this composition found it to be a member of, if any.
+    static int MarkedScope(const Sortable& member);
+    /// The nearest group on the object or above it, searched for from the object up.
     int ScopeOf(const SceneObject* object) const;
 
     std::span<const Item> ItemsOf(int scope) const;
@@ -57,7 +71,8 @@ private:
 
     DrawList list_;
     std::vector<const Camera*> cameras_;
-    std::vector<std::pair<const SceneObject*, const SortingGroup*>> groups_;  ///< A group's index is its scope.
+    std::vector<Group> groups_;  ///< A group's index is its scope.
+    std::vector<const SceneObject*> toVisit_;
     std::vector<Item> items_;
     std::vector<Item> unsorted_;
     std::vector<Item> newcomers_;

@@ -59,6 +59,9 @@ private:
     /// where it comes again.
     static constexpr std::size_t kPassesRemembered = 4;
     mutable std::array<std::uint32_t, kPassesRemembered> lastPlaces_{UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    /// The sorting group that it belongs to, as found in the composition so numbered; in any other it belongs to none.
+    mutable std::uint64_t scopeComposition_ = 0;
+    mutable int scope_ = 0;
 };
 
 /// Sorts everything on and below its object as one: nothing from outside comes between them, and their own layers and

@@ -151,6 +151,104 @@ TEST_F(DrawingTest, ASpriteDrawnAgainShowsEveryChangeSinceTheLastFrame) {
     EXPECT_THAT(Look(), ElementsAre(".G..", ".G.."));
 }
 
+/// All that a list hands to the graphics device, byte for byte.
+struct Sent {
+    explicit Sent(const DrawList& list)
+        : vertices(BytesOf(list.Vertices())),
+          indices(list.Indices().begin(), list.Indices().end()),
+          covers(BytesOf(list.Covers())) {
+        for (const DrawList::Batch& batch : list.Batches()) {
+            batches.emplace_back(batch.state, batch.pictures, batch.glyphs, batch.staleStencilBits, batch.firstIndex,
+                                 batch.indexCount);
+        }
+    }
+
+    template <class T>
+    static std::vector<std::uint8_t> BytesOf(std::span<const T> items) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(items.data());
+        return {bytes, bytes + items.size_bytes()};
+    }
+
+    bool operator==(const Sent&) const = default;
+
+    std::vector<std::uint8_t> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint8_t> covers;
+    std::vector<std::tuple<DrawList::State, std::array<const Texture*, DrawList::kMaxPictures>, const Texture*,
+                           std::uint8_t, std::uint32_t, std::uint32_t>>
+        batches;
+};
+
+// Whatever changed since a memo saw its quads added, they are added again byte for byte as they would be anew.
+TEST_F(DrawingTest, QuadsAddedAgainWithAMemoAreAddedAsIfAnew) {
+    const Matrix4 screenToClip =
+        glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), Vector3(2.0f / Vector2(Screen::Size()), 1));
+    /// Begins the pass, and opens what the quad is added in or changes the material that it is painted with.
+    using Setting = std::function<void(DrawList&, Material&)>;
+    const Setting plain = [&](DrawList& list, Material&) { list.BeginPass(nullptr, screenToClip, std::nullopt); };
+    const auto with = [&](const Setting& change) {
+        return [&, change](DrawList& list, Material& material) {
+            plain(list, material);
+            change(list, material);
+        };
+    };
+    struct Case {
+        const char* name;
+        Setting first;
+        Setting then;
+        Rectangle cells{{0, 0}, {3, 2}};
+    };
+    const Case cases[] = {
+        {"nothing", plain, plain},
+        {"view", plain,
+         [&](DrawList& list, Material&) { list.BeginPass(nullptr, glm::translate(screenToClip, {8, 0, 0}), {}); }},
+        {"clip", plain, with([](DrawList& list, Material&) { list.PushClip({{0, 0}, {32, 32}}, Matrix4(1)); })},
+        {"mask shape", plain, with([](DrawList& list, Material&) { list.PushMask(); })},
+        {"shader", plain, with([](DrawList&, Material& material) { material.shader = &Shaders::kRadialClip; })},
+        {"blend", plain, with([](DrawList&, Material& material) { material.blend = BlendMode::Additive; })},
+        // Under a mask that it takes no side of, what fills the target covers what lies behind; with none, it wipes.
+        {"mask around it", with([](DrawList& list, Material&) {
+             list.PushMask();
+             list.ApplyMask(MaskInteraction::None);
+         }),
+         plain, kEverywhere},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<Vertex> quad;
+        AppendSpriteQuads(quad, *white, each.cells);
+        Material& material = Material::Standard().Copy();
+        const auto add = [&](DrawList& list, const Setting& setting, DrawList::Memo* memo) {
+            list.Clear();
+            setting(list, material);
+            list.AddQuads(quad, kCellsToScreen,
+                          {.texture = white->texture.Get(), .material = &material, .solidPart = each.cells}, memo);
+            return Sent(list);
+        };
+        DrawList kept;
+        DrawList::Memo memo;
+        add(kept, each.first, &memo);
+        DrawList fresh;
+        EXPECT_TRUE(add(kept, each.then, &memo) == add(fresh, each.then, nullptr));
+    }
+}
+
+// What was added through a view is known again by the view's stamp, which must outlast a camera on the move.
+TEST_F(DrawingTest, AViewSeenInEveryFrameKeepsItsStamp) {
+    DrawList list;
+    const auto stampOf = [&list](const Matrix4& worldToClip) {
+        list.BeginPass(nullptr, worldToClip, std::nullopt);
+        return list.Passes().back().stamp;
+    };
+    const Matrix4 screen = glm::scale(Matrix4(1), {0.5f, 0.25f, 1});
+    const std::uint64_t stamp = stampOf(screen);
+    for (int frame = 1; frame <= 20; ++frame) {
+        list.Clear();
+        EXPECT_NE(stampOf(glm::translate(screen, {static_cast<float>(frame), 0, 0})), stamp);
+        EXPECT_EQ(stampOf(screen), stamp) << "in frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
     SceneObject& group = AddGroup(5);
     AddBlock(group, {{0, 0}, {2, 2}}, kGreen, 100);
@@ -161,6 +259,23 @@ TEST_F(DrawingTest, NothingComesBetweenTheMembersOfAGroup) {
 
     group.Get<SortingGroup>().SetEnabled(false);
     EXPECT_THAT(Look(), ElementsAre("GGWW", "GGBB"));
+}
+
+TEST_F(DrawingTest, AGroupSortsWhatIsOnItsOwnObjectAndWithinItUpToTheNextGroup) {
+    AddBlock(root, {{0, 1}, {4, 1}}, Color::White(), 1);
+    SceneObject& outer = AddGroup(2);
+    AddBlock(outer, {{0, 0}, {4, 1}}, kBlue);
+    SceneObject& inner = outer.AddChild("Inner");
+    inner.Add<SortingGroup>().sortingOrder = -1;
+    AddBlock(inner, {{0, 0}, {2, 2}}, kGreen, 5);
+    AddBlock(outer, {{3, 0}, {1, 2}}, kRed, 10).Object().Add<SortingGroup>().sortingOrder = -2;
+    EXPECT_THAT(Look(), ElementsAre("GGWR", "BBBB"));
+
+    inner.Get<SortingGroup>().SetEnabled(false);
+    EXPECT_THAT(Look(), ElementsAre("GGWR", "GGBB"));
+    inner.Get<SortingGroup>().SetEnabled(true);
+    outer.Get<SortingGroup>().SetEnabled(false);
+    EXPECT_THAT(Look(), ElementsAre("WWWW", "BBBB"));
 }
 
 TEST_F(DrawingTest, MasksAddUpAndCutSpritesAndParticles) {
