@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/render/Material.hpp"
 #include "platform/render/Vertex.hpp"
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+enum class BlendMode;
 class Material;
 class MaterialProperties;
 class RenderTexture;
