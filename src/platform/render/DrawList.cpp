@@ -169,11 +169,28 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localTo
     if (!first) {
         return;
     }
-    const std::size_t quadCount = (vertices_.size() - *first) / 4;
+    RecordDraw(*first, AddQuadIndices(*first));
+}
+
+std::uint32_t DrawList::AddKnownVertices(std::span<const PackedVertex> known, std::uint8_t slot) {
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    vertices_.resize(first + known.size());
+    PackedVertex* packed = vertices_.data() + first;
+    for (const PackedVertex& vertex : known) {
+        *packed = vertex;
+        packed->depth = depth_;
+        packed->style[0] = slot;
+        ++packed;
+    }
+    return first;
+}
+
+std::size_t DrawList::AddQuadIndices(std::uint32_t firstVertex) {
+    const std::size_t quadCount = (vertices_.size() - firstVertex) / 4;
     const std::size_t firstIndex = indices_.size();
     indices_.resize(firstIndex + quadCount * 6);
     std::uint32_t* index = indices_.data() + firstIndex;
-    for (std::uint32_t corner = *first; corner + 3 < vertices_.size(); corner += 4) {
+    for (std::uint32_t corner = firstVertex; corner + 3 < vertices_.size(); corner += 4) {
         *index++ = corner;
         *index++ = corner + 1;
         *index++ = corner + 2;
@@ -182,7 +199,7 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localTo
         *index++ = corner + 3;
     }
     batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
-    RecordDraw(*first, firstIndex);
+    return firstIndex;
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -305,29 +322,8 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
     const std::uint8_t slot = JoinBatch(last->state, last->texture, last->area);
     lastJoin_ = {
         .state = last->state, .texture = last->texture, .area = last->area, .hasCover = last->cover.has_value()};
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.resize(first + memo.packed_.size());
-    PackedVertex* packed = vertices_.data() + first;
-    for (const PackedVertex& known : memo.packed_) {
-        *packed = known;
-        packed->depth = depth_;
-        packed->style[0] = slot;
-        ++packed;
-    }
-    const std::size_t quadCount = memo.packed_.size() / 4;
-    const std::size_t firstIndex = indices_.size();
-    indices_.resize(firstIndex + quadCount * 6);
-    std::uint32_t* index = indices_.data() + firstIndex;
-    for (std::uint32_t corner = first; corner + 3 < vertices_.size(); corner += 4) {
-        *index++ = corner;
-        *index++ = corner + 1;
-        *index++ = corner + 2;
-        *index++ = corner;
-        *index++ = corner + 2;
-        *index++ = corner + 3;
-    }
-    batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
-    RecordDraw(first, firstIndex);
+    const std::uint32_t first = AddKnownVertices(memo.packed_, slot);
+    RecordDraw(first, AddQuadIndices(first));
     return true;
 }
 
@@ -384,23 +380,18 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
                                     look.cutout.tiling.y, look.cutout.offset.x, look.cutout.offset.y},
                         .flash = ToBytes(look.flash),
                         .style = {0, ToByte(look.grey), ToByte(look.additive ? 0 : 1), ToByte(look.cutoff)}};
-    const std::size_t first = vertices_.size();
-    vertices_.resize(first + vertices.size());
-    PackedVertex* packed = vertices_.data() + first;
-
     // The same bits give the same vertices; only their depth and texture slot may differ from last time.
     const bool isKnown = memo && memo->isPacked_ && memo->packed_.size() == vertices.size() &&
                          std::memcmp(&memo->key_, &key, sizeof(Memo::Key)) == 0 &&
                          std::memcmp(&memo->localToWorld_, &localToWorld, sizeof(Matrix4)) == 0;
     if (isKnown) {
-        for (const PackedVertex& known : memo->packed_) {
-            *packed = known;
-            packed->depth = depth_;
-            packed->style[0] = slot;
-            ++packed;
-        }
+        AddKnownVertices(memo->packed_, slot);
         return;
     }
+
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + vertices.size());
+    PackedVertex* packed = vertices_.data() + first;
 
     const std::array style{slot, key.style[1], key.style[2], key.style[3]};
     // Neighbouring corners mostly share a colour, which is then converted once.
@@ -605,13 +596,8 @@ bool DrawList::Replay(const Recording& recording) {
             ++passes_.back().coverCount;
         }
         const std::uint8_t slot = JoinBatch(draw.state, draw.texture, draw.area);
-        const auto first = static_cast<std::uint32_t>(vertices_.size());
-        vertices_.resize(first + draw.vertexCount);
-        for (PackedVertex* packed = vertices_.data() + first; packed != vertices_.data() + vertices_.size(); ++packed) {
-            *packed = *source++;
-            packed->depth = depth_;
-            packed->style[0] = slot;
-        }
+        const std::uint32_t first = AddKnownVertices({source, draw.vertexCount}, slot);
+        source += draw.vertexCount;
         const std::size_t firstIndex = indices_.size();
         indices_.resize(firstIndex + draw.indexCount);
         for (std::size_t i = firstIndex; i < indices_.size(); ++i) {

@@ -291,6 +291,10 @@ private:
     /// Adds the vertices as they were added last time, if everything that decided how is the same, and says so.
     bool AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint, Memo& memo);
     static Memo::PaintKey KeyOf(const Paint& paint);
+    /// Adds vertices packed before, at the present depth and in the texture slot given, and says where they start.
+    std::uint32_t AddKnownVertices(std::span<const PackedVertex> known, std::uint8_t slot);
+    /// Joins the quads from `firstVertex` on into triangles of the last batch, and says where their indices start.
+    std::size_t AddQuadIndices(std::uint32_t firstVertex);
     /// Keeps the draw just added, whose vertices and indices start at these places, in the open recording.
     void RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex);
     void SpoilRecording();
