@@ -252,17 +252,36 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     const Box box = placedByShader ? clip_ : VisibleBox(min, max, toClip);
     const Vector2 size = box.max - box.min;
     const bool transparent = stencil_.paintBit == 0 && ToByte(strongestAlpha * look.tint.a) == 0;
-    if (transparent || !(size.x > 0 && size.y > 0)) {
+    if (transparent) {
+        return std::nullopt;
+    }
+    const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
+    const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
+    const bool mayCover = paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{};
+    if (recording_) {
+        // Another view may show what this one does not.
+        lastStep_ = {.kind = Recording::Step::Kind::Draw,
+                     .isPlacedByShader = placedByShader,
+                     .mayCover = mayCover,
+                     .min = min,
+                     .max = max,
+                     .solidPart = paint.solidPart,
+                     .localToWorld = localToWorld};
+    }
+    if (!(size.x > 0 && size.y > 0)) {
+        if (recording_) {
+            lastStep_.kind = Recording::Step::Kind::Hidden;
+            RecordStep(lastStep_);
+        }
         return std::nullopt;
     }
 
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
-    const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
-    const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
     const std::uint64_t wipes = wipeCount_;
     std::optional<Box> cover;
-    if (paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{}) {
+    if (mayCover) {
         cover = AddCover(paint.solidPart, toClip);
+        lastCover_ = cover.value_or(Box{});
     }
 
     State state{.clip = clip_, .stencil = stencil_, .cutout = look.cutout.texture};
@@ -285,7 +304,7 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
         // which only a mask open around it keeps from being a wipe.
         memo->outcome_.reset();
         if (wipeCount_ == wipes && !(cover && FillsTarget(*cover))) {
-            memo->outcome_ = {passes_.back().stamp, KeyOf(paint), state, look.main.texture, area, cover};
+            memo->outcome_ = {passes_.back().stamp, KeyOf(paint), state, look.main.texture, area, cover, mayCover};
         }
     }
     return first;
@@ -318,29 +337,46 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
     if (last->cover) {
         PushCover(*last->cover);
+        lastCover_ = *last->cover;
     }
     const std::uint8_t slot = JoinBatch(last->state, last->texture, last->area);
     lastJoin_ = {
         .state = last->state, .texture = last->texture, .area = last->area, .hasCover = last->cover.has_value()};
+    if (recording_) {
+        lastStep_ = {.kind = Recording::Step::Kind::Draw,
+                     .isPlacedByShader = last->state.shader && !last->state.shader->vertex.empty(),
+                     .mayCover = last->mayCover,
+                     .min = memo.min_,
+                     .max = memo.max_,
+                     .solidPart = paint.solidPart,
+                     .localToWorld = localToWorld};
+    }
     const std::uint32_t first = AddKnownVertices(memo.packed_, slot);
     RecordDraw(first, AddQuadIndices(first));
     return true;
 }
 
-std::optional<DrawList::Box> DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
+std::optional<DrawList::Box> DrawList::CoverOf(const Rectangle& solidPart, const Matrix4& toClip, const Box& clip) {
     const bool isUpright = toClip[0].y == 0 && toClip[1].x == 0;
-    const Box box = VisibleBox({solidPart.min, 0}, {solidPart.Max(), 0}, toClip);
+    const Box box = VisibleBox({solidPart.min, 0}, {solidPart.Max(), 0}, toClip, clip);
     const Vector2 size = box.max - box.min;
     if (!isUpright || size.x <= 0 || size.x * size.y < kSmallestCover) {
         return std::nullopt;
     }
-    if (FillsTarget(box) && outerStencils_.empty()) {
+    return box;
+}
+
+std::optional<DrawList::Box> DrawList::AddCover(const Rectangle& solidPart, const Matrix4& toClip) {
+    const std::optional<Box> box = CoverOf(solidPart, toClip, clip_);
+    if (box && FillsTarget(*box) && outerStencils_.empty()) {
         // A recording keeps the wipe with the draw that makes it, and a replay wipes again at the same place.
         EmptyPass();
         ++wipeCount_;
         return std::nullopt;
     }
-    PushCover(box);
+    if (box) {
+        PushCover(*box);
+    }
     return box;
 }
 
@@ -453,30 +489,47 @@ const Matrix4& DrawList::ToClip(const Matrix4& localToWorld) const {
     return toClip_;
 }
 
-DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const {
+DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip, const Box& clip) {
     const Vector3 half = (max - min) * 0.5f;
     const Vector2 centre(toClip * Vector4(min + half, 1));
     const Vector2 reach = glm::abs(Vector2(toClip[0])) * half.x + glm::abs(Vector2(toClip[1])) * half.y +
                           glm::abs(Vector2(toClip[2])) * half.z;
-    return {glm::max(centre - reach, clip_.min), glm::min(centre + reach, clip_.max)};
+    return {glm::max(centre - reach, clip.min), glm::min(centre + reach, clip.max)};
 }
 
-bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha) const {
+bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha) {
     if (stencil_.paintBit == 0 && ToByte(alpha) == 0) {
         return false;
     }
     const Box box = VisibleBox({bounds.min, 0}, {bounds.Max(), 0}, ToClip(localToWorld));
-    return box.max.x > box.min.x && box.max.y > box.min.y;
+    const bool canShow = box.max.x > box.min.x && box.max.y > box.min.y;
+    if (recording_) {
+        RecordStep({.kind = Recording::Step::Kind::Question,
+                    .answer = canShow,
+                    .min = {bounds.min, 0},
+                    .max = {bounds.Max(), 0},
+                    .localToWorld = localToWorld});
+    }
+    return canShow;
 }
 
 void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {
     outerClips_.push_back(clip_);
     clip_ = VisibleBox({rect.min, 0}, {rect.Max(), 0}, ToClip(localToWorld));
+    if (recording_) {
+        RecordStep({.kind = Recording::Step::Kind::Clip,
+                    .min = {rect.min, 0},
+                    .max = {rect.Max(), 0},
+                    .localToWorld = localToWorld});
+    }
 }
 
 void DrawList::PopClip() {
     clip_ = outerClips_.back();
     outerClips_.pop_back();
+    if (recording_) {
+        RecordStep({.kind = Recording::Step::Kind::EndClip});
+    }
 }
 
 void DrawList::PushMask() {
@@ -522,6 +575,7 @@ void DrawList::Unwind(Nesting nesting) {
 
 void DrawList::Recording::Clear() {
     draws_.clear();
+    steps_.clear();
     vertices_.clear();
     indices_.clear();
     covers_.clear();
@@ -560,6 +614,7 @@ void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
     }
     Recording& recording = *recording_;
     Recording::Draw& draw = recording.draws_.emplace_back(lastJoin_);
+    recording.steps_.push_back(lastStep_);
     draw.vertexCount = static_cast<std::uint32_t>(vertices_.size() - firstVertex);
     draw.indexCount = static_cast<std::uint32_t>(indices_.size() - firstIndex);
     recording.vertices_.insert(recording.vertices_.end(), vertices_.begin() + firstVertex, vertices_.end());
@@ -567,20 +622,30 @@ void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
         recording.indices_.push_back(indices_[i] - firstVertex);
     }
     if (draw.hasCover) {
-        recording.covers_.push_back(covers_.back());
+        recording.covers_.push_back(lastCover_);
     }
 }
 
-bool DrawList::Replay(const Recording& recording) {
+void DrawList::RecordStep(const Recording::Step& step) {
+    if (!recording_->isSpoilt_) {
+        recording_->steps_.push_back(step);
+    }
+}
+
+bool DrawList::Replay(Recording& recording) {
     const bool isSameSetting = repeatsAllowed && recording.isComplete_ && !recording_ && recording.clip_ == clip_ &&
-                               recording.stencil_ == stencil_ && recording.isWithinMasks_ == !outerStencils_.empty() &&
-                               std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) == 0;
+                               recording.stencil_ == stencil_ && recording.isWithinMasks_ == !outerStencils_.empty();
     if (!isSameSetting) {
+        return false;
+    }
+    if (std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) != 0 &&
+        !PlaceInView(recording)) {
+        recording.Forget();
         return false;
     }
     const PackedVertex* source = recording.vertices_.data();
     const std::uint32_t* sourceIndex = recording.indices_.data();
-    const Cover* cover = recording.covers_.data();
+    const Box* cover = recording.covers_.data();
     // The same steps as adding them anew, in the same order.
     for (const Recording::Draw& draw : recording.draws_) {
         depth_ = std::max(depth_ - kDepthStep, -1.0f);
@@ -589,11 +654,7 @@ bool DrawList::Replay(const Recording& recording) {
             ++wipeCount_;
         }
         if (draw.hasCover) {
-            Cover& added = covers_.emplace_back(*cover++);
-            for (PackedVertex& corner : added) {
-                corner.depth = depth_ + kDepthStep / 2;
-            }
-            ++passes_.back().coverCount;
+            PushCover(*cover++);
         }
         const std::uint8_t slot = JoinBatch(draw.state, draw.texture, draw.area);
         const std::uint32_t first = AddKnownVertices({source, draw.vertexCount}, slot);
@@ -605,5 +666,44 @@ bool DrawList::Replay(const Recording& recording) {
         }
         batches_.back().indexCount += draw.indexCount;
     }
+    return true;
+}
+
+bool DrawList::PlaceInView(Recording& recording) {
+    using Kind = Recording::Step::Kind;
+    // Each step is worked out as adding it anew would, from the clip that the recording was begun in.
+    const auto isOpen = [](const Box& box) { return box.max.x > box.min.x && box.max.y > box.min.y; };
+    Box clip = clip_;
+    placingClips_.clear();
+    recording.covers_.clear();
+    auto draw = recording.draws_.begin();
+    for (const Recording::Step& step : recording.steps_) {
+        if (step.kind == Kind::EndClip) {
+            clip = placingClips_.back();
+            placingClips_.pop_back();
+            continue;
+        }
+        const Matrix4& toClip = ToClip(step.localToWorld);
+        const Box box = step.isPlacedByShader ? clip : VisibleBox(step.min, step.max, toClip, clip);
+        if (step.kind == Kind::Clip) {
+            placingClips_.push_back(clip);
+            clip = box;
+        } else if (step.kind == Kind::Question ? isOpen(box) != step.answer
+                                               : isOpen(box) != (step.kind == Kind::Draw)) {
+            return false;
+        } else if (step.kind == Kind::Draw) {
+            const Vector2 size = box.max - box.min;
+            draw->state.clip = clip;
+            draw->area = size.x * size.y / kClipSpaceArea;
+            const std::optional<Box> cover = step.mayCover ? CoverOf(step.solidPart, toClip, clip) : std::nullopt;
+            draw->wipes = cover && FillsTarget(*cover) && !recording.isWithinMasks_;
+            draw->hasCover = cover && !draw->wipes;
+            if (draw->hasCover) {
+                recording.covers_.push_back(*cover);
+            }
+            ++draw;
+        }
+    }
+    recording.worldToClip_ = passes_.back().worldToClip;
     return true;
 }

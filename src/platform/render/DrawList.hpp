@@ -67,7 +67,7 @@ public:
                       const Matrix4& localToWorld, const Paint& paint);
 
     /// False when something this opaque within `bounds` would not show, so that its vertices need not be made.
-    bool CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha) const;
+    bool CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha);
 
     /// Until `PopClip`, cuts everything to the upright box on screen that holds `rect`. Clips nest.
     void PushClip(const Rectangle& rect, const Matrix4& localToWorld);
@@ -95,8 +95,10 @@ public:
     void BeginRecording(Recording& recording);
     void EndRecording();
     /// Adds again what was recorded, as it would be added now, and says so; says false, and adds nothing, when the
-    /// recording is incomplete or was made in another pass, clip or mask.
-    bool Replay(const Recording& recording);
+    /// recording is incomplete or was made in another clip or mask. Seen through another view, what was recorded is
+    /// placed anew, and kept so for the next time; where the view would now show or hide a draw, or answer a question
+    /// otherwise, the recording is forgotten instead.
+    bool Replay(Recording& recording);
     /// Whether any list may add again what it knows from earlier frames. Drawing afresh now and then, and comparing,
     /// shows whether doing so ever draws something else.
     static void AllowRepeats(bool allowed) { repeatsAllowed = allowed; }
@@ -163,13 +165,36 @@ public:
             bool wipes = false;
         };
 
+        /// Something in the run that the view has a say in. The vertices themselves lie in the world, whatever the
+        /// view; where they show, how much of the target they take and what they cover does not.
+        struct Step {
+            enum class Kind : std::uint8_t {
+                Draw,      ///< The next of the draws.
+                Hidden,    ///< A draw that showed nothing in this view.
+                Question,  ///< Whether something could show, and its answer.
+                Clip,
+                EndClip,
+            };
+            Kind kind = Kind::Draw;
+            bool isPlacedByShader = false;
+            /// Opaque and plain enough for its solid part to cover what lies behind.
+            bool mayCover = false;
+            bool answer = false;
+            /// The extent of the vertices, or of the rectangle asked about or clipped to, in their own space.
+            Vector3 min{0, 0, 0};
+            Vector3 max{0, 0, 0};
+            Rectangle solidPart;
+            Matrix4 localToWorld{1};
+        };
+
         void Clear();
 
         std::vector<Draw> draws_;
+        std::vector<Step> steps_;
         std::vector<PackedVertex> vertices_;
         /// Counted from the first vertex of their draw.
         std::vector<std::uint32_t> indices_;
-        std::vector<Cover> covers_;
+        std::vector<Box> covers_;
         Matrix4 worldToClip_{1};
         Box clip_;
         Stencil stencil_;
@@ -222,6 +247,7 @@ public:
             const Texture* texture = nullptr;
             float area = 0;
             std::optional<Box> cover;
+            bool mayCover = false;
         };
 
         bool hasExtent_ = false;
@@ -298,8 +324,19 @@ private:
     /// Keeps the draw just added, whose vertices and indices start at these places, in the open recording.
     void RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex);
     void SpoilRecording();
+    /// Works out again, for the present view, what the view decides in a recording, and says whether the recording
+    /// still holds as it is but for that.
+    bool PlaceInView(Recording& recording);
+    /// Keeps a step in the open recording.
+    void RecordStep(const Recording::Step& step);
     std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
-    Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const;
+    /// What can be seen of a box in the object's space, cut by `clip`.
+    static Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip, const Box& clip);
+    Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const {
+        return VisibleBox(min, max, toClip, clip_);
+    }
+    /// Where a solid part would cover what lies behind it, if it is worth it.
+    static std::optional<Box> CoverOf(const Rectangle& solidPart, const Matrix4& toClip, const Box& clip);
     /// From the object's space to the present pass's clip space. A text or a sprite asks for the same one again and
     /// again, so the last answer is kept.
     const Matrix4& ToClip(const Matrix4& localToWorld) const;
@@ -326,4 +363,8 @@ private:
     Recording* recording_ = nullptr;
     /// How the last draw joined its batch, and whether it brought a cover or a wipe, for the recording.
     Recording::Draw lastJoin_;
+    /// Where the last draw lay, for the recording.
+    Recording::Step lastStep_;
+    Box lastCover_;
+    std::vector<Box> placingClips_;
 };

@@ -28,6 +28,7 @@ struct Frame {
         std::tuple<DrawList::State, std::uint32_t, std::uint32_t, std::uint32_t, int, const Texture*, std::uint8_t>>
         batches;
     std::vector<std::uint8_t> covers;
+    std::vector<std::uint8_t> views;
 
     bool operator==(const Frame&) const = default;
 };
@@ -43,6 +44,10 @@ std::vector<std::uint8_t> BytesOf(std::span<const T> items) {
 
 Frame Capture(const DrawList& list) {
     Frame frame{BytesOf(list.Vertices()), {list.Indices().begin(), list.Indices().end()}, {}, BytesOf(list.Covers())};
+    for (const DrawList::Pass& pass : list.Passes()) {
+        const std::vector<std::uint8_t> view = BytesOf(std::span(&pass.worldToClip, 1));
+        frame.views.insert(frame.views.end(), view.begin(), view.end());
+    }
     for (const DrawList::Batch& batch : list.Batches()) {
         frame.batches.emplace_back(batch.state, batch.firstVertex, batch.firstIndex, batch.indexCount,
                                    batch.pictureCount, batch.pictures[0], batch.staleStencilBits);
@@ -312,4 +317,131 @@ TEST_F(KeptDrawingTest, ACanvasThatFillsTheScreenIsHandedOverWithItsWipe) {
     FrameComposer fresh;
     EXPECT_TRUE(kept == draw(fresh, 1).first);
     EXPECT_EQ(draws, 1);
+}
+
+/// Draws each frame of one scene twice: from what was kept from the frames before, and afresh.
+struct TwoWays {
+    std::pair<Frame, Frame> Compose() {
+        Frame kept = Capture(keeping.Compose());
+        DrawList::AllowRepeats(false);
+        Frame fresh = Capture(afresh.Compose());
+        DrawList::AllowRepeats(true);
+        return {std::move(kept), std::move(fresh)};
+    }
+
+    FrameComposer keeping;
+    FrameComposer afresh;
+};
+
+// What a canvas in the world kept is placed anew when the camera moves: each change of view gives the frame that
+// drawing afresh would, whether it brings something into view, takes it out, or stops the backdrop filling the view.
+TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
+    struct View {
+        View() {
+            AttachMainCamera(camera, 480).Object().SetPosition({0, 0, -10});
+            sign.Rect().SetSize({540, 960});
+            SceneObject& backdrop = sign.AddChild("Backdrop");
+            backdrop.Rect().Stretch();
+            backdrop.Add<Image>().color = Color{0, 0, 1};
+            Scene::Paint(sign, "Near", {1, 0, 0}, {0.4f, 0.4f}, {0.6f, 0.6f});
+            Scene::Paint(sign, "Beyond", {0, 1, 0}, {1.2f, 0.4f}, {1.4f, 0.6f});
+            SceneObject& window = Scene::Paint(sign, "Window", {1, 1, 1}, {0.1f, 0.7f}, {0.5f, 0.9f});
+            window.Add<RectMask>();
+            Scene::Paint(window, "Through", {1, 0, 1}, {-0.5f, 0.25f}, {0.75f, 0.75f});
+            SceneObject& counted = sign.AddChild("Counted");
+            counted.Rect().SetAnchors({0.7f, 0.1f}, {0.8f, 0.2f}).SetOffsets({}, {});
+            draws = &counted.Add<CountedImage>();
+        }
+
+        ~View() {
+            camera.DestroyImmediately();
+            sign.DestroyImmediately();
+        }
+
+        SceneObject& camera = SceneObject::Create("Camera");
+        SceneObject& sign =
+            SceneObject::Build("Sign", nullptr, [](SceneObject& root) { root.Add<Canvas>(CanvasMode::World, 0); });
+        const CountedImage* draws = nullptr;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Camera&)> change;
+        bool isPlacedAnew;
+    };
+    const Case cases[] = {
+        {"a small pan", [](Camera& camera) { camera.Object().SetPosition({3, -2, -10}); }, true},
+        {"zoomed out", [](Camera& camera) { camera.orthographicSize = 500; }, true},
+        {"something comes into view", [](Camera& camera) { camera.Object().SetPosition({400, 0, -10}); }, false},
+        {"something leaves the view", [](Camera& camera) { camera.orthographicSize = 40; }, false},
+        {"the window's edge moves on screen", [](Camera& camera) { camera.Object().SetPosition({-60, 0, -10}); },
+         false},
+        {"turned", [](Camera& camera) { camera.Object().SetLocalAngle(1); }, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        View view;
+        TwoWays ways;
+        StepFrames();
+        const Frame before = ways.Compose().first;
+        each.change(view.camera.Get<Camera>());
+        StepFrames();
+        const int draws = view.draws->draws;
+        const Frame kept = Capture(ways.keeping.Compose());
+        const bool wasPlacedAnew = view.draws->draws == draws;
+        DrawList::AllowRepeats(false);
+        EXPECT_TRUE(kept == Capture(ways.afresh.Compose()));
+        DrawList::AllowRepeats(true);
+        EXPECT_FALSE(kept == before);
+        EXPECT_TRUE(wasPlacedAnew || !each.isPlacedAnew);
+        // And once more, now that the view holds still.
+        StepFrames();
+        const auto [keptAgain, freshAgain] = ways.Compose();
+        EXPECT_TRUE(keptAgain == freshAgain);
+    }
+}
+
+// A child that changes every frame is drawn afresh alone: the canvas keeps the rest, and each frame is still the frame
+// drawn afresh, whether the busy child moves, switches off, fades or has a sibling put before it.
+TEST_F(KeptDrawingTest, ABusyChildLeavesWhatItsSiblingsDrewAsItWas) {
+    struct Step {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const Step steps[] = {
+        {"moved", [](Scene& scene) { scene.Find("Left/Dot").SetLocalPosition({5, 7, 0}); }},
+        {"moved again", [](Scene& scene) { scene.Find("Left/Dot").SetLocalPosition({9, 1, 0}); }},
+        {"recoloured", [](Scene& scene) { scene.Find("Left").Get<Image>().color = Color::White(); }},
+        {"nothing", [](Scene&) {}},
+        {"switched off", [](Scene& scene) { scene.Find("Left").SetActive(false); }},
+        {"group", [](Scene& scene) { scene.Find("Faded").Get<CanvasGroup>().alpha = 0.25f; }},
+        {"group above", [](Scene& scene) { scene.screen.Add<CanvasGroup>().alpha = 0.5f; }},
+        {"order", [](Scene& scene) { scene.Find("Label").SetAsFirstSibling(); }},
+        {"masked", [](Scene& scene) { scene.screen.Add<RectMask>(); }},
+        {"removed", [](Scene& scene) { scene.Find("Half").DestroyImmediately(); }},
+        {"the screen's own picture", [](Scene& scene) { scene.screen.Add<Image>().color = Color{0, 0, 0, 0.5f}; }},
+    };
+    const Ref<Texture> halfWhite = HalfWhite();
+    Scene scene(halfWhite);
+    SceneObject& counted = scene.screen.AddChild("Counted");
+    counted.Rect().SetAnchors({0.4f, 0.4f}, {0.6f, 0.6f}).SetOffsets({}, {});
+    const CountedImage& still = counted.Add<CountedImage>();
+    TwoWays ways;
+    StepFrames();
+    Capture(ways.keeping.Compose());
+    int keptDraws = still.draws;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(scene);
+        StepFrames();
+        const int draws = still.draws;
+        const Frame kept = Capture(ways.keeping.Compose());
+        keptDraws += still.draws - draws;
+        DrawList::AllowRepeats(false);
+        EXPECT_TRUE(kept == Capture(ways.afresh.Compose()));
+        DrawList::AllowRepeats(true);
+        if (std::string_view(step.name) == "switched off") {
+            // Drawn when first seen, and again only when the canvas went over to keeping each child apart.
+            EXPECT_EQ(keptDraws, 2);
+        }
+    }
 }
