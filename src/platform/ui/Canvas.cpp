@@ -72,30 +72,6 @@ void NoteGroups(const SceneObject& object, Sources& sources) {
                                 [&](const CanvasGroup& group) { sources.groups.emplace_back(&group, group.alpha); });
 }
 
-void DrawOwnGraphics(const SceneObject& object, const DrawingParts& parts, DrawList& list, float opacity,
-                     Sources& sources) {
-    if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
-        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
-            graphic.Draw(list, opacity);
-            graphic.RememberDrawing();
-            sources.graphics.push_back(&graphic);
-        });
-    }
-}
-
-void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha,
-                 Sources& sources);
-
-/// Draws a child along with its parent, unless it is switched off or drawn apart.
-void DrawChild(const SceneObject& child, DrawList& list, float opacity, Sources& sources) {
-    if (!child.IsActiveInHierarchy()) {
-        return;
-    }
-    if (const DrawingParts childParts(child); Canvas::IsDrawnInPlace(childParts.canvas)) {
-        DrawSubtree(child, childParts, list, opacity, sources);
-    }
-}
-
 void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha,
                  Sources& sources) {
     if (parts.hasGroup) {
@@ -105,12 +81,23 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
     if (opacity <= 0) {
         return;
     }
-    DrawOwnGraphics(object, parts, list, opacity, sources);
+    if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
+        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+            graphic.Draw(list, opacity);
+            graphic.RememberDrawing();
+            sources.graphics.push_back(&graphic);
+        });
+    }
     if (parts.clipper) {
         parts.clipper->BeginClip(list);
     }
     for (const SceneObject* child : object.Children()) {
-        DrawChild(*child, list, opacity, sources);
+        if (!child->IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const DrawingParts childParts(*child); Canvas::IsDrawnInPlace(childParts.canvas)) {
+            DrawSubtree(*child, childParts, list, opacity, sources);
+        }
     }
     if (parts.clipper) {
         parts.clipper->EndClip(list);
@@ -255,101 +242,40 @@ float Canvas::OpacityFromAbove(const DrawList& list) const {
     return opacityFromAbove_;
 }
 
-bool Canvas::Drawn::SourcesAreUnchanged() const {
-    const auto isUnchanged = [](const auto& group) { return group.first->alpha == group.second; };
-    return std::ranges::all_of(groups, isUnchanged) && std::ranges::all_of(graphics, &Graphic::DrawsAsRemembered);
-}
-
-template <class Drawing>
-void Canvas::Drawn::Record(DrawList& list, float drawnOpacity, Drawing draw) {
-    round = SceneObject::ChangeRound();
-    opacity = drawnOpacity;
-    graphics.clear();
-    groups.clear();
-    Sources sources{graphics, groups};
-    list.BeginRecording(recording);
-    try {
-        draw(sources);
-    } catch (...) {
-        list.EndRecording();
-        recording.Forget();
-        throw;
-    }
-    list.EndRecording();
-}
-
 void Canvas::Draw(DrawList& list) {
     const float opacity = OpacityFromAbove(list);
-    if (isBranched_) {
-        DrawBranches(list, opacity);
-        return;
+    if (!IsAsRecorded(opacity) || !list.Replay(drawn_.recording)) {
+        Record(list, opacity);
     }
-    if (IsAsRecorded(opacity)) {
-        if (list.Replay(drawn_.recording)) {
-            return;
-        }
-    } else if (const SceneObject& object = Object();
-               drawn_.recording.IsComplete() && object.LastOwnChange() < drawn_.round && object.Children().size() > 1) {
-        // Something below changed, and the object itself did not.
-        isBranched_ = true;
-        drawn_ = {};
-        DrawBranches(list, opacity);
-        return;
-    }
-    Record(list, opacity);
 }
 
 bool Canvas::IsAsRecorded(float opacity) const {
     // The marks come first: once they hold, every graphic and group that was drawn from is still there.
-    return drawn_.recording.IsComplete() && Object().LastChange() < drawn_.round && opacity == drawn_.opacity &&
-           std::memcmp(&Object().LocalToWorld(), &drawn_.localToWorld, sizeof(Matrix4)) == 0 &&
-           drawn_.SourcesAreUnchanged();
+    if (!drawn_.recording.IsComplete() || Object().LastChange() >= drawn_.round || opacity != drawn_.opacity ||
+        std::memcmp(&Object().LocalToWorld(), &drawn_.localToWorld, sizeof(Matrix4)) != 0) {
+        return false;
+    }
+    const auto isUnchanged = [](const auto& group) { return group.first->alpha == group.second; };
+    return std::ranges::all_of(drawn_.groups, isUnchanged) &&
+           std::ranges::all_of(drawn_.graphics, &Graphic::DrawsAsRemembered);
 }
 
 void Canvas::Record(DrawList& list, float opacity) {
+    drawn_.round = SceneObject::ChangeRound();
+    drawn_.opacity = opacity;
     drawn_.localToWorld = Object().LocalToWorld();
-    drawn_.Record(list, opacity,
-                  [&](Sources& sources) { DrawSubtree(Object(), DrawingParts(Object()), list, opacity, sources); });
-}
-
-void Canvas::DrawBranches(DrawList& list, float inheritedOpacity) {
-    const SceneObject& object = Object();
-    const DrawingParts parts(object);
-    const float opacity = inheritedOpacity * parts.alpha;
-    // A change to the object itself may have changed its children, or all of their places.
-    if (object.LastOwnChange() >= ownDrawn_.round ||
-        std::memcmp(&object.LocalToWorld(), &ownDrawn_.localToWorld, sizeof(Matrix4)) != 0) {
-        branches_.clear();
-        ownDrawn_.recording.Forget();
+    drawn_.graphics.clear();
+    drawn_.groups.clear();
+    Sources sources{drawn_.graphics, drawn_.groups};
+    list.BeginRecording(drawn_.recording);
+    try {
+        DrawSubtree(Object(), DrawingParts(Object()), list, opacity, sources);
+    } catch (...) {
+        list.EndRecording();
+        drawn_.recording.Forget();
+        throw;
     }
-    if (opacity <= 0) {
-        return;
-    }
-    const auto isKept = [&](Drawn& drawn) {
-        return drawn.opacity == opacity && drawn.SourcesAreUnchanged() && list.Replay(drawn.recording);
-    };
-    if (!(ownDrawn_.recording.IsComplete() && isKept(ownDrawn_))) {
-        ownDrawn_.localToWorld = object.LocalToWorld();
-        ownDrawn_.Record(list, opacity,
-                         [&](Sources& sources) { DrawOwnGraphics(object, parts, list, opacity, sources); });
-    }
-    if (parts.clipper) {
-        parts.clipper->BeginClip(list);
-    }
-    const std::vector<SceneObject*>& children = object.Children();
-    branches_.resize(children.size());
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        const SceneObject& child = *children[i];
-        Branch& branch = branches_[i];
-        if (branch.child == &child && child.LastChange() < branch.drawn.round && isKept(branch.drawn)) {
-            continue;
-        }
-        branch.child = &child;
-        branch.drawn.Record(list, opacity, [&](Sources& sources) { DrawChild(child, list, opacity, sources); });
-    }
-    if (parts.clipper) {
-        parts.clipper->EndClip(list);
-    }
+    list.EndRecording();
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {

@@ -95,9 +95,6 @@ private:
     void Record(DrawList& list, float opacity);
     /// Whether what it recorded is still what it would draw, but for the list's own setting.
     bool IsAsRecorded(float opacity) const;
-    /// Draws its object's own graphics and each of its children from what each kept, where that still holds, and
-    /// afresh otherwise.
-    void DrawBranches(DrawList& list, float opacity);
 
     Canvas* Outer() const;
     /// What the canvas groups above its object make of its opacity.
@@ -115,27 +112,8 @@ private:
         Matrix4 localToWorld{1};
         std::vector<Graphic*> graphics;
         std::vector<std::pair<const CanvasGroup*, float>> groups;
-
-        /// Whether the graphics and groups that it was drawn from are as they were.
-        bool SourcesAreUnchanged() const;
-        /// Draws afresh with `draw`, and keeps what it adds.
-        template <class Drawing>
-        void Record(DrawList& list, float drawnOpacity, Drawing draw);
     };
     Drawn drawn_;
-
-    /// What one child of its object last drew.
-    struct Branch {
-        const SceneObject* child = nullptr;
-        Drawn drawn;
-    };
-    /// Once something below its object changes while the object itself stays as it was, each child keeps its own
-    /// drawing from then on, so that a busy one leaves what the others drew as it was.
-    bool isBranched_ = false;
-    /// The object's own graphics, and the place that all its branches were drawn in.
-    Drawn ownDrawn_;
-    /// One for each child, in their order.
-    std::vector<Branch> branches_;
 
     // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
     mutable Ref<Canvas> outer_;
