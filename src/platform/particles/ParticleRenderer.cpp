@@ -55,7 +55,8 @@ void AppendQuad(std::vector<Vertex>& quads, const Particle& particle, const Part
 ParticleRenderer::ParticleRenderer(ParticleSystem& system) : system_(system) {}
 
 bool ParticleRenderer::ShowsIn(const Camera* camera) const {
-    return !host && system_ && system_->ParticleCount() > 0 && Renderer::ShowsIn(camera);
+    // The system lies elsewhere in memory, so it is asked last.
+    return !host && Renderer::ShowsIn(camera) && system_ && system_->ParticleCount() > 0;
 }
 
 void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint) const {
