@@ -5,6 +5,7 @@
 
 AnimatorState& Animator::Add(Clip clip, int layer) {
     AnimatorState& state = states_.emplace_back(std::move(clip), layer);
+    ++edition_;
     while (Lists::Count(layers_) <= layer) {
         layers_.push_back({Playhead(rig_, Object())});
     }
@@ -22,6 +23,7 @@ void Animator::SetTrigger(std::string_view name) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    ++edition_;
     if (const auto known = parameters_.find(name); known != parameters_.end()) {
         known->second = value;
     } else if (std::ranges::any_of(states_, [name](const AnimatorState& state) { return state.Names(name); })) {
@@ -107,6 +109,7 @@ void Animator::HandleDisabled() {
     for (auto& [name, value] : parameters_) {
         value = 0;
     }
+    ++edition_;
     rig_.Restore(Object());
 }
 
@@ -151,7 +154,26 @@ void Animator::TakeTransition(Layer& layer) {
     }
 }
 
-const AnimatorState* Animator::ChooseTransition(const Layer& layer) {
+const AnimatorState* Animator::ChooseTransition(Layer& layer) {
+    if (const AnimatorState* entered = ChooseEntry(layer)) {
+        return entered;
+    }
+    const Playhead& playhead = layer.playhead;
+    const bool hasPlayedThrough = playhead.IsFinished() || (playhead.Elapsed() > 0 && playhead.NormalizedTime() >= 1);
+    for (const AnimatorState::Exit& exit : layer.current->exits_) {
+        if ((hasPlayedThrough || !exit.waitsForEnd) && (!exit.condition || Passes(*exit.condition))) {
+            return exit.state.empty() ? layer.first : Require(exit.state);
+        }
+    }
+    return nullptr;
+}
+
+// The ways in depend on nothing but the parameters, the states and the present state: while none of them changes, ways
+// found shut stay shut, and most frames need not try them again.
+const AnimatorState* Animator::ChooseEntry(Layer& layer) {
+    if (layer.shutEntries == std::pair(edition_, layer.current)) {
+        return nullptr;
+    }
     // While the present state's own condition holds, those of later states wait; or they would take turns for ever.
     bool isHeld = false;
     for (const AnimatorState& state : states_) {
@@ -166,13 +188,7 @@ const AnimatorState* Animator::ChooseTransition(const Layer& layer) {
             isHeld = true;
         }
     }
-    const Playhead& playhead = layer.playhead;
-    const bool hasPlayedThrough = playhead.IsFinished() || (playhead.Elapsed() > 0 && playhead.NormalizedTime() >= 1);
-    for (const AnimatorState::Exit& exit : layer.current->exits_) {
-        if ((hasPlayedThrough || !exit.waitsForEnd) && (!exit.condition || Passes(*exit.condition))) {
-            return exit.state.empty() ? layer.first : Require(exit.state);
-        }
-    }
+    layer.shutEntries = {edition_, layer.current};
     return nullptr;
 }
 

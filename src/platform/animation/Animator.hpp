@@ -61,6 +61,8 @@ private:
         Playhead playhead;
         const AnimatorState* first = nullptr;
         const AnimatorState* current = nullptr;
+        /// The edition of the parameters and the present state with which no way in applied.
+        std::pair<std::uint64_t, const AnimatorState*> shutEntries;
     };
 
     const AnimatorState* Find(std::string_view name) const;
@@ -68,12 +70,15 @@ private:
     const Layer* LayerAt(int index) const;
     void Enter(const AnimatorState& state, float fade);
     void TakeTransition(Layer& layer);
-    const AnimatorState* ChooseTransition(const Layer& layer);
+    const AnimatorState* ChooseTransition(Layer& layer);
+    const AnimatorState* ChooseEntry(Layer& layer);
     bool Passes(const AnimatorCondition& condition);
 
     Rig rig_;
     std::list<AnimatorState> states_;
     std::vector<Layer> layers_;
     std::map<std::string, float, std::less<>> parameters_;
+    /// Goes up whenever a parameter or a state may have changed.
+    std::uint64_t edition_ = 1;
     bool isRunning_ = false;
 };

@@ -9,21 +9,40 @@ constexpr float kSwayRadiansPerSecond = 3;
 // Spreads the numbers from 0 to 1 over many turns, so that a particle's phases are unrelated to its other choices.
 constexpr float kPhaseSpread = 1000;
 
-const Sprite* SpriteOf(const Particle& particle, const ParticleSettings& settings) {
+constexpr int kNoSprite = -1;
+
+/// The place among the settings' sprites of the one that the particle shows.
+int SpriteIndexOf(const Particle& particle, const ParticleSettings& settings) {
     const int count = static_cast<int>(settings.sprites.size());
     if (count == 0) {
-        return nullptr;
+        return kNoSprite;
     }
     const float choice = settings.flipbook ? Math::Progress(particle.age, particle.lifetime) : particle.chance;
-    return settings.sprites[std::min(static_cast<int>(choice * static_cast<float>(count)), count - 1)].Get();
+    return std::min(static_cast<int>(choice * static_cast<float>(count)), count - 1);
+}
+
+/// What a quad takes from its sprite, or what it is without one. The same for all the particles that show the sprite.
+struct SpriteLook {
+    const Sprite* sprite = nullptr;
+    const Texture* texture = nullptr;
+    Vector2 pixelSize{1};
+    Rectangle uv{{0, 0}, {1, 1}};
+    Vector2 pivot{0.5f};
+};
+
+SpriteLook LookOf(const Sprite* sprite) {
+    if (!sprite) {
+        return {};
+    }
+    return {sprite, sprite->texture.Get(), sprite->PixelSize(), sprite->UvRect(), sprite->pivot};
 }
 
 void AppendQuad(std::vector<Vertex>& quads, const Particle& particle, const ParticleSettings& settings,
-                const Sprite* sprite) {
+                const SpriteLook& look) {
     const float life = Math::Progress(particle.age, particle.lifetime);
     const float phase = particle.chance * kPhaseSpread;
     const float width = particle.size * particle.scale * settings.sizeOverLifetime.Evaluate(life, particle.chance);
-    Vector2 size(width, sprite ? width * sprite->PixelSize().y / sprite->PixelSize().x : width);
+    Vector2 size(width, look.sprite ? width * look.pixelSize.y / look.pixelSize.x : width);
     float angle = (particle.rotation + particle.spin * particle.age) * Math::kDegreesToRadians;
     if (particle.tumble != 0) {
         size.y *= std::cos(phase + particle.tumble * particle.age * Math::kDegreesToRadians);
@@ -41,8 +60,8 @@ void AppendQuad(std::vector<Vertex>& quads, const Particle& particle, const Part
 
     const Vector3 right(std::cos(angle), std::sin(angle), 0);
     const Vector3 up(-right.y, right.x, 0);
-    const Rectangle uv = sprite ? sprite->UvRect() : Rectangle{{0, 0}, {1, 1}};
-    const Vector2 pivot = sprite ? sprite->pivot : Vector2(0.5f);
+    const Rectangle& uv = look.uv;
+    const Vector2& pivot = look.pivot;
     const Color color = particle.color * settings.colorOverLifetime.Evaluate(life, particle.chance);
     for (const Vector2& corner : {Vector2(0, 1), Vector2(0, 0), Vector2(1, 0), Vector2(1, 1)}) {
         const Vector2 offset = (Vector2(corner.x, 1 - corner.y) - pivot) * size;
@@ -55,7 +74,8 @@ void AppendQuad(std::vector<Vertex>& quads, const Particle& particle, const Part
 ParticleRenderer::ParticleRenderer(ParticleSystem& system) : system_(system) {}
 
 bool ParticleRenderer::ShowsIn(const Camera* camera) const {
-    return !host && system_ && system_->ParticleCount() > 0 && Renderer::ShowsIn(camera);
+    // The system lies elsewhere in memory, so it is asked last.
+    return !host && Renderer::ShowsIn(camera) && system_ && system_->ParticleCount() > 0;
 }
 
 void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint) const {
@@ -67,13 +87,19 @@ void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint) const {
         ForEachPaint(texture, tint, [&](const Paint& paint) { list.AddQuads(quads, toWorld, paint); });
         quads.clear();
     };
+    // Neighbours mostly show the same sprite, and then share its look.
+    int lookIndex = kNoSprite - 1;  // None yet.
+    SpriteLook look;
     for (const Particle& particle : system_->Particles()) {
-        const Sprite* sprite = SpriteOf(particle, settings);
-        if (const Texture* own = sprite ? sprite->texture.Get() : nullptr; own != texture) {
-            flush();
-            texture = own;
+        if (const int index = SpriteIndexOf(particle, settings); index != lookIndex) {
+            lookIndex = index;
+            look = LookOf(index == kNoSprite ? nullptr : settings.sprites[index].Get());
         }
-        AppendQuad(quads, particle, settings, sprite);
+        if (look.texture != texture) {
+            flush();
+            texture = look.texture;
+        }
+        AppendQuad(quads, particle, settings, look);
     }
     flush();
 }

@@ -5,6 +5,7 @@
 #include "platform/render/Drawable.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/SpriteMask.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/Texture.hpp"
 
 #include <algorithm>
@@ -20,13 +21,17 @@ constexpr Color kEmptyScreen{0, 0, 0, 1};
 std::uint64_t composition = 0;
 
 // Drawables lie all over memory, and going through them is mostly waiting for each to arrive. So while one is looked
-// at, one further on is fetched already.
+// at, one further on is fetched already: for gathering, what says whether it shows, with the few members by which a
+// renderer may answer; for drawing, as much as a sprite renderer, the commonest drawable, whose drawing reads all of
+// it. Fetching past the end of a smaller one costs little.
 constexpr std::size_t kFetchedAhead = 6;
 constexpr std::size_t kCacheLine = 64;
+constexpr std::size_t kShowingBytes = 4 * kCacheLine;
+constexpr std::size_t kDrawingBytes = sizeof(SpriteRenderer);
 
-void Fetch(const Drawable& drawable) {
+void Fetch(const Drawable& drawable, std::size_t size) {
     const auto* bytes = reinterpret_cast<const char*>(&drawable);
-    for (std::size_t line = 0; line < sizeof(Drawable); line += kCacheLine) {
+    for (std::size_t line = 0; line < size; line += kCacheLine) {
         __builtin_prefetch(bytes + line);
     }
 }
@@ -37,7 +42,7 @@ void FetchAhead(const std::vector<Roster<Drawable>::Seat*>& seats, std::size_t i
         __builtin_prefetch(seats[index + 2 * kFetchedAhead]);
     }
     if (index + kFetchedAhead < seats.size()) {
-        Fetch(seats[index + kFetchedAhead]->Member());
+        Fetch(seats[index + kFetchedAhead]->Member(), kShowingBytes);
     }
 }
 
@@ -247,7 +252,7 @@ void FrameComposer::DrawItems(std::span<const Item> items, int scope, const std:
     const std::span<const Mask> ownMasks = MasksOf(scope);
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i + kFetchedAhead < items.size() && items[i + kFetchedAhead].drawable) {
-            Fetch(*items[i + kFetchedAhead].drawable);
+            Fetch(*items[i + kFetchedAhead].drawable, kDrawingBytes);
         }
         const Item& item = items[i];
         const bool reached =

@@ -148,6 +148,43 @@ TEST_F(AnimationTest, AScreenHidesWhilePausedAndComesBackAfresh) {
     EXPECT_EQ(ArmX(), 10);
 }
 
+TEST_F(AnimationTest, WaysInFoundShutAreTriedAgainOnceAnythingTheyHangOnChanges) {
+    struct Case {
+        const char* change;
+        std::function<void(Animator&)> before;
+        std::function<void(Animator&)> make;
+        std::string_view expected;
+    };
+    const auto nothing = [](Animator&) {};
+    const Case cases[] = {
+        {"a flag", nothing, [](Animator& animator) { animator.SetBool("Working", true); }, "Work"},
+        {"a number", nothing, [](Animator& animator) { animator.SetFloat("Speed", 2); }, "Run"},
+        {"a new state", nothing, [](Animator& animator) { animator.Add(Clip("Wave")).When(If::Below("Speed", 1)); },
+         "Wave"},
+        {"a cut to another state", [](Animator& animator) { animator.SetBool("Working", true); },
+         [](Animator& animator) { animator.Play("Idle"); }, "Work"},
+        {"switching off and on, which forgets the parameters", nothing,
+         [](Animator& animator) {
+             animator.Object().SetActive(false);
+             animator.Object().SetActive(true);
+         },
+         "Halt"},
+    };
+    for (const Case& test : cases) {
+        auto& animator = SceneObject::Create(test.change).Add<Animator>();
+        animator.Add(Clip("Idle"));
+        animator.Add(Clip("Work")).While("Working");
+        animator.Add(Clip("Run")).When(If::Above("Speed", 1));
+        animator.Add(Clip("Halt")).When(If::Equal("Speed", 0));
+        animator.SetFloat("Speed", 0.5f);
+        test.before(animator);
+        StepFrames(3);
+        test.make(animator);
+        StepFrames(2);
+        EXPECT_EQ(animator.CurrentState(), test.expected) << test.change;
+    }
+}
+
 TEST_F(AnimationTest, AHigherLayerHoldsItsPoseOverALoopBelow) {
     auto& animator = root.Add<Animator>();
     animator.Add(Slide("Sway", 1).Loop());
