@@ -235,8 +235,24 @@ float Canvas::OpacityFromAbove(const DrawList& list) const {
     if (opacityFrame_ != list.Frame()) {
         // Many canvases stand below one other, which keeps what lies above it for the rest of the frame.
         const Canvas* outer = Outer();
-        opacityFromAbove_ =
-            OpacityBelow(Object(), outer ? &outer->Object() : nullptr, outer ? outer->OpacityFromAbove(list) : 1);
+        const SceneObject* last = outer ? &outer->Object() : nullptr;
+        const float beyond = outer ? outer->OpacityFromAbove(list) : 1;
+        // Neighbours mostly share a parent, and what lies above it stays as it is while a frame is drawn.
+        struct Asked {
+            std::uint64_t frame = 0;
+            const SceneObject* parent = nullptr;
+            const SceneObject* last = nullptr;
+            float beyond = 0;
+            float opacity = 1;
+        };
+        static Asked lastAsked;
+        const SceneObject* parent = Object().Parent();
+        const bool isAsked = lastAsked.frame == list.Frame() && lastAsked.parent == parent && lastAsked.last == last &&
+                             std::memcmp(&lastAsked.beyond, &beyond, sizeof(float)) == 0;
+        if (!isAsked) {
+            lastAsked = {list.Frame(), parent, last, beyond, OpacityBelow(Object(), last, beyond)};
+        }
+        opacityFromAbove_ = lastAsked.opacity;
         opacityFrame_ = list.Frame();
     }
     return opacityFromAbove_;
