@@ -17,6 +17,8 @@ namespace {
 std::uint64_t hierarchyVersion = 1;
 /// Goes up whenever a canvas is enabled or disabled.
 std::uint64_t enabledVersion = 1;
+/// Goes up whenever a canvas is moved to another parent, or starts or stops overriding sorting.
+std::uint64_t placeVersion = 1;
 
 float GroupAlpha(const SceneObject& object) {
     const CanvasGroup* group = FindEnabled<CanvasGroup>(object);
@@ -159,9 +161,14 @@ void Canvas::HandleDestroyed() {
 }
 
 void Canvas::Forget() const {
+    ++placeVersion;
     outerFoundAt_ = 0;
     rootFoundAt_ = 0;
     outersCheckedAt_ = {};
+}
+
+std::uint64_t Canvas::StandingVersion() {
+    return hierarchyVersion + enabledVersion + placeVersion;
 }
 
 Camera* Canvas::EventCamera() const {
@@ -296,7 +303,11 @@ void Canvas::Record(DrawList& list, float opacity) {
 
 void Canvas::SetOverrideSorting(bool overrides) {
     // Said again, it changes nothing, and must not make the canvas above draw afresh.
-    if (std::exchange(overrideSorting_, overrides) != overrides && hasStarted_) {
+    if (std::exchange(overrideSorting_, overrides) == overrides) {
+        return;
+    }
+    ++placeVersion;
+    if (hasStarted_) {
         Object().SetDrawnApart(overrides);
     }
 }

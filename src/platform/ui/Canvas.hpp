@@ -97,6 +97,8 @@ private:
     bool IsAsRecorded(float opacity) const;
 
     Canvas* Outer() const;
+    /// Goes up whenever a canvas may have come to stand alone or stopped, or found another canvas above it.
+    static std::uint64_t StandingVersion();
     /// What the canvas groups above its object make of its opacity.
     float OpacityFromAbove(const DrawList& list) const;
     void Forget() const;
@@ -124,7 +126,7 @@ private:
     mutable std::pair<std::uint64_t, std::uint64_t> outersCheckedAt_;
     mutable float opacityFromAbove_ = 1;
     mutable std::uint64_t opacityFrame_ = 0;
-    /// Where it came among the raycaster's layers last time.
+    /// Where it came among the raycaster's canvases that stand alone, when it last gathered them.
     mutable std::uint32_t lastLayerPlace_ = UINT32_MAX;
     bool isRunning_ = false;
     Roster<Canvas>::Seat canvasSeat_{*this};
