@@ -288,6 +288,7 @@ void SceneObject::MarkMoved() {
 
 void SceneObject::NoteChange() {
     lastChange_ = changeRound;
+    lastOwnChange_ = changeRound;
     // An ancestor marked in this round has had its own ancestors marked with it. The object itself goes on regardless:
     // it may just have been moved below another, or have stopped being drawn apart.
     for (SceneObject* above = isDrawnApart_ ? nullptr : parent_; above && above->lastChange_ != changeRound;

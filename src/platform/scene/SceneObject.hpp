@@ -147,6 +147,8 @@ public:
     void NoteChange();
     /// The round of the latest change on or below it, short of what below it is drawn apart.
     std::uint64_t LastChange() const { return lastChange_; }
+    /// The round of the latest change to the object itself: its place, size, activity, components or children.
+    std::uint64_t LastOwnChange() const { return lastOwnChange_; }
     /// Whether what lies below it is drawn apart from its ancestors, so that its changes concern them no more.
     void SetDrawnApart(bool isDrawnApart);
     static std::uint64_t ChangeRound() { return changeRound; }
@@ -290,6 +292,7 @@ private:
     std::vector<SceneObject*> children_;
     std::unique_ptr<UiRect> rect_;
     std::uint64_t lastChange_ = 0;
+    std::uint64_t lastOwnChange_ = 0;
     static inline std::uint64_t changeRound = 1;
 
     mutable Matrix4 localToWorld_;

@@ -74,6 +74,17 @@ void NoteGroups(const SceneObject& object, Sources& sources) {
                                 [&](const CanvasGroup& group) { sources.groups.emplace_back(&group, group.alpha); });
 }
 
+void DrawOwnGraphics(const SceneObject& object, const DrawingParts& parts, DrawList& list, float opacity,
+                     Sources& sources) {
+    if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
+        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
+            graphic.Draw(list, opacity);
+            graphic.RememberDrawing();
+            sources.graphics.push_back(&graphic);
+        });
+    }
+}
+
 void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha,
                  Sources& sources) {
     if (parts.hasGroup) {
@@ -83,13 +94,7 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
     if (opacity <= 0) {
         return;
     }
-    if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
-        ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
-            graphic.Draw(list, opacity);
-            graphic.RememberDrawing();
-            sources.graphics.push_back(&graphic);
-        });
-    }
+    DrawOwnGraphics(object, parts, list, opacity, sources);
     if (parts.clipper) {
         parts.clipper->BeginClip(list);
     }
@@ -266,39 +271,110 @@ float Canvas::OpacityFromAbove(const DrawList& list) const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    const float opacity = OpacityFromAbove(list);
-    if (!IsAsRecorded(opacity) || !list.Replay(drawn_.recording)) {
-        Record(list, opacity);
+    if (std::memcmp(&Object().LocalToWorld(), &drawnPlace_, sizeof(Matrix4)) != 0) {
+        drawn_.Forget();
+        drawnPlace_ = Object().LocalToWorld();
     }
+    DrawBranch(drawn_, Object(), list, OpacityFromAbove(list));
 }
 
-bool Canvas::IsAsRecorded(float opacity) const {
-    // The marks come first: once they hold, every graphic and group that was drawn from is still there.
-    if (!drawn_.recording.IsComplete() || Object().LastChange() >= drawn_.round || opacity != drawn_.opacity ||
-        std::memcmp(&Object().LocalToWorld(), &drawn_.localToWorld, sizeof(Matrix4)) != 0) {
-        return false;
-    }
+bool Canvas::Drawn::SourcesAreUnchanged(float drawnOpacity) const {
     const auto isUnchanged = [](const auto& group) { return group.first->alpha == group.second; };
-    return std::ranges::all_of(drawn_.groups, isUnchanged) &&
-           std::ranges::all_of(drawn_.graphics, &Graphic::DrawsAsRemembered);
+    return recording.IsComplete() && drawnOpacity == opacity && std::ranges::all_of(groups, isUnchanged) &&
+           std::ranges::all_of(graphics, &Graphic::DrawsAsRemembered);
 }
 
-void Canvas::Record(DrawList& list, float opacity) {
-    drawn_.round = SceneObject::ChangeRound();
-    drawn_.opacity = opacity;
-    drawn_.localToWorld = Object().LocalToWorld();
-    drawn_.graphics.clear();
-    drawn_.groups.clear();
-    Sources sources{drawn_.graphics, drawn_.groups};
-    list.BeginRecording(drawn_.recording);
+bool Canvas::Drawn::Holds(const SceneObject& object, float drawnOpacity) const {
+    // The marks come first: once they hold, every graphic and group that was drawn from is still there.
+    return recording.IsComplete() && object.LastChange() < round && SourcesAreUnchanged(drawnOpacity);
+}
+
+template <class Drawing>
+void Canvas::Drawn::Record(DrawList& list, float drawnOpacity, Drawing draw) {
+    round = SceneObject::ChangeRound();
+    opacity = drawnOpacity;
+    graphics.clear();
+    groups.clear();
+    Sources sources{graphics, groups};
+    list.BeginRecording(recording);
     try {
-        DrawSubtree(Object(), DrawingParts(Object()), list, opacity, sources);
+        draw(sources);
     } catch (...) {
         list.EndRecording();
-        drawn_.recording.Forget();
+        recording.Forget();
         throw;
     }
     list.EndRecording();
+}
+
+void Canvas::Branch::Forget() {
+    whole.recording.Forget();
+    own.recording.Forget();
+    busyFrames = 0;
+    isSplit = false;
+    children.clear();
+}
+
+void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity) {
+    if (!branch.isSplit) {
+        if (branch.whole.Holds(object, inheritedOpacity)) {
+            if (list.Replay(branch.whole.recording)) {
+                return;
+            }
+        } else if (branch.whole.recording.IsComplete() && object.LastOwnChange() < branch.whole.round &&
+                   object.Children().size() > 1) {
+            // Something below changed, and the object itself did not, a round or two after the last change.
+            const bool wasBusy = SceneObject::ChangeRound() - branch.whole.round <= kBusyRounds;
+            branch.busyFrames = wasBusy ? branch.busyFrames + 1 : 1;
+            branch.isSplit = branch.busyFrames >= kBusyFramesBeforeSplitting;
+        }
+        if (!branch.isSplit) {
+            branch.whole.Record(list, inheritedOpacity, [&](Sources& sources) {
+                DrawSubtree(object, DrawingParts(object), list, inheritedOpacity, sources);
+            });
+            return;
+        }
+        branch.whole.recording.Forget();
+        branch.own.recording.Forget();
+        branch.children.clear();
+    }
+    DrawSplit(branch, object, list, inheritedOpacity);
+}
+
+void Canvas::DrawSplit(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity) {
+    const DrawingParts parts(object);
+    const float opacity = inheritedOpacity * parts.alpha;
+    if (object.LastOwnChange() >= branch.own.round) {
+        // Its graphics, its children or their order may have changed.
+        branch.own.recording.Forget();
+        branch.children.clear();
+    }
+    if (opacity <= 0) {
+        return;
+    }
+    if (!(branch.own.SourcesAreUnchanged(opacity) && list.Replay(branch.own.recording))) {
+        branch.own.Record(list, opacity,
+                          [&](Sources& sources) { DrawOwnGraphics(object, parts, list, opacity, sources); });
+    }
+    if (parts.clipper) {
+        parts.clipper->BeginClip(list);
+    }
+    const std::vector<SceneObject*>& children = object.Children();
+    branch.children.resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const SceneObject& child = *children[i];
+        Branch& kept = branch.children[i];
+        if (kept.object != &child) {
+            kept.Forget();
+            kept.object = &child;
+        }
+        if (GoesWithParent(child)) {
+            DrawBranch(kept, child, list, opacity);
+        }
+    }
+    if (parts.clipper) {
+        parts.clipper->EndClip(list);
+    }
 }
 
 void Canvas::SetOverrideSorting(bool overrides) {

@@ -91,11 +91,6 @@ public:
 private:
     friend class UiRaycaster;
 
-    /// Draws what is below it afresh, and keeps what that added to the list for the frames to come.
-    void Record(DrawList& list, float opacity);
-    /// Whether what it recorded is still what it would draw, but for the list's own setting.
-    bool IsAsRecorded(float opacity) const;
-
     Canvas* Outer() const;
     /// Goes up whenever a canvas may have come to stand alone or stopped, or found another canvas above it.
     static std::uint64_t StandingVersion();
@@ -106,16 +101,47 @@ private:
     bool overrideSorting_ = false;
     bool hasStarted_ = false;
 
-    /// What it last drew, with all that it was drawn from beyond its hierarchy's change marks.
+    /// What was last drawn, with all that it was drawn from beyond the hierarchy's change marks.
     struct Drawn {
         DrawList::Recording recording;
         std::uint64_t round = 0;
         float opacity = 0;
-        Matrix4 localToWorld{1};
         std::vector<Graphic*> graphics;
         std::vector<std::pair<const CanvasGroup*, float>> groups;
+
+        /// Whether the graphics and groups that it was drawn from are as they were, and the opacity is the same.
+        bool SourcesAreUnchanged(float drawnOpacity) const;
+        /// Whether it is still what `object` and all below it would draw at this opacity.
+        bool Holds(const SceneObject& object, float drawnOpacity) const;
+        /// Draws afresh with `draw`, and keeps what it adds.
+        template <class Drawing>
+        void Record(DrawList& list, float drawnOpacity, Drawing draw);
     };
-    Drawn drawn_;
+
+    /// What an object in the canvas last drew: its whole subtree, while that changes now and then. Once something
+    /// below it changes frame after frame while the object itself does not, its own graphics and each child are kept
+    /// apart, so that what is busy leaves the rest as it was drawn.
+    struct Branch {
+        const SceneObject* object = nullptr;
+        Drawn whole;
+        int busyFrames = 0;
+        bool isSplit = false;
+        Drawn own;
+        std::vector<Branch> children;
+
+        void Forget();
+    };
+    static constexpr int kBusyFramesBeforeSplitting = 3;
+    /// Apart by no more than this, two changes are taken to be frame after frame: a frame may be drawn more than once.
+    static constexpr std::uint64_t kBusyRounds = 4;
+
+    /// Draws `object` and all below it from what `branch` kept, where that still holds, and afresh otherwise.
+    static void DrawBranch(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity);
+    static void DrawSplit(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity);
+
+    Branch drawn_;
+    /// Where its object was when it drew: what lies above it has no change marks.
+    Matrix4 drawnPlace_{1};
 
     // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
     mutable Ref<Canvas> outer_;

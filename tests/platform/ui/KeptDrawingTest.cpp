@@ -399,3 +399,61 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
         EXPECT_TRUE(keptAgain == freshAgain);
     }
 }
+
+// A picture that changes every frame is drawn afresh alone: the canvas keeps the rest, down to the siblings of the busy
+// one, and each frame is still the frame drawn afresh, whether it moves, switches off, fades or is put in another
+// order, or the canvas's own object changes.
+TEST_F(KeptDrawingTest, ABusyPictureLeavesWhatItsNeighboursDrewAsItWas) {
+    struct Step {
+        const char* name;
+        std::function<void(Scene&)> change;
+    };
+    const auto moveDot = [](float x) {
+        return [x](Scene& scene) { scene.Find("Left/Dot").SetLocalPosition({x, 7, 0}); };
+    };
+    const Step steps[] = {
+        {"moved", moveDot(1)},
+        {"moved again", moveDot(2)},
+        {"and again", moveDot(3)},
+        {"and again", moveDot(4)},
+        {"and again", moveDot(5)},
+        {"and again", moveDot(6)},
+        {"and again", moveDot(7)},
+        {"and again", moveDot(8)},
+        {"recoloured", [](Scene& scene) { scene.Find("Left/Dot").Get<Image>().color = Color::White(); }},
+        {"nothing", [](Scene&) {}},
+        {"switched off", [](Scene& scene) { scene.Find("Left/Dot").SetActive(false); }},
+        {"faded", [](Scene& scene) { scene.Find("Faded").Get<CanvasGroup>().alpha = 0.25f; }},
+        {"group above", [](Scene& scene) { scene.screen.Add<CanvasGroup>().alpha = 0.5f; }},
+        {"order", [](Scene& scene) { scene.Find("Label").SetAsFirstSibling(); }},
+        {"masked", [](Scene& scene) { scene.Find("Left").Add<RectMask>(); }},
+        {"removed", [](Scene& scene) { scene.Find("Half").DestroyImmediately(); }},
+        {"the screen's own picture", [](Scene& scene) { scene.screen.Add<Image>().color = Color{0, 0, 0, 0.5f}; }},
+    };
+    const Ref<Texture> halfWhite = HalfWhite();
+    Scene scene(halfWhite);
+    SceneObject& neighbour = scene.Find("Left").AddChild("Neighbour");
+    neighbour.Rect().SetAnchors({0.6f, 0.6f}, {0.9f, 0.9f}).SetOffsets({}, {});
+    const CountedImage& still = neighbour.Add<CountedImage>();
+    TwoWays ways;
+    int keptDraws = 0;
+    int drawsOnceSplit = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(scene);
+        StepFrames();
+        const int draws = still.draws;
+        const Frame kept = Capture(ways.keeping.Compose());
+        keptDraws += still.draws - draws;
+        DrawList::AllowRepeats(false);
+        EXPECT_TRUE(kept == Capture(ways.afresh.Compose()));
+        DrawList::AllowRepeats(true);
+        // A few frames of a busy picture, and the canvas and the picture's parent keep each child apart.
+        if (&step == &steps[7]) {
+            drawsOnceSplit = keptDraws;
+        }
+        if (std::string_view(step.name) == "switched off") {
+            EXPECT_EQ(keptDraws, drawsOnceSplit);
+        }
+    }
+}
