@@ -525,6 +525,10 @@ void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {
 }
 
 void DrawList::PopClip() {
+    if (recording_ && outerClips_.size() <= recording_->outerClipCount_) {
+        // It closes a clip that was open before the run began.
+        SpoilRecording();
+    }
     clip_ = outerClips_.back();
     outerClips_.pop_back();
     if (recording_) {
@@ -590,6 +594,7 @@ void DrawList::BeginRecording(Recording& recording) {
     recording.Clear();
     recording.worldToClip_ = passes_.back().worldToClip;
     recording.clip_ = clip_;
+    recording.outerClipCount_ = outerClips_.size();
     recording.stencil_ = stencil_;
     recording.isWithinMasks_ = !outerStencils_.empty();
     recording_ = &recording;
@@ -597,7 +602,7 @@ void DrawList::BeginRecording(Recording& recording) {
 
 void DrawList::EndRecording() {
     if (recording_) {
-        recording_->isComplete_ = !recording_->isSpoilt_;
+        recording_->isComplete_ = !recording_->isSpoilt_ && outerClips_.size() == recording_->outerClipCount_;
         recording_ = nullptr;
     }
 }
@@ -679,6 +684,9 @@ bool DrawList::PlaceInView(Recording& recording) {
     auto draw = recording.draws_.begin();
     for (const Recording::Step& step : recording.steps_) {
         if (step.kind == Kind::EndClip) {
+            if (placingClips_.empty()) {
+                return false;
+            }
             clip = placingClips_.back();
             placingClips_.pop_back();
             continue;
@@ -692,6 +700,9 @@ bool DrawList::PlaceInView(Recording& recording) {
                                                : isOpen(box) != (step.kind == Kind::Draw)) {
             return false;
         } else if (step.kind == Kind::Draw) {
+            if (draw == recording.draws_.end()) {
+                return false;
+            }
             const Vector2 size = box.max - box.min;
             draw->state.clip = clip;
             draw->area = size.x * size.y / kClipSpaceArea;
@@ -705,5 +716,5 @@ bool DrawList::PlaceInView(Recording& recording) {
         }
     }
     recording.worldToClip_ = passes_.back().worldToClip;
-    return true;
+    return draw == recording.draws_.end();
 }

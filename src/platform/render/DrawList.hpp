@@ -145,7 +145,8 @@ public:
     using Cover = std::array<PackedVertex, 6>;
 
     /// What a run of drawing added, batch by batch as the list joined it: the same draws, added again in another
-    /// frame, come out the same but for their depth and texture slot, which depend on what was added before them.
+    /// frame, come out the same but for their depth and texture slot, which depend on what was added before them, and,
+    /// through another view, for where they show: their clips, areas and covers.
     class Recording {
     public:
         bool IsComplete() const { return isComplete_; }
@@ -197,6 +198,8 @@ public:
         std::vector<Box> covers_;
         Matrix4 worldToClip_{1};
         Box clip_;
+        /// How many clips were open when it began; a run that closes more, or leaves some open, cannot be added again.
+        std::size_t outerClipCount_ = 0;
         Stencil stencil_;
         /// Below an open mask, what fills the whole target covers what lies behind it instead of wiping it.
         bool isWithinMasks_ = false;

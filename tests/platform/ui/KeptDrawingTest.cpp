@@ -24,8 +24,8 @@ using KeptDrawingTest = GameTest;
 struct Frame {
     std::vector<std::uint8_t> vertices;
     std::vector<std::uint32_t> indices;
-    std::vector<
-        std::tuple<DrawList::State, std::uint32_t, std::uint32_t, std::uint32_t, int, const Texture*, std::uint8_t>>
+    std::vector<std::tuple<DrawList::State, std::uint32_t, std::uint32_t, std::uint32_t, int, const Texture*,
+                           std::uint8_t, float>>
         batches;
     std::vector<std::uint8_t> covers;
     std::vector<std::uint8_t> views;
@@ -50,7 +50,7 @@ Frame Capture(const DrawList& list) {
     }
     for (const DrawList::Batch& batch : list.Batches()) {
         frame.batches.emplace_back(batch.state, batch.firstVertex, batch.firstIndex, batch.indexCount,
-                                   batch.pictureCount, batch.pictures[0], batch.staleStencilBits);
+                                   batch.pictureCount, batch.pictures[0], batch.staleStencilBits, batch.area);
     }
     return frame;
 }
@@ -351,6 +351,9 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
             SceneObject& counted = sign.AddChild("Counted");
             counted.Rect().SetAnchors({0.7f, 0.1f}, {0.8f, 0.2f}).SetOffsets({}, {});
             draws = &counted.Add<CountedImage>();
+            SceneObject& told = sign.AddChild("Told");
+            told.Rect().SetAnchors({-0.45f, 0.7f}, {-0.2f, 0.8f}).SetOffsets({}, {});
+            told.Add<Text>("Narenj", 40);
         }
 
         ~View() {
@@ -367,6 +370,9 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
         const char* name;
         std::function<void(Camera&)> change;
         bool isPlacedAnew;
+        std::function<void(Camera&)> start = [](Camera&) {};
+        bool redrawnFirst = false;
+        bool masked = false;
     };
     const Case cases[] = {
         {"a small pan", [](Camera& camera) { camera.Object().SetPosition({3, -2, -10}); }, true},
@@ -376,13 +382,47 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
         {"the window's edge moves on screen", [](Camera& camera) { camera.Object().SetPosition({-60, 0, -10}); },
          false},
         {"turned", [](Camera& camera) { camera.Object().SetLocalAngle(1); }, true},
+        {"the backdrop comes to fill the view", [](Camera& camera) { camera.orthographicSize = 480; }, true,
+         [](Camera& camera) { camera.orthographicSize = 500; }},
+        {"only what was asked about comes into view",
+         [](Camera& camera) {
+             camera.Object().SetPosition({120, 0, -10});
+             camera.orthographicSize = 600;
+         },
+         false},
+        {"only a text comes into view",
+         [](Camera& camera) {
+             camera.Object().SetPosition({-120, 0, -10});
+             camera.orthographicSize = 600;
+         },
+         false},
+        {"redrawn from what its pictures kept, then zoomed in", [](Camera& camera) { camera.orthographicSize = 490; },
+         true, [](Camera& camera) { camera.orthographicSize = 500; }, true},
+        {"within a sprite mask, the backdrop comes to fill the view",
+         [](Camera& camera) { camera.orthographicSize = 480; }, true,
+         [](Camera& camera) { camera.orthographicSize = 500; }, false, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         View view;
+        each.start(view.camera.Get<Camera>());
+        SpriteRenderer* masked = nullptr;
+        if (each.masked) {
+            masked = &SceneObject::Create("Masked").Add<SpriteRenderer>();
+            masked->sprite = Sprite::FromTexture(HalfWhite());
+            masked->maskInteraction = MaskInteraction::VisibleInsideMask;
+            masked->sortingOrder = -1;
+            masked->Object().Add<SpriteMask>();
+        }
         TwoWays ways;
         StepFrames();
-        const Frame before = ways.Compose().first;
+        Frame before = ways.Compose().first;
+        if (each.redrawnFirst) {
+            view.sign.FindChild("Near")->Get<Image>().color = Color{0.5f, 0, 0};
+            StepFrames();
+            // Only the keeping composer, so that what the canvas keeps was recorded through its pictures' memos.
+            before = Capture(ways.keeping.Compose());
+        }
         each.change(view.camera.Get<Camera>());
         StepFrames();
         const int draws = view.draws->draws;
@@ -397,6 +437,9 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
         StepFrames();
         const auto [keptAgain, freshAgain] = ways.Compose();
         EXPECT_TRUE(keptAgain == freshAgain);
+        if (masked) {
+            masked->Object().DestroyImmediately();
+        }
     }
 }
 
@@ -456,4 +499,30 @@ TEST_F(KeptDrawingTest, ABusyPictureLeavesWhatItsNeighboursDrewAsItWas) {
             EXPECT_EQ(keptDraws, drawsOnceSplit);
         }
     }
+}
+
+// A run that closes a clip opened before it, or leaves one open, is never added again: its replay would leave the
+// list's clips otherwise than drawing it did.
+TEST_F(KeptDrawingTest, ARunThatUnbalancesTheClipsIsNotKept) {
+    DrawList list;
+    list.BeginPass(nullptr, Matrix4(1), std::nullopt);
+    const Rectangle half{{-0.5f, -0.5f}, {1, 1}};
+    DrawList::Recording balanced;
+    DrawList::Recording closing;
+    DrawList::Recording leaving;
+    list.PushClip(half, Matrix4(1));
+    list.BeginRecording(balanced);
+    list.PushClip(half, Matrix4(1));
+    list.PopClip();
+    list.EndRecording();
+    list.BeginRecording(closing);
+    list.PopClip();
+    list.EndRecording();
+    list.BeginRecording(leaving);
+    list.PushClip(half, Matrix4(1));
+    list.EndRecording();
+    list.PopClip();
+    EXPECT_TRUE(balanced.IsComplete());
+    EXPECT_FALSE(closing.IsComplete());
+    EXPECT_FALSE(leaving.IsComplete());
 }
