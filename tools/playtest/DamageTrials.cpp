@@ -119,6 +119,8 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
         {"IsDefaultLanguageSet", "Language"},
         {"StartedLoadingOnce", "SaveIntCoin|SaveIntGem"},
         {"levelIndex", "MergeTutorial"},
+        // The level opens the weekly leaderboard, which then fetches its standings.
+        {"levelIndex", "LeaderBoardWeekly"},
         {"HeartStartAt", "SaveIntTimeHeart"},
         {"SaveIntTimeHeart$", "HeartStartAt"},
         {"LeaderBoardWeekly|Profile", "LeaderBoardWeekly"},
