@@ -677,7 +677,12 @@ bool DrawList::Replay(Recording& recording) {
 bool DrawList::PlaceInView(Recording& recording) {
     using Kind = Recording::Step::Kind;
     // Each step is worked out as adding it anew would, from the clip that the recording was begun in.
+    // As `CanShow` answers, and as `AddVertices` tells what shows.
     const auto isOpen = [](const Box& box) { return box.max.x > box.min.x && box.max.y > box.min.y; };
+    const auto shows = [](const Box& box) {
+        const Vector2 size = box.max - box.min;
+        return size.x > 0 && size.y > 0;
+    };
     Box clip = clip_;
     placingClips_.clear();
     recording.covers_.clear();
@@ -696,8 +701,7 @@ bool DrawList::PlaceInView(Recording& recording) {
         if (step.kind == Kind::Clip) {
             placingClips_.push_back(clip);
             clip = box;
-        } else if (step.kind == Kind::Question ? isOpen(box) != step.answer
-                                               : isOpen(box) != (step.kind == Kind::Draw)) {
+        } else if (step.kind == Kind::Question ? isOpen(box) != step.answer : shows(box) != (step.kind == Kind::Draw)) {
             return false;
         } else if (step.kind == Kind::Draw) {
             if (draw == recording.draws_.end()) {
