@@ -102,6 +102,7 @@ public:
     /// Whether any list may add again what it knows from earlier frames. Drawing afresh now and then, and comparing,
     /// shows whether doing so ever draws something else.
     static void AllowRepeats(bool allowed) { repeatsAllowed = allowed; }
+    static bool RepeatsAllowed() { return repeatsAllowed; }
 
     /// A box in clip space, where the whole target runs from -1 to 1.
     struct Box {

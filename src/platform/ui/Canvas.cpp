@@ -271,6 +271,16 @@ float Canvas::OpacityFromAbove(const DrawList& list) const {
 }
 
 void Canvas::Draw(DrawList& list) {
+    if (!DrawList::RepeatsAllowed()) {
+        // Drawn afresh the plain way, to be compared with what is kept; what it keeps is left alone.
+        static std::vector<Graphic*> graphics;
+        static std::vector<std::pair<const CanvasGroup*, float>> groups;
+        Sources sources{graphics, groups};
+        DrawSubtree(Object(), DrawingParts(Object()), list, OpacityFromAbove(list), sources);
+        graphics.clear();
+        groups.clear();
+        return;
+    }
     if (std::memcmp(&Object().LocalToWorld(), &drawnPlace_, sizeof(Matrix4)) != 0) {
         drawn_.Forget();
         drawnPlace_ = Object().LocalToWorld();
@@ -344,10 +354,14 @@ void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& lis
 void Canvas::DrawSplit(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity) {
     const DrawingParts parts(object);
     const float opacity = inheritedOpacity * parts.alpha;
+    const bool showsOwn = !parts.clipper || parts.clipper->ShowsOwnGraphic();
     if (object.LastOwnChange() >= branch.own.round) {
         // Its graphics, its children or their order may have changed.
         branch.own.recording.Forget();
         branch.children.clear();
+    }
+    if (std::exchange(branch.showedOwn, showsOwn) != showsOwn) {
+        branch.own.recording.Forget();
     }
     if (opacity <= 0) {
         return;

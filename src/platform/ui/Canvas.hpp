@@ -126,6 +126,8 @@ private:
         Drawn whole;
         int busyFrames = 0;
         bool isSplit = false;
+        /// Whether its own graphics were drawn: a clipper may hide them.
+        bool showedOwn = false;
         Drawn own;
         std::vector<Branch> children;
 
