@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioFormat.hpp"
+#include "platform/core/Cores.hpp"
 #include "platform/core/Failures.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Services.hpp"
@@ -42,8 +43,13 @@ bool AudioOutput::Open() {
         Log::Warning("Playing without sound: {}", SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudioDevice(AudioFormat::kSampleRate, AUDIO_S16SYS, AudioFormat::kChannels, kBufferFrames, nullptr,
-                            kNoFormatChanges) != 0) {
+    // The mixing thread is not the frames' concern, and may run beside them.
+    bool isOpen = false;
+    Cores::StartAnywhere([&] {
+        isOpen = Mix_OpenAudioDevice(AudioFormat::kSampleRate, AUDIO_S16SYS, AudioFormat::kChannels, kBufferFrames,
+                                     nullptr, kNoFormatChanges) == 0;
+    });
+    if (!isOpen) {
         Log::Warning("Playing without sound: {}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -1,5 +1,6 @@
 #include "platform/render/Window.hpp"
 
+#include "platform/core/Cores.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/render/Texture.hpp"
@@ -72,7 +73,9 @@ SDL_Window* OpenWindow(const Window::Options& options) {
 }
 
 SDL_GLContext OpenContext(SDL_Window* window) {
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    // A driver that draws in software starts its threads here.
+    SDL_GLContext context = nullptr;
+    Cores::StartApart([&] { context = SDL_GL_CreateContext(window); });
     if (!context) {
         FailWithReason("The graphics driver does not offer OpenGL ES 3");
     }
