@@ -22,6 +22,11 @@ constexpr float kDepthStep = 0x1p-17f;
 constexpr float kWholeTarget = 0.9999f * kClipSpaceArea;
 // A smaller cover costs more than it saves.
 constexpr float kSmallestCover = 0.002f * kClipSpaceArea;
+constexpr std::size_t kIndicesPerQuad = 6;
+
+std::uint32_t QuadIndexCount(std::size_t vertexCount) {
+    return static_cast<std::uint32_t>(vertexCount / 4 * kIndicesPerQuad);
+}
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>((value > 0 ? std::min(value, 1.0f) : 0.0f) * 255 + 0.5f);
@@ -147,6 +152,11 @@ void DrawList::Clear() {
     covers_.clear();
     vertices_.clear();
     indices_.clear();
+    lastCopies_.swap(copies_);
+    copies_.clear();
+    lastCopiesLookedAt_ = 0;
+    verticesWrittenOver_ = 0;
+    indicesWrittenOver_ = 0;
 }
 
 void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
@@ -172,23 +182,64 @@ void DrawList::AddQuads(std::span<const Vertex> vertices, const Matrix4& localTo
     RecordDraw(*first, AddQuadIndices(*first));
 }
 
-std::uint32_t DrawList::AddKnownVertices(std::span<const PackedVertex> known, std::uint8_t slot) {
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    vertices_.resize(first + known.size());
-    PackedVertex* packed = vertices_.data() + first;
+std::uint32_t DrawList::AddKnownVertices(std::span<const PackedVertex> known, std::uint8_t slot, std::uint64_t edition,
+                                         std::uint32_t offset, std::uint32_t indexCount) {
+    const Copy copy{.edition = edition,
+                    .offset = offset,
+                    .firstVertex = static_cast<std::uint32_t>(vertices_.size()),
+                    .vertexCount = static_cast<std::uint32_t>(known.size()),
+                    .firstIndex = static_cast<std::uint32_t>(indices_.size()),
+                    .indexCount = indexCount,
+                    .depth = depth_,
+                    .slot = slot};
+    indicesInPlace_ = HoldsAlready(copy);
+    vertices_.resize(copy.firstVertex + known.size());
+    NoteCopy(copy);
+    if (indicesInPlace_) {
+        return copy.firstVertex;
+    }
+    PackedVertex* packed = vertices_.data() + copy.firstVertex;
     for (const PackedVertex& vertex : known) {
         *packed = vertex;
         packed->depth = depth_;
         packed->style[0] = slot;
         ++packed;
     }
-    return first;
+    return copy.firstVertex;
+}
+
+bool DrawList::HoldsAlready(const Copy& copy) {
+    if (copy.firstVertex < verticesWrittenOver_ || copy.firstIndex < indicesWrittenOver_) {
+        return false;
+    }
+    // This frame goes through much the same places as the last, in the same order.
+    while (lastCopiesLookedAt_ < lastCopies_.size() &&
+           lastCopies_[lastCopiesLookedAt_].firstVertex < copy.firstVertex) {
+        ++lastCopiesLookedAt_;
+    }
+    for (std::size_t i = lastCopiesLookedAt_; i < lastCopies_.size() && lastCopies_[i].firstVertex == copy.firstVertex;
+         ++i) {
+        if (lastCopies_[i] == copy) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawList::NoteCopy(const Copy& copy) {
+    if (copy.edition != 0) {
+        copies_.push_back(copy);
+    }
 }
 
 std::size_t DrawList::AddQuadIndices(std::uint32_t firstVertex) {
     const std::size_t quadCount = (vertices_.size() - firstVertex) / 4;
     const std::size_t firstIndex = indices_.size();
     indices_.resize(firstIndex + quadCount * 6);
+    batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
+    if (std::exchange(indicesInPlace_, false)) {
+        return firstIndex;
+    }
     std::uint32_t* index = indices_.data() + firstIndex;
     for (std::uint32_t corner = firstVertex; corner + 3 < vertices_.size(); corner += 4) {
         *index++ = corner;
@@ -198,7 +249,6 @@ std::size_t DrawList::AddQuadIndices(std::uint32_t firstVertex) {
         *index++ = corner + 2;
         *index++ = corner + 3;
     }
-    batches_.back().indexCount += static_cast<std::uint32_t>(quadCount * 6);
     return firstIndex;
 }
 
@@ -351,7 +401,8 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
                      .solidPart = paint.solidPart,
                      .localToWorld = localToWorld};
     }
-    const std::uint32_t first = AddKnownVertices(memo.packed_, slot);
+    const std::uint32_t first =
+        AddKnownVertices(memo.packed_, slot, memo.edition_, 0, QuadIndexCount(memo.packed_.size()));
     RecordDraw(first, AddQuadIndices(first));
     return true;
 }
@@ -400,8 +451,14 @@ void DrawList::ClearPass() {
 void DrawList::EmptyPass() {
     Pass& pass = passes_.back();
     if (pass.batchCount > 0) {
+        verticesWrittenOver_ = std::max(verticesWrittenOver_, vertices_.size());
+        indicesWrittenOver_ = std::max(indicesWrittenOver_, indices_.size());
         vertices_.resize(batches_[pass.firstBatch].firstVertex);
         indices_.resize(batches_[pass.firstBatch].firstIndex);
+        std::erase_if(copies_, [this](const Copy& copy) {
+            return copy.firstVertex + copy.vertexCount > vertices_.size() ||
+                   copy.firstIndex + copy.indexCount > indices_.size();
+        });
     }
     batches_.resize(pass.firstBatch);
     covers_.resize(pass.firstCover);
@@ -421,7 +478,7 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
                          std::memcmp(&memo->key_, &key, sizeof(Memo::Key)) == 0 &&
                          std::memcmp(&memo->localToWorld_, &localToWorld, sizeof(Matrix4)) == 0;
     if (isKnown) {
-        AddKnownVertices(memo->packed_, slot);
+        AddKnownVertices(memo->packed_, slot, memo->edition_, 0, QuadIndexCount(vertices.size()));
         return;
     }
 
@@ -451,10 +508,19 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
         ++packed;
     }
     if (memo) {
-        memo->packed_.assign(vertices_.begin() + static_cast<std::ptrdiff_t>(first), vertices_.end());
+        memo->packed_.assign(vertices_.begin() + first, vertices_.end());
         memo->key_ = key;
         memo->localToWorld_ = localToWorld;
         memo->isPacked_ = true;
+        memo->edition_ = NewEdition();
+        // A memo packs quads, whose indices come next.
+        NoteCopy({.edition = memo->edition_,
+                  .firstVertex = static_cast<std::uint32_t>(first),
+                  .vertexCount = static_cast<std::uint32_t>(vertices.size()),
+                  .firstIndex = static_cast<std::uint32_t>(indices_.size()),
+                  .indexCount = QuadIndexCount(vertices.size()),
+                  .depth = depth_,
+                  .slot = slot});
     }
 }
 
@@ -592,6 +658,7 @@ void DrawList::BeginRecording(Recording& recording) {
         throw std::logic_error("A recording is already open");
     }
     recording.Clear();
+    recording.edition_ = NewEdition();
     recording.worldToClip_ = passes_.back().worldToClip;
     recording.clip_ = clip_;
     recording.outerClipCount_ = outerClips_.size();
@@ -622,6 +689,15 @@ void DrawList::RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex) {
     recording.steps_.push_back(lastStep_);
     draw.vertexCount = static_cast<std::uint32_t>(vertices_.size() - firstVertex);
     draw.indexCount = static_cast<std::uint32_t>(indices_.size() - firstIndex);
+    // What the list holds here is now also the recording's, as a replay would add it.
+    NoteCopy({.edition = recording.edition_,
+              .offset = static_cast<std::uint32_t>(recording.vertices_.size()),
+              .firstVertex = firstVertex,
+              .vertexCount = draw.vertexCount,
+              .firstIndex = static_cast<std::uint32_t>(firstIndex),
+              .indexCount = draw.indexCount,
+              .depth = depth_,
+              .slot = draw.vertexCount > 0 ? vertices_[firstVertex].style[0] : std::uint8_t{0}});
     recording.vertices_.insert(recording.vertices_.end(), vertices_.begin() + firstVertex, vertices_.end());
     for (std::size_t i = firstIndex; i < indices_.size(); ++i) {
         recording.indices_.push_back(indices_[i] - firstVertex);
@@ -662,13 +738,18 @@ bool DrawList::Replay(Recording& recording) {
             PushCover(*cover++);
         }
         const std::uint8_t slot = JoinBatch(draw.state, draw.texture, draw.area);
-        const std::uint32_t first = AddKnownVertices({source, draw.vertexCount}, slot);
+        const auto offset = static_cast<std::uint32_t>(source - recording.vertices_.data());
+        const std::uint32_t first =
+            AddKnownVertices({source, draw.vertexCount}, slot, recording.edition_, offset, draw.indexCount);
         source += draw.vertexCount;
         const std::size_t firstIndex = indices_.size();
         indices_.resize(firstIndex + draw.indexCount);
-        for (std::size_t i = firstIndex; i < indices_.size(); ++i) {
-            indices_[i] = first + *sourceIndex++;
+        if (!std::exchange(indicesInPlace_, false)) {
+            for (std::size_t i = firstIndex; i < indices_.size(); ++i) {
+                indices_[i] = first + sourceIndex[i - firstIndex];
+            }
         }
+        sourceIndex += draw.indexCount;
         batches_.back().indexCount += draw.indexCount;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/render/Vertex.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -19,22 +20,35 @@ struct Shader;
 /// On which side of a mask something shows.
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
-/// Leaves the elements that a vector grows by unwritten, for vectors that are filled as soon as they grow.
+/// A vector whose elements outlive a shrink: shrinking only moves its end, and growing back within what it has held
+/// finds the elements as they were, so that what comes again at the same place need not be written again.
 template <class T>
-struct UnwrittenAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
-        using other = UnwrittenAllocator<U>;
-    };
+class KeptVector {
+public:
+    std::size_t size() const { return size_; }
+    T* data() { return storage_.data(); }
+    const T* data() const { return storage_.data(); }
+    T* begin() { return data(); }
+    T* end() { return data() + size_; }
+    T& operator[](std::size_t index) { return storage_[index]; }
+    const T& operator[](std::size_t index) const { return storage_[index]; }
+    operator std::span<const T>() const { return {data(), size_}; }
 
-    template <class U>
-    void construct(U* place) noexcept {
-        ::new (static_cast<void*>(place)) U;
+    void clear() { size_ = 0; }
+    void resize(std::size_t size) {
+        if (size > storage_.size()) {
+            storage_.resize(std::max(size, 2 * storage_.size()));
+        }
+        size_ = size;
     }
-    template <class U, class... Arguments>
-    void construct(U* place, Arguments&&... arguments) {
-        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    void push_back(const T& value) {
+        resize(size_ + 1);
+        storage_[size_ - 1] = value;
     }
+
+private:
+    std::vector<T> storage_;
+    std::size_t size_ = 0;
 };
 
 /// What triangles are filled with. Everything it points at must last until the frame has been drawn.
@@ -197,6 +211,8 @@ public:
         /// Counted from the first vertex of their draw.
         std::vector<std::uint32_t> indices_;
         std::vector<Box> covers_;
+        /// Names what `vertices_` and `indices_` hold: it changes whenever they are recorded again.
+        std::uint64_t edition_ = 0;
         Matrix4 worldToClip_{1};
         Box clip_;
         /// How many clips were open when it began; a run that closes more, or leaves some open, cannot be added again.
@@ -262,6 +278,8 @@ public:
         Key key_{};
         Matrix4 localToWorld_{1};
         std::vector<PackedVertex> packed_;
+        /// Names what `packed_` holds: it changes whenever they are packed again.
+        std::uint64_t edition_ = 0;
         std::optional<Outcome> outcome_;
     };
 
@@ -321,9 +339,32 @@ private:
     /// Adds the vertices as they were added last time, if everything that decided how is the same, and says so.
     bool AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint, Memo& memo);
     static Memo::PaintKey KeyOf(const Paint& paint);
+    /// Vertices packed before, copied into the list: from which edition of a recording or memo, and from which of its
+    /// vertices on, to where, at which depth and in which texture slot. With them come their indices.
+    struct Copy {
+        std::uint64_t edition = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+        float depth = 0;
+        std::uint8_t slot = 0;
+        bool operator==(const Copy&) const = default;
+    };
+
     /// Adds vertices packed before, at the present depth and in the texture slot given, and says where they start.
-    std::uint32_t AddKnownVertices(std::span<const PackedVertex> known, std::uint8_t slot);
+    /// Where the last frame put the same copy at the same place, with `indexCount` indices after it, the list still
+    /// holds it and nothing is written: then `indicesInPlace_` tells whatever adds the indices that they are there too.
+    std::uint32_t AddKnownVertices(std::span<const PackedVertex> known, std::uint8_t slot, std::uint64_t edition,
+                                   std::uint32_t offset, std::uint32_t indexCount);
+    /// Whether the last frame's copy at the same place is still there, and was the same.
+    bool HoldsAlready(const Copy& copy);
+    /// Keeps a copy just made, for the next frame to know again.
+    void NoteCopy(const Copy& copy);
+    static std::uint64_t NewEdition() { return ++editionsMade_; }
     /// Joins the quads from `firstVertex` on into triangles of the last batch, and says where their indices start.
+    /// Writes nothing where the indices are in place from the last frame.
     std::size_t AddQuadIndices(std::uint32_t firstVertex);
     /// Keeps the draw just added, whose vertices and indices start at these places, in the open recording.
     void RecordDraw(std::uint32_t firstVertex, std::size_t firstIndex);
@@ -348,8 +389,19 @@ private:
     std::vector<Pass> passes_;
     std::vector<Batch> batches_;
     std::vector<Cover> covers_;
-    std::vector<PackedVertex, UnwrittenAllocator<PackedVertex>> vertices_;
-    std::vector<std::uint32_t, UnwrittenAllocator<std::uint32_t>> indices_;
+    KeptVector<PackedVertex> vertices_;
+    KeptVector<std::uint32_t> indices_;
+    /// The copies that this frame and the last left in the list, in the order of their places. A pass emptied takes
+    /// its own with it.
+    std::vector<Copy> copies_;
+    std::vector<Copy> lastCopies_;
+    std::size_t lastCopiesLookedAt_ = 0;
+    /// Below these places, what the list holds from the last frame has been written over in this one: a pass emptied
+    /// since has taken back what was written there, but not brought back what was there before.
+    std::size_t verticesWrittenOver_ = 0;
+    std::size_t indicesWrittenOver_ = 0;
+    bool indicesInPlace_ = false;
+    static inline std::uint64_t editionsMade_ = 0;
     std::vector<Box> outerClips_;
     std::vector<Stencil> outerStencils_;
     static inline std::uint64_t framesBegun_ = 0;

@@ -233,6 +233,83 @@ TEST_F(DrawingTest, QuadsAddedAgainWithAMemoAreAddedAsIfAnew) {
     }
 }
 
+// A list keeps what it held in the last frame, and leaves what comes again at the same place as it is: only where it
+// comes out byte for byte as it would be added anew, whatever came before it in either frame.
+TEST_F(DrawingTest, WhatComesAgainAtTheSamePlaceIsAddedAsIfAnew) {
+    const Matrix4 screenToClip =
+        glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), Vector3(2.0f / Vector2(Screen::Size()), 1));
+    std::vector<Vertex> cell;
+    AppendSpriteQuads(cell, *white, {{0, 0}, {1, 1}});
+    std::vector<Vertex> everywhere;
+    AppendSpriteQuads(everywhere, *white, kEverywhere);
+    const Ref<Sprite> red = Picture({"R"});
+    std::map<char, DrawList::Memo> memos;
+    DrawList::Recording recording;
+    // Lower case is a white cell, upper case a red one; `|` begins a pass, `F` fills the view, which takes back all
+    // that the pass held, `t` is a triangle of the cell's corners, `r` replays two cells, or records them, and `R`
+    // records them the other way round.
+    const auto add = [&](DrawList& list, char what) {
+        const Texture* picture = (std::isupper(what) ? red : white)->texture.Get();
+        if (what == '|') {
+            list.BeginPass(nullptr, screenToClip, std::nullopt);
+        } else if (what == 'F') {
+            list.AddQuads(everywhere, kCellsToScreen, {.texture = picture, .solidPart = kEverywhere}, &memos[what]);
+        } else if (what == 't') {
+            list.AddTriangles(cell, std::array<std::uint32_t, 3>{0, 1, 2}, kCellsToScreen, {.texture = picture});
+        } else {
+            const Color tint = std::isupper(what) ? kRed : Color::White();
+            list.AddQuads(cell, kCellsToScreen, {.texture = picture, .tint = tint}, &memos[what]);
+        }
+    };
+    const auto play = [&](DrawList& list, std::string_view frame) {
+        list.Clear();
+        list.BeginPass(nullptr, screenToClip, std::nullopt);
+        for (const char what : frame) {
+            const bool isRecorded = what == 'R' || (what == 'r' && !list.Replay(recording));
+            if (isRecorded) {
+                list.BeginRecording(recording);
+                add(list, what == 'r' ? 'p' : 'Q');
+                add(list, what == 'r' ? 'Q' : 'p');
+                list.EndRecording();
+            } else if (what != 'r') {
+                add(list, what);
+            }
+        }
+        return Sent(list);
+    };
+    struct Case {
+        const char* name;
+        std::string_view first;
+        std::string_view then;
+        /// Drawn in between by another list, as a window's and a measuring list may take turns.
+        std::string_view elsewhere;
+    };
+    const Case cases[] = {
+        {"the same again", "abc", "abc"},
+        {"at another depth", "ab", "a|b"},
+        {"in another texture slot", "aB", "CB"},
+        {"after fewer indices", "ab", "tb"},
+        {"where this frame wrote and took it back", "xyFb", "byFb"},
+        {"where the last frame took it back", "abFc", "ab"},
+        {"recorded, then replayed", "r", "r"},
+        {"replayed further on", "r", "ar"},
+        {"replayed where a memo drew", "pQ", "r"},
+        {"replayed once another list has recorded it anew", "r", "r", "R"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        memos.clear();
+        recording.Forget();
+        DrawList kept;
+        play(kept, each.first);
+        DrawList other;
+        play(other, each.elsewhere);
+        const Sent again = play(kept, each.then);
+        DrawList fresh;
+        EXPECT_TRUE(again == play(fresh, each.then));
+    }
+}
+
 // What was added through a view is known again by the view's stamp, which must outlast a camera on the move.
 TEST_F(DrawingTest, AViewSeenInEveryFrameKeepsItsStamp) {
     DrawList list;
