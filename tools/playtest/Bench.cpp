@@ -14,7 +14,6 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/device/CommandLine.hpp"
-#include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/Json.hpp"
@@ -86,16 +85,15 @@ std::vector<double> Column(const Frames& frames, double Frame::* figure) {
 /// Draws and measures every frame that `play` plays.
 Frames Record(Session& session, const std::function<void()>& play) {
     Frames frames;
-    static FrameComposer composer;
     session.aroundFrame = [&](const std::function<void()>& step) {
+        Window& window = session.Display();
         const std::size_t allocationsBefore = AllocationCount();
         const double stepping = SecondsTakenBy(std::cref(step));
-        const double batching = SecondsTakenBy([] { composer.Compose(); });
+        const double batching = SecondsTakenBy([&] { window.ComposeFrame(); });
         const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
-        // The window batches the frame for itself.
-        const double drawing = SecondsTakenBy([&] { session.Display().DrawFrame(); });
-        frames.push_back({stepping + batching, stepping + drawing,
-                          static_cast<double>(session.Display().DrawCallCount()), allocations});
+        const double drawing = SecondsTakenBy([&] { window.ShowFrame(); });
+        frames.push_back({stepping + batching, stepping + batching + drawing,
+                          static_cast<double>(window.DrawCallCount()), allocations});
     };
     play();
     session.aroundFrame = nullptr;

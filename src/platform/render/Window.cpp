@@ -91,9 +91,9 @@ struct Window::Parts {
           context(OpenContext(window.get()), SDL_GL_DeleteContext),
           vsync(!offscreen && SDL_GL_SetSwapInterval(1) == 0) {}
 
-    void DrawIntoMemory() {
+    void DrawIntoMemory(const DrawList& frame) {
         memory.Resize(Screen::Width(), Screen::Height());
-        device.Draw(composer.Compose(), &memory);
+        device.Draw(frame, &memory);
     }
 
     bool offscreen;
@@ -125,17 +125,26 @@ bool Window::HasVsync() const {
 }
 
 void Window::DrawFrame() {
+    ComposeFrame();
+    ShowFrame();
+}
+
+void Window::ComposeFrame() {
+    parts_->composer.Compose();
+}
+
+void Window::ShowFrame() {
     if (parts_->offscreen) {
-        parts_->DrawIntoMemory();
+        parts_->DrawIntoMemory(parts_->composer.LastFrame());
         parts_->device.Finish();
     } else {
-        parts_->device.Draw(parts_->composer.Compose(), nullptr);
+        parts_->device.Draw(parts_->composer.LastFrame(), nullptr);
         SDL_GL_SwapWindow(parts_->window.get());
     }
 }
 
 Bitmap Window::Capture() {
-    parts_->DrawIntoMemory();
+    parts_->DrawIntoMemory(parts_->composer.Compose());
     return {Screen::Width(), Screen::Height(), parts_->device.Read(parts_->memory)};
 }
 

@@ -24,8 +24,12 @@ public:
     /// Whether `DrawFrame` waits for the display's next refresh.
     bool HasVsync() const;
 
-    /// Draws the scene as it is now and shows it.
+    /// Draws the scene as it is now and shows it: `ComposeFrame`, then `ShowFrame`.
     void DrawFrame();
+    /// Batches the scene as it is now into the next frame.
+    void ComposeFrame();
+    /// Draws the frame batched last and shows it.
+    void ShowFrame();
     /// Draws the scene as it is now and reads it back.
     Bitmap Capture();
     /// Of the frame drawn last.
