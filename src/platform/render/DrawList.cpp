@@ -659,7 +659,7 @@ void DrawList::BeginRecording(Recording& recording) {
     }
     recording.Clear();
     recording.edition_ = NewEdition();
-    recording.worldToClip_ = passes_.back().worldToClip;
+    recording.viewStamp_ = passes_.back().stamp;
     recording.clip_ = clip_;
     recording.outerClipCount_ = outerClips_.size();
     recording.stencil_ = stencil_;
@@ -719,8 +719,7 @@ bool DrawList::Replay(Recording& recording) {
     if (!isSameSetting) {
         return false;
     }
-    if (std::memcmp(&recording.worldToClip_, &passes_.back().worldToClip, sizeof(Matrix4)) != 0 &&
-        !PlaceInView(recording)) {
+    if (recording.viewStamp_ != passes_.back().stamp && !PlaceInView(recording)) {
         recording.Forget();
         return false;
     }
@@ -800,6 +799,6 @@ bool DrawList::PlaceInView(Recording& recording) {
             ++draw;
         }
     }
-    recording.worldToClip_ = passes_.back().worldToClip;
+    recording.viewStamp_ = passes_.back().stamp;
     return draw == recording.draws_.end();
 }

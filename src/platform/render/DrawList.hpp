@@ -205,24 +205,26 @@ public:
 
         void Clear();
 
+        // What adding it again reads comes first, as thousands of recordings are added again in a frame.
+        bool isComplete_ = false;
+        /// Something was added that cannot be added again from a recording, such as a mask.
+        bool isSpoilt_ = false;
+        /// Below an open mask, what fills the whole target covers what lies behind it instead of wiping it.
+        bool isWithinMasks_ = false;
+        Stencil stencil_;
+        Box clip_;
+        /// The stamp of the view that it was made or last placed in.
+        std::uint64_t viewStamp_ = 0;
+        /// Names what `vertices_` and `indices_` hold: it changes whenever they are recorded again.
+        std::uint64_t edition_ = 0;
         std::vector<Draw> draws_;
-        std::vector<Step> steps_;
         std::vector<PackedVertex> vertices_;
         /// Counted from the first vertex of their draw.
         std::vector<std::uint32_t> indices_;
         std::vector<Box> covers_;
-        /// Names what `vertices_` and `indices_` hold: it changes whenever they are recorded again.
-        std::uint64_t edition_ = 0;
-        Matrix4 worldToClip_{1};
-        Box clip_;
+        std::vector<Step> steps_;
         /// How many clips were open when it began; a run that closes more, or leaves some open, cannot be added again.
         std::size_t outerClipCount_ = 0;
-        Stencil stencil_;
-        /// Below an open mask, what fills the whole target covers what lies behind it instead of wiping it.
-        bool isWithinMasks_ = false;
-        bool isComplete_ = false;
-        /// Something was added that cannot be added again from a recording, such as a mask.
-        bool isSpoilt_ = false;
     };
 
     /// Kept by something that draws the same vertices frame after frame. Its owner forgets it whenever it changes them.

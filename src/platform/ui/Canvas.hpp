@@ -103,11 +103,12 @@ private:
 
     /// What was last drawn, with all that it was drawn from beyond the hierarchy's change marks.
     struct Drawn {
-        DrawList::Recording recording;
+        // What is asked first comes first: whether it still holds, and then the recording's start.
         std::uint64_t round = 0;
         float opacity = 0;
         std::vector<Graphic*> graphics;
         std::vector<std::pair<const CanvasGroup*, float>> groups;
+        DrawList::Recording recording;
 
         /// Whether the graphics and groups that it was drawn from are as they were, and the opacity is the same.
         bool SourcesAreUnchanged(float drawnOpacity) const;
@@ -123,11 +124,11 @@ private:
     /// apart, so that what is busy leaves the rest as it was drawn.
     struct Branch {
         const SceneObject* object = nullptr;
-        Drawn whole;
         int busyFrames = 0;
         bool isSplit = false;
         /// Whether its own graphics were drawn: a clipper may hide them.
         bool showedOwn = false;
+        Drawn whole;
         Drawn own;
         std::vector<Branch> children;
 
