@@ -66,21 +66,38 @@ const DrawList& FrameComposer::Compose() {
         cameras_.insert(std::ranges::upper_bound(cameras_, &seat->Member(), DrawsEarlier), &seat->Member());
     }
 
-    std::optional<Color> screenBackground = kEmptyScreen;
+    views_.clear();
     for (const Camera* camera : cameras_) {
-        const RenderTexture* target = camera->targetTexture.Get();
-        const auto fallback = target ? std::nullopt : std::exchange(screenBackground, std::nullopt);
-        const Matrix4 worldToClip = camera->WorldToClip();
-        list_.BeginPass(target, worldToClip, camera->background ? camera->background : fallback);
-        ComposePass(camera, worldToClip);
+        views_.push_back({camera, camera->WorldToClip()});
     }
-    list_.BeginPass(nullptr, ScreenToClip(), screenBackground);
-    ComposePass(nullptr, ScreenToClip());
+    views_.push_back({nullptr, ScreenToClip()});
+    GatherItems();
+
+    std::optional<Color> screenBackground = kEmptyScreen;
+    for (std::size_t pass = 0; pass < views_.size(); ++pass) {
+        const Camera* camera = views_[pass].camera;
+        if (!camera) {
+            list_.BeginPass(nullptr, views_[pass].worldToClip, screenBackground);
+        } else {
+            const RenderTexture* target = camera->targetTexture.Get();
+            const auto fallback = target ? std::nullopt : std::exchange(screenBackground, std::nullopt);
+            list_.BeginPass(target, views_[pass].worldToClip, camera->background ? camera->background : fallback);
+        }
+        ComposePass(pass);
+    }
     return list_;
 }
 
-void FrameComposer::ComposePass(const Camera* camera, const Matrix4& worldToClip) {
-    GatherItems(camera, worldToClip);
+void FrameComposer::ComposePass(std::size_t pass) {
+    const Camera* camera = views_[pass].camera;
+    items_.swap(gathered_[pass]);
+    if (!items_.empty()) {
+        for (int scope = 0; scope < std::ssize(groups_); ++scope) {
+            const Sortable& group = *groups_[scope].group;
+            items_.push_back(ItemOf(group, groups_[scope].scope, nullptr, scope, pass));
+        }
+        SortItems();
+    }
     GatherMasks(camera);
     paintedMasks_.reset();
     const std::span<const Item> items = ItemsOf(kUngrouped);
@@ -161,29 +178,30 @@ std::span<FrameComposer::Group> FrameComposer::GroupsOn(const SceneObject& objec
     return {first, last};
 }
 
-void FrameComposer::GatherItems(const Camera* camera, const Matrix4& worldToClip) {
-    const std::size_t pass = list_.Passes().size() - 1;
-    const auto add = [&](const Sortable& sortable, int scope, Drawable* drawable, int ownScope) {
-        const float distance = (worldToClip * Vector4(sortable.Object().Position(), 1)).z;
-        const std::uint32_t lastPlace = pass < Sortable::kPassesRemembered ? sortable.lastPlaces_[pass] : UINT32_MAX;
-        items_.push_back({scope, sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), &sortable,
-                          drawable, ownScope, lastPlace});
-    };
-    items_.clear();
+FrameComposer::Item FrameComposer::ItemOf(const Sortable& sortable, int scope, Drawable* drawable, int ownScope,
+                                          std::size_t pass) const {
+    const float distance = (views_[pass].worldToClip * Vector4(sortable.Object().Position(), 1)).z;
+    const std::uint32_t lastPlace = pass < Sortable::kPassesRemembered ? sortable.lastPlaces_[pass] : UINT32_MAX;
+    return {scope,    sortable.Key(), std::isnan(distance) ? 0 : distance, sortable.Seniority(), &sortable, drawable,
+            ownScope, lastPlace};
+}
+
+void FrameComposer::GatherItems() {
+    gathered_.resize(views_.size());
+    for (std::vector<Item>& items : gathered_) {
+        items.clear();
+    }
+    // Each drawable is asked about every view while it is at hand.
     const std::vector<Roster<Drawable>::Seat*>& seats = Roster<Drawable>::Seats();
     for (std::size_t i = 0; i < seats.size(); ++i) {
         FetchAhead(seats, i);
-        if (Drawable& drawable = seats[i]->Member(); drawable.ShowsIn(camera)) {
-            add(drawable, MarkedScope(drawable), &drawable, kUngrouped);
+        Drawable& drawable = seats[i]->Member();
+        for (std::size_t pass = 0; pass < views_.size(); ++pass) {
+            if (drawable.ShowsIn(views_[pass].camera)) {
+                gathered_[pass].push_back(ItemOf(drawable, MarkedScope(drawable), &drawable, kUngrouped, pass));
+            }
         }
     }
-    if (items_.empty()) {
-        return;
-    }
-    for (int scope = 0; scope < std::ssize(groups_); ++scope) {
-        add(*groups_[scope].group, groups_[scope].scope, nullptr, scope);
-    }
-    SortItems();
 }
 
 /// Most frames draw the same things in the same order as the last one. So the items are first put back in the places

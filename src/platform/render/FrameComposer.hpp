@@ -50,11 +50,19 @@ private:
         bool operator==(const MaskChoice&) const = default;
     };
 
-    void ComposePass(const Camera* camera, const Matrix4& worldToClip);
+    /// A camera, or none for the overlay, and how it sees the world.
+    struct View {
+        const Camera* camera;
+        Matrix4 worldToClip;
+    };
+
+    void ComposePass(std::size_t pass);
     void GatherGroups();
     void MarkMembers(int scope);
     std::span<Group> GroupsOn(const SceneObject& object);
-    void GatherItems(const Camera* camera, const Matrix4& worldToClip);
+    /// Finds what shows in each view, in one pass over the drawables.
+    void GatherItems();
+    Item ItemOf(const Sortable& sortable, int scope, Drawable* drawable, int ownScope, std::size_t pass) const;
     void SortItems();
     void GatherMasks(const Camera* camera);
     /// The group that the marking of this composition found it to be a member of, if any.
@@ -71,6 +79,9 @@ private:
 
     DrawList list_;
     std::vector<const Camera*> cameras_;
+    std::vector<View> views_;
+    /// What shows in each view, gathered before the first is drawn.
+    std::vector<std::vector<Item>> gathered_;
     std::vector<Group> groups_;  ///< A group's index is its scope.
     std::vector<const SceneObject*> toVisit_;
     std::vector<Item> items_;
