@@ -209,7 +209,8 @@ std::uint32_t DrawList::AddKnownVertices(std::span<const PackedVertex> known, st
 }
 
 bool DrawList::HoldsAlready(const Copy& copy) {
-    if (copy.firstVertex < verticesWrittenOver_ || copy.firstIndex < indicesWrittenOver_) {
+    // Drawing afresh writes everything, for what a list holds from the last frame is one of the things it checks.
+    if (!repeatsAllowed || copy.firstVertex < verticesWrittenOver_ || copy.firstIndex < indicesWrittenOver_) {
         return false;
     }
     // This frame goes through much the same places as the last, in the same order.

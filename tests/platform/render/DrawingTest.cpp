@@ -310,6 +310,30 @@ TEST_F(DrawingTest, WhatComesAgainAtTheSamePlaceIsAddedAsIfAnew) {
     }
 }
 
+// Drawing afresh to compare takes nothing from what a list kept from the last frame: were its bytes spoilt, the
+// comparison would not see it otherwise.
+TEST_F(DrawingTest, DrawingAfreshWritesAgainWhatTheListKept) {
+    const Matrix4 screenToClip =
+        glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), Vector3(2.0f / Vector2(Screen::Size()), 1));
+    std::vector<Vertex> cell;
+    AppendSpriteQuads(cell, *white, {{0, 0}, {1, 1}});
+    DrawList::Memo memo;
+    const auto draw = [&](DrawList& list) {
+        list.Clear();
+        list.BeginPass(nullptr, screenToClip, std::nullopt);
+        list.AddQuads(cell, kCellsToScreen, {.texture = white->texture.Get()}, &memo);
+        return Sent(list);
+    };
+    DrawList list;
+    const Sent first = draw(list);
+    const_cast<DrawList::PackedVertex&>(list.Vertices()[0]).color = {1, 2, 3, 4};
+    const_cast<std::uint32_t&>(list.Indices()[1]) = 3;
+    DrawList::AllowRepeats(false);
+    const Sent afresh = draw(list);
+    DrawList::AllowRepeats(true);
+    EXPECT_TRUE(afresh == first);
+}
+
 // What was added through a view is known again by the view's stamp, which must outlast a camera on the move.
 TEST_F(DrawingTest, AViewSeenInEveryFrameKeepsItsStamp) {
     DrawList list;
