@@ -24,10 +24,15 @@ cpu_set_t OwnCores() {
 }  // namespace
 
 TEST(CoresTest, TheFramesKeepACoreThatADriversThreadsStayOff) {
-    const cpu_set_t given = OwnCores();
+    // What the process was given, even where a window opened earlier has kept a core for this thread.
+    const cpu_set_t given = CoresOf(Cores::StartAnywhere);
     if (CPU_COUNT(&given) < 4) {
         GTEST_SKIP() << "too few cores to spare one";
     }
+    struct Restore {
+        ~Restore() { sched_setaffinity(0, sizeof cores, &cores); }
+        cpu_set_t cores;
+    } restore{OwnCores()};
 
     const cpu_set_t driver = CoresOf(Cores::StartApart);
     cpu_set_t own = OwnCores();
@@ -48,6 +53,4 @@ TEST(CoresTest, TheFramesKeepACoreThatADriversThreadsStayOff) {
     EXPECT_TRUE(CPU_EQUAL(&secondDriver, &driver));
     own = OwnCores();
     EXPECT_TRUE(CPU_EQUAL(&own, &ownAfterwards));
-
-    sched_setaffinity(0, sizeof given, &given);
 }
