@@ -21,7 +21,7 @@ public:
 
     /// Hands the window's size to `Screen`. Call it after the frame's events and before its steps.
     void UpdateScreenSize();
-    /// Whether `DrawFrame` waits for the display's next refresh.
+    /// Whether `ShowFrame` waits for the display's next refresh.
     bool HasVsync() const;
 
     /// Draws the scene as it is now and shows it: `ComposeFrame`, then `ShowFrame`.
