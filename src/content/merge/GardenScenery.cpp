@@ -193,12 +193,14 @@ void AddButterfly(SceneObject& scenery, Vector2 center, float period) {
 
 void AddGardenScenery(SceneObject& map) {
     SceneObject& scenery = AddGroup(map, "Scenery");
-    AddGround(scenery);
+    // What never moves is kept apart from the fountains and the fish, so that it is drawn again from what was kept.
+    SceneObject& ground = AddGroup(scenery, "Ground");
+    AddGround(ground);
     for (const BedPlan& bed : GardenBeds()) {
-        AddBed(scenery, bed);
+        AddBed(ground, bed);
     }
-    AddWater(scenery);
-    AddStandingThings(scenery);
+    AddWater(AddGroup(scenery, "Water"));
+    AddStandingThings(AddGroup(scenery, "Standing"));
     AddButterfly(scenery, {-270, 560}, 9);
     AddButterfly(scenery, {300, 680}, 11);
     AddFallingPetals(scenery, kCourt.size);
