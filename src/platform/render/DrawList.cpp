@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -578,6 +579,17 @@ bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, flo
                     .localToWorld = localToWorld});
     }
     return canShow;
+}
+
+bool DrawList::MayShow(Vector3 worldMin, Vector3 worldMax) const {
+    // What is drawn within the box reaches the clip space through its own matrix, which rounds otherwise than the
+    // box's way there, by a share of the size of the coordinates: the box is widened by much more than that first.
+    constexpr float kRoundingShare = 64 * std::numeric_limits<float>::epsilon();
+    constexpr float kClipMargin = 1e-3f;
+    const Vector3 size = glm::max(glm::abs(worldMin), glm::abs(worldMax));
+    const float widening = kRoundingShare * std::max({size.x, size.y, size.z});
+    const Box box = VisibleBox(worldMin - widening, worldMax + widening, passes_.back().worldToClip, clip_);
+    return box.max.x - box.min.x > -kClipMargin && box.max.y - box.min.y > -kClipMargin;
 }
 
 void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {

@@ -82,6 +82,9 @@ public:
 
     /// False when something this opaque within `bounds` would not show, so that its vertices need not be made.
     bool CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha);
+    /// False when nothing within this box of the world could show in the present pass and clip. Unlike `CanShow`, it
+    /// leaves no mark in a recording; it errs towards showing.
+    bool MayShow(Vector3 worldMin, Vector3 worldMax) const;
 
     /// Until `PopClip`, cuts everything to the upright box on screen that holds `rect`. Clips nest.
     void PushClip(const Rectangle& rect, const Matrix4& localToWorld);

@@ -1,5 +1,7 @@
 #include "platform/render/Material.hpp"
 
+#include "platform/scene/SceneObject.hpp"
+
 Material& Material::Standard() {
     return Assets::Define<Material>("Standard Material");
 }
@@ -16,6 +18,10 @@ Material& Material::Copy() const {
     Material& copy = Assets::Create<Material>(Name());
     copy.CopyFrom(*this);
     return copy;
+}
+
+std::uint64_t Material::LookEdition() const {
+    return lookEdition_.InRound(SceneObject::ChangeRound(), [this] { return Look{Edition(), shader, blend}; });
 }
 
 void Material::CopyFrom(const Material& other) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/MaterialProperties.hpp"
+#include "platform/render/SharedEdition.hpp"
 #include "platform/scene/Assets.hpp"
 
 struct Shader;
@@ -25,4 +26,18 @@ public:
     /// A new material like this one, which lasts for the run.
     Material& Copy() const;
     void CopyFrom(const Material& other);
+
+    /// Names its look: its properties, shader and blend mode, as they were when this change round first asked. See
+    /// `SharedEdition`.
+    std::uint64_t LookEdition() const;
+
+private:
+    struct Look {
+        std::uint64_t properties = 0;
+        const Shader* shader = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        bool operator==(const Look&) const = default;
+    };
+
+    mutable SharedEdition<Look> lookEdition_;
 };

@@ -3,6 +3,7 @@
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/SpriteLibrary.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 #include <algorithm>
 
@@ -28,6 +29,13 @@ Ref<Sprite> Sprite::Decode(std::string_view bytes) {
 
 Rectangle Sprite::UvRect() const {
     return {textureRect.min / texture->Size(), textureRect.size / texture->Size()};
+}
+
+std::uint64_t Sprite::LookEdition() const {
+    return lookEdition_.InRound(SceneObject::ChangeRound(), [this] {
+        const Texture* shown = texture.Get();
+        return Cut{shown, shown ? UvRect() : Rectangle{}, textureRect, border, solidMargins};
+    });
 }
 
 float Sprite::AlphaAt(Vector2 point) const {

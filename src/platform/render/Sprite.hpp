@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.hpp"
+#include "platform/render/SharedEdition.hpp"
 #include "platform/scene/Assets.hpp"
 
 #include <optional>
@@ -42,4 +43,21 @@ public:
     Rectangle UvRect() const;
     /// At a point from 0,0 at the bottom left to 1,1.
     float AlphaAt(Vector2 point) const;
+
+    /// Names what an interface picture takes from it: its texture, cut and borders, but not its pivot or pixels per
+    /// unit, as they were when this change round first asked. See `SharedEdition`.
+    std::uint64_t LookEdition() const;
+
+private:
+    /// What a picture is drawn from.
+    struct Cut {
+        const Texture* texture = nullptr;
+        Rectangle uv;
+        Rectangle textureRect;
+        Border border;
+        std::optional<Border> solidMargins;
+        bool operator==(const Cut&) const = default;
+    };
+
+    mutable SharedEdition<Cut> lookEdition_;
 };

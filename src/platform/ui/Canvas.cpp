@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -109,6 +110,33 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
     if (parts.clipper) {
         parts.clipper->EndClip(list);
     }
+}
+
+/// Widens the box from `min` to `max` to hold all that the graphics on and below `object` may draw, and says false
+/// when one of them may draw anywhere. Whatever is drawn in place counts, whether it shows now or not.
+bool WidenReach(const SceneObject& object, Vector3& min, Vector3& max) {
+    const Matrix4& toWorld = object.LocalToWorld();
+    bool isBounded = true;
+    ForEachEnabled<Graphic>(object, [&](const Graphic& graphic) {
+        const std::optional<Rectangle> extent = isBounded ? graphic.Extent() : std::nullopt;
+        isBounded = extent.has_value();
+        if (!isBounded) {
+            return;
+        }
+        for (const Vector2& corner : {extent->min, extent->Max(), Vector2(extent->min.x, extent->Max().y),
+                                      Vector2(extent->Max().x, extent->min.y)}) {
+            const Vector3 point(toWorld * Vector4(corner, 0, 1));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    });
+    for (std::size_t i = 0; isBounded && i < object.Children().size(); ++i) {
+        const SceneObject& child = *object.Children()[i];
+        if (child.IsActiveInHierarchy() && Canvas::IsDrawnInPlace(DrawingParts(child).canvas)) {
+            isBounded = WidenReach(child, min, max);
+        }
+    }
+    return isBounded;
 }
 
 /// Leaves the cached matrices of the whole canvas alone when nothing has changed.
@@ -299,9 +327,29 @@ bool Canvas::Drawn::Holds(const SceneObject& object, float drawnOpacity) const {
     return recording.IsComplete() && object.LastChange() < round && SourcesAreUnchanged(drawnOpacity);
 }
 
+bool Canvas::Drawn::IsOutOfSight(const SceneObject& object, const DrawList& list) const {
+    if (!(reach && reach->kind != Reach::Kind::Anywhere && recording.IsComplete() && object.LastChange() < round)) {
+        return false;
+    }
+    return reach->kind == Reach::Kind::Nowhere || !list.MayShow(reach->min, reach->max);
+}
+
+void Canvas::Drawn::LearnReach(const SceneObject& object) {
+    Vector3 min(std::numeric_limits<float>::infinity());
+    Vector3 max(-std::numeric_limits<float>::infinity());
+    if (!WidenReach(object, min, max)) {
+        reach = Reach{};
+    } else if (min.x > max.x) {
+        reach = Reach{.kind = Reach::Kind::Nowhere};
+    } else {
+        reach = Reach{.kind = Reach::Kind::Within, .min = min, .max = max};
+    }
+}
+
 template <class Drawing>
 void Canvas::Drawn::Record(DrawList& list, float drawnOpacity, Drawing draw) {
     round = SceneObject::ChangeRound();
+    reach.reset();
     opacity = drawnOpacity;
     graphics.clear();
     groups.clear();
@@ -327,8 +375,14 @@ void Canvas::Branch::Forget() {
 
 void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity) {
     if (!branch.isSplit) {
+        if (branch.whole.IsOutOfSight(object, list)) {
+            return;
+        }
         if (branch.whole.Holds(object, inheritedOpacity)) {
             if (list.Replay(branch.whole.recording)) {
+                if (!branch.whole.reach) {
+                    branch.whole.LearnReach(object);
+                }
                 return;
             }
         } else if (branch.whole.recording.IsComplete() && object.LastOwnChange() < branch.whole.round &&

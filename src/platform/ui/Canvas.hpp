@@ -4,6 +4,7 @@
 #include "platform/render/Drawable.hpp"
 #include "platform/scene/UiRect.hpp"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,8 +104,19 @@ private:
 
     /// What was last drawn, with all that it was drawn from beyond the hierarchy's change marks.
     struct Drawn {
+        /// Where all that it may draw lies in the world, whatever its graphics look like, while nothing on or below
+        /// its object changes.
+        struct Reach {
+            enum class Kind : std::uint8_t { Nowhere, Within, Anywhere };
+            Kind kind = Kind::Anywhere;
+            Vector3 min{0, 0, 0};
+            Vector3 max{0, 0, 0};
+        };
+
         // What is asked first comes first: whether it still holds, and then the recording's start.
         std::uint64_t round = 0;
+        /// Worked out once it has been drawn again unchanged.
+        std::optional<Reach> reach;
         float opacity = 0;
         std::vector<Graphic*> graphics;
         std::vector<std::pair<const CanvasGroup*, float>> groups;
@@ -114,6 +126,11 @@ private:
         bool SourcesAreUnchanged(float drawnOpacity) const;
         /// Whether it is still what `object` and all below it would draw at this opacity.
         bool Holds(const SceneObject& object, float drawnOpacity) const;
+        /// Whether it would still draw nothing at all: nothing below has changed, and all that it may draw lies out
+        /// of sight. Then not even its graphics need be asked whether they have changed.
+        bool IsOutOfSight(const SceneObject& object, const DrawList& list) const;
+        /// Works out its reach, which `object` and all below it must not have changed since it was recorded.
+        void LearnReach(const SceneObject& object);
         /// Draws afresh with `draw`, and keeps what it adds.
         template <class Drawing>
         void Record(DrawList& list, float drawnOpacity, Drawing draw);
@@ -142,11 +159,8 @@ private:
     static void DrawBranch(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity);
     static void DrawSplit(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity);
 
-    Branch drawn_;
-    /// Where its object was when it drew: what lies above it has no change marks.
-    Matrix4 drawnPlace_{1};
-
     // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
+    // It comes before what was drawn, to be near the start of the canvas, which is fetched ahead.
     mutable Ref<Canvas> outer_;
     mutable std::uint64_t outerFoundAt_ = 0;
     mutable Ref<Canvas> root_;
@@ -159,4 +173,8 @@ private:
     mutable std::uint32_t lastLayerPlace_ = UINT32_MAX;
     bool isRunning_ = false;
     Roster<Canvas>::Seat canvasSeat_{*this};
+
+    /// Where its object was when it drew: what lies above it has no change marks.
+    Matrix4 drawnPlace_{1};
+    Branch drawn_;
 };

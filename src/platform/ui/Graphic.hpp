@@ -7,6 +7,7 @@
 #include "platform/scene/UiRect.hpp"
 #include "platform/ui/LayoutSource.hpp"
 
+#include <cstdint>
 #include <optional>
 
 class Canvas;
@@ -42,29 +43,21 @@ public:
     /// the opacity above it the same. A canvas that keeps what it drew asks this of each of its graphics.
     virtual bool DrawsAsRemembered() = 0;
     virtual void RememberDrawing() = 0;
+    /// Where all that it draws lies in its object's space, whatever its look, for as long as its rectangle stays as
+    /// it is; none where that cannot be told. A canvas does not ask again what lies out of sight. A graphic that gives
+    /// one asks `DrawList::CanShow` of a part of it before drawing, for a shader may place its vertices anywhere.
+    virtual std::optional<Rectangle> Extent() const { return std::nullopt; }
 
 protected:
     /// What every graphic draws from.
     struct CommonLook {
         Color color;
-        const Material* material = nullptr;
-        std::uint64_t materialEdition = 0;
-        const Shader* shader = nullptr;
-        BlendMode blend = BlendMode::Normal;
+        /// What its material's `LookEdition` says; none for the standard look.
+        std::uint64_t material = 0;
         bool operator==(const CommonLook&) const = default;
     };
 
     CommonLook PresentCommonLook() const;
 
-    /// What a graphic draws from a sprite, which may be cut from its texture otherwise at any time.
-    struct SpriteLook {
-        const Texture* texture = nullptr;
-        Rectangle uv;
-        Rectangle textureRect;
-        Sprite::Border border;
-        std::optional<Sprite::Border> solidMargins;
-        bool operator==(const SpriteLook&) const = default;
-    };
-
-    static std::optional<SpriteLook> LookOf(const Sprite* sprite);
+    static std::uint64_t EditionOf(const Sprite* sprite) { return sprite ? sprite->LookEdition() : 0; }
 };

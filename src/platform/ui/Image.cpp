@@ -102,6 +102,13 @@ Rectangle Image::PictureBounds() const {
     return {-size * Rect().Pivot(), size};
 }
 
+std::optional<Rectangle> Image::Extent() const {
+    // A picture that keeps its shape shrinks towards the pivot, which may lie outside the rectangle.
+    const Rectangle& bounds = Rect().Bounds();
+    const Vector2 min = glm::min(bounds.min, Vector2(0));
+    return Rectangle{min, glm::max(bounds.Max(), Vector2(0)) - min};
+}
+
 Vector2 Image::SpritePixelAt(Vector2 localPoint) const {
     const Rectangle bounds = PictureBounds();
     const Vector2 offset = localPoint - bounds.min;

@@ -49,24 +49,25 @@ public:
     float PreferredSize(Axis axis) override;
     bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
     void RememberDrawing() override { remembered_ = PresentLook(); }
+    std::optional<Rectangle> Extent() const override;
 
 private:
     /// All of its own fields that it draws from.
     struct Look {
         CommonLook common;
-        std::optional<SpriteLook> sprite;
-        ImageType type;
-        bool preserveAspect;
+        std::uint64_t sprite;
         float pixelScale;
         float fillAmount;
+        ImageType type;
         FillDirection fillDirection;
+        bool preserveAspect;
         bool grey;
         bool operator==(const Look&) const = default;
     };
 
     Look PresentLook() const {
-        return {PresentCommonLook(), LookOf(sprite.Get()), type,          preserveAspect,
-                pixelScale,          fillAmount,           fillDirection, grey};
+        return {PresentCommonLook(), EditionOf(sprite.Get()), pixelScale, fillAmount, type,
+                fillDirection,       preserveAspect,          grey};
     }
 
     /// All that its quads and their opaque part are made from.
@@ -79,10 +80,11 @@ private:
     Rectangle PictureBounds() const;
     Shape CurrentShape(const Rectangle& bounds) const;
 
+    /// Next to the fields that it remembers, as it is compared with them every frame.
+    std::optional<Look> remembered_;
     // Made again only when the shape changes, which most images never do.
     std::optional<Shape> shapeMade_;
     std::vector<Vertex> quads_;
     Rectangle solidPart_;
     DrawList::Memo memo_;
-    std::optional<Look> remembered_;
 };

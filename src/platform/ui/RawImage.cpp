@@ -17,8 +17,11 @@ void RawImage::Draw(DrawList& list, float opacity) {
     if (!shown || !(uvRect.size.x > 0 && uvRect.size.y > 0)) {
         return;
     }
-    const Rectangle source = sprite ? sprite->UvRect() : Rectangle{{0, 0}, {1, 1}};
     const Rectangle& bounds = Rect().Bounds();
+    if (!list.CanShow(bounds, Object().LocalToWorld(), color.a * opacity)) {
+        return;
+    }
+    const Rectangle source = sprite ? sprite->UvRect() : Rectangle{{0, 0}, {1, 1}};
     const Vector2 first = glm::fract(uvRect.min);
     const Vector2 last = first + uvRect.size;
 

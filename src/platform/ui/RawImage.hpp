@@ -19,17 +19,18 @@ public:
     void Draw(DrawList& list, float opacity) override;
     bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
     void RememberDrawing() override { remembered_ = PresentLook(); }
+    std::optional<Rectangle> Extent() const override { return Rect().Bounds(); }
 
 private:
     struct Look {
         CommonLook common;
         const Texture* texture;
         Rectangle uvRect;
-        std::optional<SpriteLook> sprite;
+        std::uint64_t sprite;
         bool operator==(const Look&) const = default;
     };
 
-    Look PresentLook() const { return {PresentCommonLook(), texture.Get(), uvRect, LookOf(sprite.Get())}; }
+    Look PresentLook() const { return {PresentCommonLook(), texture.Get(), uvRect, EditionOf(sprite.Get())}; }
 
     std::optional<Look> remembered_;
 };

@@ -1,3 +1,4 @@
+#include "platform/core/Random.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
@@ -536,3 +537,45 @@ TEST_F(DrawingTest, ALineTurnsCornersAndATrailCatchesUp) {
 }
 
 }  // namespace
+
+// Whatever the list would add is never taken for out of sight by a box round it in the world, however far from the
+// origin the view lies: the two reach the clip space by different roundings.
+TEST(DrawingBoxTest, WhatWouldShowIsNeverTakenForOutOfSight) {
+    RandomSource random(11);
+    for (const float distance : {0.0f, 1e4f, 1e5f, 1e6f}) {
+        SCOPED_TRACE(distance);
+        int wrong = 0;
+        int shown = 0;
+        for (int trial = 0; trial < 2000; ++trial) {
+            const float halfHeight = random.Range(2.5f, 12.5f);
+            const Vector2 eye(distance, -distance / 2);
+            const Matrix4 worldToClip =
+                glm::translate(glm::scale(Matrix4(1), Vector3(1 / halfHeight, 1 / halfHeight, 1)), Vector3(-eye, 0));
+            // A quad whose right edge comes within a hair of the view's left edge, from either side.
+            const Vector2 size(random.Range(0.01f, 3.0f), random.Range(0.01f, 3.0f));
+            const float edge = eye.x - halfHeight + random.Range(-1e-3f, 1e-3f) * halfHeight;
+            Matrix4 toWorld = glm::translate(Matrix4(1), Vector3(edge - size.x / 2, eye.y, 0));
+            toWorld = glm::rotate(toWorld, random.Range(-0.01f, 0.01f), Vector3(0, 0, 1));
+            const Vector2 half = size / 2.0f;
+            const std::array<Vertex, 4> quad{
+                Vertex{.position = {-half.x, -half.y, 0}}, Vertex{.position = {-half.x, half.y, 0}},
+                Vertex{.position = {half.x, half.y, 0}}, Vertex{.position = {half.x, -half.y, 0}}};
+            Vector3 min(std::numeric_limits<float>::infinity());
+            Vector3 max(-std::numeric_limits<float>::infinity());
+            for (const Vertex& corner : quad) {
+                const Vector3 point(toWorld * Vector4(corner.position, 1));
+                min = glm::min(min, point);
+                max = glm::max(max, point);
+            }
+            DrawList list;
+            list.BeginPass(nullptr, worldToClip, std::nullopt);
+            list.AddQuads(quad, toWorld, {});
+            shown += !list.Vertices().empty();
+            wrong += !list.Vertices().empty() && !list.MayShow(min, max);
+        }
+        EXPECT_EQ(wrong, 0);
+        // Both sides of the edge are tried.
+        EXPECT_GT(shown, 100);
+        EXPECT_LT(shown, 1900);
+    }
+}

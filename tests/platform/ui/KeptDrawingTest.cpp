@@ -2,6 +2,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/Shader.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteMask.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -145,6 +146,7 @@ TEST_F(KeptDrawingTest, EveryChangeIsDrawnAsIfTheFrameWereDrawnAfresh) {
          }},
         {"material edited later",
          [](Scene& scene) { scene.Find("Half").Get<Image>().material->SetColor(Color{1, 1, 1, 0.5f}); }},
+        {"material blend", [](Scene& scene) { scene.Find("Half").Get<Image>().material->blend = BlendMode::Additive; }},
         {"moved", [](Scene& scene) { scene.Find("Left/Dot").SetLocalPosition({5, 7, 0}); }},
         {"turned", [](Scene& scene) { scene.Find("Left").SetLocalAngle(30); }},
         {"resized", [](Scene& scene) { scene.Find("Left").Rect().SetAnchors({0, 0}, {0.3f, 1}); }},
@@ -440,6 +442,101 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
         if (masked) {
             masked->Object().DestroyImmediately();
         }
+    }
+}
+
+// What lies out of sight and has not moved is passed over without asking its pictures whether they changed; whatever
+// they did meanwhile shows as drawing afresh would once the camera brings them into view.
+TEST_F(KeptDrawingTest, WhatChangesOutOfSightShowsOnceInView) {
+    /// An image that counts how often a canvas asks whether it has changed.
+    class AskedImage final : public Image {
+    public:
+        bool DrawsAsRemembered() override {
+            ++asks;
+            return Image::DrawsAsRemembered();
+        }
+
+        int asks = 0;
+    };
+    static constexpr Shader kPlacing{.vertex =
+                                         "vec3 Place(vec3 worldPosition, int vertexIndex) { return worldPosition; }"};
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& far)> change;
+        std::function<void(SceneObject& far)> start = [](SceneObject&) {};
+        /// A picture that shows from the start is asked each frame.
+        bool isOutOfSight = true;
+    };
+    const auto image = [](SceneObject& far) -> AskedImage& { return far.Get<AskedImage>(); };
+    const Case cases[] = {
+        {"recoloured", [&](SceneObject& far) { image(far).color = Color{0, 1, 0}; }},
+        {"refilled", [&](SceneObject& far) { image(far).fillAmount = 0.5f; }},
+        {"faded out and back in",
+         [&](SceneObject& far) {
+             image(far).color = Color{1, 0, 0, 0};
+             image(far).color = Color{1, 0, 0, 0.5f};
+         }},
+        {"sprite cut", [&](SceneObject& far) { image(far).sprite->textureRect = {{40, 0}, {24, 1}}; }},
+        {"given a shader that places its vertices",
+         [&](SceneObject& far) {
+             image(far).material = Material::Standard().Copy();
+             image(far).material->shader = &kPlacing;
+         }},
+        {"a raw image given a shader that places its vertices",
+         [](SceneObject& far) {
+             RawImage& raw = far.FindChild("Raw")->Get<RawImage>();
+             raw.material = Material::Standard().Copy();
+             raw.material->shader = &kPlacing;
+         },
+         [&](SceneObject& far) {
+             SceneObject& raw = far.AddChild("Raw");
+             raw.Rect().Stretch();
+             raw.Add<RawImage>().texture = image(far).sprite->texture;
+         }},
+        {"keeping its shape about a pivot beyond its rectangle, which lies out of sight",
+         [&](SceneObject& far) { image(far).color = Color{0, 0, 1}; },
+         [&](SceneObject& far) {
+             // The rectangle lies above the view, and the flat picture shrinks towards a pivot in the middle of it.
+             image(far).preserveAspect = true;
+             far.Rect().SetAnchors({0.4f, 1.5f}, {0.6f, 1.7f}).SetOffsets({}, {});
+             far.Rect().SetPivot({0.5f, -3});
+         },
+         false},
+    };
+    const Ref<Texture> halfWhite = HalfWhite();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        SceneObject& camera = SceneObject::Create("Camera");
+        AttachMainCamera(camera, 480).Object().SetPosition({0, 0, -10});
+        SceneObject& sign =
+            SceneObject::Build("Sign", nullptr, [](SceneObject& root) { root.Add<Canvas>(CanvasMode::World, 0); });
+        sign.Rect().SetSize({540, 960});
+        SceneObject& far = sign.AddChild("Far");
+        far.Rect().SetAnchors({1.5f, 0.4f}, {1.7f, 0.6f}).SetOffsets({}, {});
+        far.Add<Canvas>(1);
+        far.Add<AskedImage>().sprite = Sprite::FromTexture(halfWhite);
+        each.start(far);
+
+        TwoWays ways;
+        for (int frame = 0; frame < 3; ++frame) {
+            StepFrames();
+            const auto [kept, fresh] = ways.Compose();
+            EXPECT_TRUE(kept == fresh);
+        }
+        const int asks = image(far).asks;
+        each.change(far);
+        StepFrames();
+        const auto [keptBefore, freshBefore] = ways.Compose();
+        EXPECT_TRUE(keptBefore == freshBefore);
+        EXPECT_EQ(image(far).asks == asks, each.isOutOfSight);
+
+        camera.SetPosition({480, 0, -10});
+        StepFrames();
+        const auto [kept, fresh] = ways.Compose();
+        EXPECT_TRUE(kept == fresh);
+        EXPECT_FALSE(kept == keptBefore);
+        camera.DestroyImmediately();
+        sign.DestroyImmediately();
     }
 }
 
