@@ -45,7 +45,8 @@ struct DrawingParts {
             if (ComponentAs<Graphic>(component, number)) {
                 hasGraphic = true;
             } else if (const auto* ownCanvas = ComponentAs<Canvas>(component, number)) {
-                canvas = ownCanvas;
+                // The first, as `Find` gives it.
+                canvas = canvas ? canvas : ownCanvas;
             } else if (const auto* group = ComponentAs<CanvasGroup>(component, number)) {
                 alpha *= group->IsEnabled() ? Math::Clamp01(group->alpha) : 1;
                 hasGroup = hasGroup || group->IsEnabled();
@@ -68,6 +69,9 @@ struct DrawingParts {
 struct Sources {
     std::vector<Graphic*>& graphics;
     std::vector<std::pair<const CanvasGroup*, float>>& groups;
+    /// Whether the graphics remember what they drew: not when drawing afresh only to compare, for what a canvas
+    /// passed over unasked must still be found changed later.
+    bool remembers = true;
 };
 
 void NoteGroups(const SceneObject& object, Sources& sources) {
@@ -80,7 +84,9 @@ void DrawOwnGraphics(const SceneObject& object, const DrawingParts& parts, DrawL
     if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
         ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
             graphic.Draw(list, opacity);
-            graphic.RememberDrawing();
+            if (sources.remembers) {
+                graphic.RememberDrawing();
+            }
             sources.graphics.push_back(&graphic);
         });
     }
@@ -132,7 +138,7 @@ bool WidenReach(const SceneObject& object, Vector3& min, Vector3& max) {
     });
     for (std::size_t i = 0; isBounded && i < object.Children().size(); ++i) {
         const SceneObject& child = *object.Children()[i];
-        if (child.IsActiveInHierarchy() && Canvas::IsDrawnInPlace(DrawingParts(child).canvas)) {
+        if (Canvas::GoesWithParent(child)) {
             isBounded = WidenReach(child, min, max);
         }
     }
@@ -303,7 +309,7 @@ void Canvas::Draw(DrawList& list) {
         // Drawn afresh the plain way, to be compared with what is kept; what it keeps is left alone.
         static std::vector<Graphic*> graphics;
         static std::vector<std::pair<const CanvasGroup*, float>> groups;
-        Sources sources{graphics, groups};
+        Sources sources{graphics, groups, false};
         DrawSubtree(Object(), DrawingParts(Object()), list, OpacityFromAbove(list), sources);
         graphics.clear();
         groups.clear();

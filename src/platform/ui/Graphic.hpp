@@ -59,5 +59,9 @@ protected:
 
     CommonLook PresentCommonLook() const;
 
+    /// Its rectangle, widened to hold the origin of its object's space, so that a box round it in the world is never
+    /// smaller than the roundings on the way there.
+    Rectangle BoundsWithOrigin() const;
+
     static std::uint64_t EditionOf(const Sprite* sprite) { return sprite ? sprite->LookEdition() : 0; }
 };

@@ -104,9 +104,7 @@ Rectangle Image::PictureBounds() const {
 
 std::optional<Rectangle> Image::Extent() const {
     // A picture that keeps its shape shrinks towards the pivot, which may lie outside the rectangle.
-    const Rectangle& bounds = Rect().Bounds();
-    const Vector2 min = glm::min(bounds.min, Vector2(0));
-    return Rectangle{min, glm::max(bounds.Max(), Vector2(0)) - min};
+    return BoundsWithOrigin();
 }
 
 Vector2 Image::SpritePixelAt(Vector2 localPoint) const {

@@ -19,7 +19,7 @@ public:
     void Draw(DrawList& list, float opacity) override;
     bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
     void RememberDrawing() override { remembered_ = PresentLook(); }
-    std::optional<Rectangle> Extent() const override { return Rect().Bounds(); }
+    std::optional<Rectangle> Extent() const override { return BoundsWithOrigin(); }
 
 private:
     struct Look {

@@ -530,11 +530,24 @@ TEST_F(KeptDrawingTest, WhatChangesOutOfSightShowsOnceInView) {
         EXPECT_TRUE(keptBefore == freshBefore);
         EXPECT_EQ(image(far).asks == asks, each.isOutOfSight);
 
+        EXPECT_EQ(keptBefore.vertices.empty(), each.isOutOfSight);
+
         camera.SetPosition({480, 0, -10});
         StepFrames();
         const auto [kept, fresh] = ways.Compose();
         EXPECT_TRUE(kept == fresh);
-        EXPECT_FALSE(kept == keptBefore);
+        EXPECT_TRUE(kept.vertices.empty() != each.isOutOfSight);
+
+        // Drawn in view first, then passed over while out of sight and changed, and seen again as it was drawn.
+        for (const Vector3& place : {Vector3(480, 0, -10), Vector3(0, 0, -10), Vector3(480, 0, -10)}) {
+            if (place.x == 0) {
+                image(far).color = Color{0.25f, 0.5f, 1};
+            }
+            camera.SetPosition(place);
+            StepFrames();
+            const auto [keptAgain, freshAgain] = ways.Compose();
+            EXPECT_TRUE(keptAgain == freshAgain);
+        }
         camera.DestroyImmediately();
         sign.DestroyImmediately();
     }
