@@ -59,8 +59,8 @@ protected:
 
     CommonLook PresentCommonLook() const;
 
-    /// Its rectangle, widened to hold the origin of its object's space, so that a box round it in the world is never
-    /// smaller than the roundings on the way there.
+    /// Its rectangle, widened to hold the origin of its object's space: what is drawn reaches the screen with roundings
+    /// that grow with how far the origin lies, and `DrawList::MayShow` widens a box by a share of its own coordinates.
     Rectangle BoundsWithOrigin() const;
 
     static std::uint64_t EditionOf(const Sprite* sprite) { return sprite ? sprite->LookEdition() : 0; }
