@@ -225,9 +225,9 @@ void FrameComposer::SortItems() {
         }
     }
     std::erase_if(items_, [](const Item& item) { return !item.sortable; });
-    items_.insert(items_.end(), newcomers_.begin(), newcomers_.end());
 
-    // An insertion sort, which is quick for what is nearly in order and gives way to a full sort otherwise.
+    // What was here last time is nearly in order, which an insertion sort puts right in few moves; it gives way to a
+    // full sort when there are many. What is new is sorted on its own and merged in.
     std::size_t movesLeft = 2 * items_.size();
     for (std::size_t i = 1; i < items_.size() && movesLeft > 0; ++i) {
         for (std::size_t j = i; j > 0 && isBefore(items_[j], items_[j - 1]) && movesLeft > 0; --j, --movesLeft) {
@@ -236,6 +236,12 @@ void FrameComposer::SortItems() {
     }
     if (movesLeft == 0) {
         std::ranges::sort(items_, isBefore);
+    }
+    if (!newcomers_.empty()) {
+        std::ranges::sort(newcomers_, isBefore);
+        unsorted_.clear();
+        std::ranges::merge(items_, newcomers_, std::back_inserter(unsorted_), isBefore);
+        items_.swap(unsorted_);
     }
     for (std::size_t place = 0; hasPlaces && place < items_.size(); ++place) {
         items_[place].sortable->lastPlaces_[pass] = static_cast<std::uint32_t>(place);

@@ -2,6 +2,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
+#include <hb-ft.h>
 #include <stdexcept>
 #include <utility>
 
@@ -72,6 +73,10 @@ void Typeface::LibraryCloser::operator()(FT_LibraryRec_* library) const {
     FT_Done_FreeType(library);
 }
 
+void Typeface::FontCloser::operator()(hb_font_t* font) const {
+    hb_font_destroy(font);
+}
+
 Typeface::Typeface(const std::string& path, Metrics metrics) : metrics_(metrics) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
@@ -80,6 +85,8 @@ Typeface::Typeface(const std::string& path, Metrics metrics) : metrics_(metrics)
         throw std::runtime_error("Cannot read the font " + path);
     }
     FT_Set_Pixel_Sizes(face_, 0, kPixelsPerEm);
+    shaping_.reset(hb_ft_font_create_referenced(face_));
+    hb_ft_font_set_load_flags(shaping_.get(), FT_LOAD_NO_HINTING);
 }
 
 bool Typeface::Has(char32_t character) const {

@@ -7,6 +7,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_font_t;
 
 /// One font file. Shapes and distance fields are made at a single size and scaled from there.
 class Typeface {
@@ -32,13 +33,21 @@ public:
     const Metrics& GetMetrics() const { return metrics_; }
     DistanceField RenderField(unsigned glyph) const;
     FT_FaceRec_* Handle() const { return face_; }
+    /// The face as the shaper sees it, kept for the typeface's life: preparing its tables costs far more than shaping
+    /// a line.
+    hb_font_t* Shaping() const { return shaping_.get(); }
 
 private:
     struct LibraryCloser {
         void operator()(FT_LibraryRec_* library) const;
     };
 
+    struct FontCloser {
+        void operator()(hb_font_t* font) const;
+    };
+
     std::unique_ptr<FT_LibraryRec_, LibraryCloser> library_;
-    FT_FaceRec_* face_ = nullptr;  // Closed with its library.
+    FT_FaceRec_* face_ = nullptr;                     // Closed with its library.
+    std::unique_ptr<hb_font_t, FontCloser> shaping_;  // Made from the face, and gone before it.
     Metrics metrics_;
 };

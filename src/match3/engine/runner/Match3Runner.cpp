@@ -48,7 +48,7 @@ void Match3Runner::HandleFrame() {
 
     const bool hasChanged = AdvanceBoard();
     const bool isBusy = IsBusy();
-    if (hasChanged || (arePossibleSwapsStale_ && !isBusy)) {
+    if (hasChanged || arePossibleSwapsDue_ || (arePossibleSwapsStale_ && !isBusy)) {
         UpdatePossibleSwaps();
     }
     arePossibleSwapsStale_ |= isBusy;
@@ -105,7 +105,8 @@ void Match3Runner::OnItemLeft(const GridCell& cell, IGridItem& item) {
 
 void Match3Runner::OnOverlayUnset(GridCell& cell, IGridOverlay&) {
     TryAddCheckForMatchesGridCell(cell, matchCheckDelayWhenOverlayUnset);
-    RefreshPossibleSwaps();
+    ClearRandomMatchHighlight();
+    arePossibleSwapsDue_ = true;
 }
 
 void Match3Runner::BoosterUsingChangedEventHandler() {

@@ -279,8 +279,10 @@ public:
     // --- Possible swaps, hints and reshuffles ---
 
     void UpdatePossibleSwaps();
+    /// As last counted: between an obstacle going and the end of that frame, the list may be one count behind.
     const std::vector<Gameplay::PossibleSwap>& PossibleSwaps() const { return possibleSwaps; }
-    bool IsSwapPossible(const GridCell& cellA, const GridCell& cellB) const;
+    /// Counts the swaps again first when an obstacle has gone since they were last counted.
+    bool IsSwapPossible(const GridCell& cellA, const GridCell& cellB);
     /// Whether the piece at (x, y) stands in a line or a square.
     bool HasMatchAfterSwap(int x, int y) const;
     void HighlightRandomMatch();
@@ -377,7 +379,7 @@ private:
     };
 
     bool IsSwapAllowed(const GridCell& cellA, const GridCell& cellB) const;
-    Gameplay::ActiveSwap PlanSwap(GridCell& cellA, GridCell& cellB) const;
+    Gameplay::ActiveSwap PlanSwap(GridCell& cellA, GridCell& cellB);
     bool Update_Swap();
     bool AdvanceSwap(Gameplay::ActiveSwap& swap);
     void CompleteSwap(const Gameplay::ActiveSwap& swap);
@@ -475,6 +477,9 @@ private:
     std::vector<Gameplay::PossibleSwap> possibleSwaps;
     /// Set by changes that move nothing, such as a powerup letting go of its cells or an obstacle shrinking.
     bool arePossibleSwapsStale_ = false;
+    /// Set when an obstacle has gone: the swaps are counted again when one is next asked about, or at the end of the
+    /// frame, so that a wave that clears many obstacles at once counts them once.
+    bool arePossibleSwapsDue_ = false;
     /// The first is the cell whose item the hint moves.
     CellList cellsToHighlight;
     /// Stays set after a hint that found nothing to show, so that a stuck board waits for a change.

@@ -42,6 +42,7 @@ bool IsSwappable(const GridCell* cell) {
 void Match3Runner::UpdatePossibleSwaps() {
     possibleSwaps.clear();
     arePossibleSwapsStale_ = false;
+    arePossibleSwapsDue_ = false;
     for (const auto& cell : Grid().Cells()) {
         if (IsSwappable(cell.Get())) {
             TryAddPossibleSwap(*cell, cell->GetCellRight());
@@ -105,7 +106,10 @@ ItemTypeEnum Match3Runner::PredictPowerup(Vector2Int place) const {
     return longest == Gameplay::Match::kLineClearerLength ? ItemTypeEnum::LineClearer : ItemTypeEnum::Empty;
 }
 
-bool Match3Runner::IsSwapPossible(const GridCell& cellA, const GridCell& cellB) const {
+bool Match3Runner::IsSwapPossible(const GridCell& cellA, const GridCell& cellB) {
+    if (arePossibleSwapsDue_) {
+        UpdatePossibleSwaps();
+    }
     return std::ranges::any_of(possibleSwaps, [&](const PossibleSwap& swap) { return swap.Matches(cellA, cellB); });
 }
 

@@ -104,7 +104,7 @@ bool Match3Runner::IsSwapAllowed(const GridCell& cellA, const GridCell& cellB) c
     return !IsAllowedSwapsSet() || std::ranges::any_of(allowedSwaps, isThisSwap);
 }
 
-ActiveSwap Match3Runner::PlanSwap(GridCell& cellA, GridCell& cellB) const {
+ActiveSwap Match3Runner::PlanSwap(GridCell& cellA, GridCell& cellB) {
     IGridItem* itemA = cellA.Item();
     IGridItem* itemB = cellB.Item();
     if (dynamic_cast<PowerupItem*>(itemA) && dynamic_cast<PowerupItem*>(itemB)) {
