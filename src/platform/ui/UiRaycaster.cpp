@@ -472,8 +472,15 @@ void UiRaycaster::GatherLayers() {
             passedOver_.push_back(place);
         }
     }
-    if (!std::ranges::is_sorted(layers_, std::greater(), &Layer::height)) {
-        std::ranges::sort(layers_, std::greater(), &Layer::height);
+    // Those that came before keep their order, mostly; only those after the first out of place are sorted, and merged
+    // in.
+    const auto unsorted = std::ranges::is_sorted_until(layers_, std::greater(), &Layer::height);
+    if (unsorted != layers_.end()) {
+        std::ranges::sort(unsorted, layers_.end(), std::greater(), &Layer::height);
+        mergedLayers_.clear();
+        std::ranges::merge(layers_.begin(), unsorted, unsorted, layers_.end(), std::back_inserter(mergedLayers_),
+                           std::greater(), &Layer::height, &Layer::height);
+        layers_.swap(mergedLayers_);
         order_.clear();
         for (const Layer& layer : layers_) {
             order_.push_back(layer.standing);

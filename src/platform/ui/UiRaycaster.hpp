@@ -123,6 +123,7 @@ private:
     /// Where each of `previous_` went.
     std::vector<std::uint32_t> moves_;
     std::vector<Layer> layers_;
+    std::vector<Layer> mergedLayers_;
     std::vector<View> views_;
     std::vector<std::uint32_t> oldChildren_;
     /// Every object whose canvas has another below it, by address.
