@@ -11,6 +11,7 @@
 #include "match3/presentation/graphics/GridItemGraphicGlowManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicHighlightManager.hpp"
 #include "match3/presentation/graphics/GridItemGraphicOnTopManager.hpp"
+#include "platform/core/Lists.hpp"
 #include "platform/scene/Templates.hpp"
 
 using namespace EffectLayers;
@@ -86,6 +87,25 @@ void BuildPiece(SceneObject& root) {
 }
 
 }  // namespace
+
+// A piece waiting in its pool keeps its graphic, which goes back only when the piece comes out in another colour. So
+// each colour needs its share of all the pieces that the board has made so far, which runs to about half as many
+// again as it has cells; short of that, a wave that clears the board grows the pools by a whole step in one frame.
+void PoolPieceGraphics(const LevelData& level) {
+    int cells = 0;
+    for (const ColumnData& column : level.gridData.grid) {
+        cells += static_cast<int>(std::ranges::count_if(
+            column.column, [](const CellData& cell) { return cell.itemData.type != ItemTypeEnum::Hole; }));
+    }
+    const int share = (3 * cells / 2 + level.ColorCount() - 1) / std::max(level.ColorCount(), 1);
+    const int pooled = std::max(1, (share + kPiecesInFirstPool - 1) / kPiecesInFirstPool) * kPiecesInFirstPool;
+    const auto& graphics = GraphicProvider().dotGraphicsTemplates;
+    for (int index = 0; index < std::ssize(graphics); ++index) {
+        if (!Lists::Contains(level.disallowedColors, ColorUtility::GetColor(index))) {
+            graphics[index]->PreLoad(pooled);
+        }
+    }
+}
 
 GridContentGraphicProvider& GraphicProvider() {
     return Assets::Define<GridContentGraphicProvider>("GraphicProvider", [](GridContentGraphicProvider& provider) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "match3/engine/content/Dot.hpp"
+#include "match3/engine/data/LevelData.hpp"
 #include "match3/presentation/graphics/GridContentGraphicProvider.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -8,6 +9,8 @@
 class PooledComponent;
 
 GridContentGraphicProvider& GraphicProvider();
+/// Makes the pools of the level's pieces' graphics large enough that a wave mostly need not grow them in play.
+void PoolPieceGraphics(const LevelData& level);
 
 Dot& DotTemplate();
 HelpDot& HelpDotTemplate();

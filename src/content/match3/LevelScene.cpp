@@ -2,6 +2,7 @@
 
 #include "content/liveops/CarpetRace.hpp"
 #include "content/match3/Board.hpp"
+#include "content/match3/BoardGraphics.hpp"
 #include "content/match3/HelperPowerups.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/Scenery.hpp"
@@ -38,6 +39,7 @@ void AddLevelLoader(Scene& scene, Match3Runner& board) {
 
     auto& loader = root.Add<LevelLoader>();
     loader.levelList = Levels();
+    loader.onLevelLoaded.Add(loader, [](ScriptableLevelData& level) { PoolPieceGraphics(level.levelData); });
     loader.onLevelLoaded.Add(runner, &LevelRunner::GenerateAndRun);
 }
 

@@ -7,8 +7,10 @@
 #include "platform/ui/RaycastFilter.hpp"
 #include "platform/ui/ScreenPoints.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <glm/matrix.hpp>
+#include <iterator>
 #include <optional>
 #include <ranges>
 #include <tuple>
