@@ -102,7 +102,7 @@ bool IsUnderDwarf(const GridCell& cell) {
 
 }  // namespace
 
-MoveJudge::MoveJudge(const Match3Runner& runner) : runner_(runner), grid_(runner.Grid()) {
+MoveJudge::MoveJudge(Match3Runner& runner) : runner_(runner), grid_(runner.Grid()) {
     const std::vector<ColorMask> curtainColors = Curtain::GetPendingCurtainColors();
     for (const ColorMask color : GetColors(kAllColors)) {
         if (LevelTarget_Dot::IsColorGroupPendingTarget(color) || Lists::Contains(curtainColors, color)) {

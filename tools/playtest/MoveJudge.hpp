@@ -16,7 +16,7 @@ struct BoardMove {
 /// the powerups that it makes. It looks no further ahead, and knows nothing that the screen does not show.
 class MoveJudge {
 public:
-    explicit MoveJudge(const Match3Runner& runner);
+    explicit MoveJudge(Match3Runner& runner);
 
     /// Of those that a tutorial allows.
     std::optional<BoardMove> BestMove() const;
@@ -42,7 +42,7 @@ private:
     float WorthOfHits(Vector2Int middle, Vector2Int reach) const;
     float WorthOfHit(const GridCell& cell) const;
 
-    const Match3Runner& runner_;
+    Match3Runner& runner_;
     const Grid& grid_;
     Match3::ColorMask wantedColors_ = Match3::ColorUtility::NONE;
     /// Where something is left to do.

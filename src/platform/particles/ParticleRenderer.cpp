@@ -37,8 +37,8 @@ SpriteLook LookOf(const Sprite* sprite) {
     return {sprite, sprite->texture.Get(), sprite->PixelSize(), sprite->UvRect(), sprite->pivot};
 }
 
-void AppendQuad(std::vector<Vertex>& quads, const Particle& particle, const ParticleSettings& settings,
-                const SpriteLook& look) {
+/// Writes the particle's four corners from `quad` on.
+void WriteQuad(Vertex* quad, const Particle& particle, const ParticleSettings& settings, const SpriteLook& look) {
     const float life = Math::Progress(particle.age, particle.lifetime);
     const float phase = particle.chance * kPhaseSpread;
     const float width = particle.size * particle.scale * settings.sizeOverLifetime.Evaluate(life, particle.chance);
@@ -65,7 +65,7 @@ void AppendQuad(std::vector<Vertex>& quads, const Particle& particle, const Part
     const Color color = particle.color * settings.colorOverLifetime.Evaluate(life, particle.chance);
     for (const Vector2& corner : {Vector2(0, 1), Vector2(0, 0), Vector2(1, 0), Vector2(1, 1)}) {
         const Vector2 offset = (Vector2(corner.x, 1 - corner.y) - pivot) * size;
-        quads.push_back({origin + right * offset.x + up * offset.y, uv.min + uv.size * corner, color, corner});
+        *quad++ = {origin + right * offset.x + up * offset.y, uv.min + uv.size * corner, color, corner};
     }
 }
 
@@ -81,25 +81,31 @@ bool ParticleRenderer::ShowsIn(const Camera* camera) const {
 void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint) const {
     const ParticleSettings& settings = system_->settings;
     const Matrix4 toWorld = settings.space == ParticleSpace::Local ? Object().LocalToWorld() : Matrix4(1);
+    const std::span<const Particle> particles = system_->Particles();
     std::vector<Vertex>& quads = ScratchVertices();
+    quads.resize(particles.size() * 4);
+    // The particles in a row that show one texture are added together.
+    std::size_t runStart = 0;
     const Texture* texture = nullptr;
-    const auto flush = [&] {
-        ForEachPaint(texture, tint, [&](const Paint& paint) { list.AddQuads(quads, toWorld, paint); });
-        quads.clear();
+    const auto addRun = [&](std::size_t runEnd) {
+        const std::span<const Vertex> run(quads.data() + runStart * 4, (runEnd - runStart) * 4);
+        ForEachPaint(texture, tint, [&](const Paint& paint) { list.AddQuads(run, toWorld, paint); });
+        runStart = runEnd;
     };
     // Neighbours mostly show the same sprite, and then share its look.
     int lookIndex = kNoSprite - 1;  // None yet.
     SpriteLook look;
-    for (const Particle& particle : system_->Particles()) {
+    for (std::size_t i = 0; i < particles.size(); ++i) {
+        const Particle& particle = particles[i];
         if (const int index = SpriteIndexOf(particle, settings); index != lookIndex) {
             lookIndex = index;
             look = LookOf(index == kNoSprite ? nullptr : settings.sprites[index].Get());
         }
         if (look.texture != texture) {
-            flush();
+            addRun(i);
             texture = look.texture;
         }
-        AppendQuad(quads, particle, settings, look);
+        WriteQuad(quads.data() + i * 4, particle, settings, look);
     }
-    flush();
+    addRun(particles.size());
 }

@@ -60,6 +60,57 @@ std::optional<std::uint8_t> TakeSlot(DrawList::Batch& batch, const Texture* text
     return std::nullopt;
 }
 
+const Matrix4 kIdentity(1);
+
+/// What turns a paint's vertices into packed ones.
+struct Packing {
+    struct Mapping {
+        Vector2 tiling;
+        Vector2 offset;
+    };
+    const Matrix4& place;
+    Color tint;
+    Mapping main;
+    Mapping cutout;
+    float depth;
+    std::array<std::uint8_t, 4> flash;
+    std::array<std::uint8_t, 4> style;
+};
+
+/// Without `kMoves`, the vertices are where they belong already; without `kMaps`, their picture is mapped whole.
+template <bool kMoves, bool kMaps>
+void PackAll(std::span<const Vertex> vertices, const Packing& packing, DrawList::PackedVertex* packed) {
+    const Matrix4& place = packing.place;
+    // Neighbouring corners mostly share a colour, which is then converted once.
+    Color lastColor = vertices.front().color;
+    std::array<std::uint8_t, 4> lastBytes = ToBytes(lastColor * packing.tint);
+    for (const Vertex& vertex : vertices) {
+        if (!(vertex.color == lastColor)) {
+            lastColor = vertex.color;
+            lastBytes = ToBytes(lastColor * packing.tint);
+        }
+        const Vector3 p = vertex.position;
+        if constexpr (kMoves) {
+            // The sums of a full product with w = 1, in the same order; w itself is never needed.
+            packed->position = Vector3((place[0] * p.x + place[1] * p.y) + (place[2] * p.z + place[3]));
+        } else {
+            packed->position = p;
+        }
+        packed->depth = packing.depth;
+        if constexpr (kMaps) {
+            packed->uv = vertex.uv * packing.main.tiling + packing.main.offset;
+            packed->extra = vertex.extra * packing.cutout.tiling + packing.cutout.offset;
+        } else {
+            packed->uv = vertex.uv;
+            packed->extra = vertex.extra;
+        }
+        packed->color = lastBytes;
+        packed->flash = packing.flash;
+        packed->style = packing.style;
+        ++packed;
+    }
+}
+
 /// Names a view: the same matrix gets the same stamp in every list, so that what was added through it is known again.
 std::uint64_t StampOf(const Matrix4& worldToClip) {
     struct Known {
@@ -486,28 +537,26 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
 
     const std::size_t first = vertices_.size();
     vertices_.resize(first + vertices.size());
+    const Packing packing{.place = localToWorld,
+                          .tint = look.tint,
+                          .main = {look.main.tiling, look.main.offset},
+                          .cutout = {look.cutout.tiling, look.cutout.offset},
+                          .depth = depth_,
+                          .flash = key.flash,
+                          .style = {slot, key.style[1], key.style[2], key.style[3]}};
+    // Particles lie in the world already, and most pictures are mapped whole: then the products can be left out, as
+    // they would change nothing but the sign of a zero.
+    const Look::Mapping whole{};
+    const bool isInPlace = std::memcmp(&localToWorld, &kIdentity, sizeof(Matrix4)) == 0;
+    const bool isMappedWhole = look.main.tiling == whole.tiling && look.main.offset == whole.offset &&
+                               look.cutout.tiling == whole.tiling && look.cutout.offset == whole.offset;
     PackedVertex* packed = vertices_.data() + first;
-
-    const std::array style{slot, key.style[1], key.style[2], key.style[3]};
-    // Neighbouring corners mostly share a colour, which is then converted once.
-    Color lastColor = vertices.front().color;
-    std::array<std::uint8_t, 4> lastBytes = ToBytes(lastColor * look.tint);
-    for (const Vertex& vertex : vertices) {
-        if (!(vertex.color == lastColor)) {
-            lastColor = vertex.color;
-            lastBytes = ToBytes(lastColor * look.tint);
-        }
-        // The sums of a full product with w = 1, in the same order; w itself is never needed.
-        const Vector3 p = vertex.position;
-        packed->position =
-            Vector3((localToWorld[0] * p.x + localToWorld[1] * p.y) + (localToWorld[2] * p.z + localToWorld[3]));
-        packed->depth = depth_;
-        packed->uv = vertex.uv * look.main.tiling + look.main.offset;
-        packed->extra = vertex.extra * look.cutout.tiling + look.cutout.offset;
-        packed->color = lastBytes;
-        packed->flash = key.flash;
-        packed->style = style;
-        ++packed;
+    if (isInPlace && isMappedWhole) {
+        PackAll<false, false>(vertices, packing, packed);
+    } else if (isMappedWhole) {
+        PackAll<true, false>(vertices, packing, packed);
+    } else {
+        PackAll<true, true>(vertices, packing, packed);
     }
     if (memo) {
         memo->packed_.assign(vertices_.begin() + first, vertices_.end());

@@ -48,7 +48,10 @@ void Match3Runner::HandleFrame() {
 
     const bool hasChanged = AdvanceBoard();
     const bool isBusy = IsBusy();
-    if (hasChanged || arePossibleSwapsDue_ || (arePossibleSwapsStale_ && !isBusy)) {
+    // While the board moves, only a swap or a question needs the swaps, and they count them first: so a cascade
+    // counts them once, when it has settled.
+    arePossibleSwapsDue_ |= hasChanged;
+    if ((arePossibleSwapsDue_ || arePossibleSwapsStale_) && !isBusy) {
         UpdatePossibleSwaps();
     }
     arePossibleSwapsStale_ |= isBusy;

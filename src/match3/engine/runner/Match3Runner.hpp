@@ -279,9 +279,9 @@ public:
     // --- Possible swaps, hints and reshuffles ---
 
     void UpdatePossibleSwaps();
-    /// As last counted: between an obstacle going and the end of that frame, the list may be one count behind.
-    const std::vector<Gameplay::PossibleSwap>& PossibleSwaps() const { return possibleSwaps; }
-    /// Counts the swaps again first when an obstacle has gone since they were last counted.
+    /// Counted again first when the board has changed since they were last counted.
+    const std::vector<Gameplay::PossibleSwap>& PossibleSwaps();
+    /// The same.
     bool IsSwapPossible(const GridCell& cellA, const GridCell& cellB);
     /// Whether the piece at (x, y) stands in a line or a square.
     bool HasMatchAfterSwap(int x, int y) const;
@@ -477,8 +477,9 @@ private:
     std::vector<Gameplay::PossibleSwap> possibleSwaps;
     /// Set by changes that move nothing, such as a powerup letting go of its cells or an obstacle shrinking.
     bool arePossibleSwapsStale_ = false;
-    /// Set when an obstacle has gone: the swaps are counted again when one is next asked about, or at the end of the
-    /// frame, so that a wave that clears many obstacles at once counts them once.
+    /// Set when the board has changed or an obstacle has gone: the swaps are counted again when they are next asked
+    /// for, or at the end of the first frame in which the board rests, so that a cascade, or a wave that clears many
+    /// obstacles at once, counts them once.
     bool arePossibleSwapsDue_ = false;
     /// The first is the cell whose item the hint moves.
     CellList cellsToHighlight;

@@ -106,11 +106,15 @@ ItemTypeEnum Match3Runner::PredictPowerup(Vector2Int place) const {
     return longest == Gameplay::Match::kLineClearerLength ? ItemTypeEnum::LineClearer : ItemTypeEnum::Empty;
 }
 
-bool Match3Runner::IsSwapPossible(const GridCell& cellA, const GridCell& cellB) {
+const std::vector<PossibleSwap>& Match3Runner::PossibleSwaps() {
     if (arePossibleSwapsDue_) {
         UpdatePossibleSwaps();
     }
-    return std::ranges::any_of(possibleSwaps, [&](const PossibleSwap& swap) { return swap.Matches(cellA, cellB); });
+    return possibleSwaps;
+}
+
+bool Match3Runner::IsSwapPossible(const GridCell& cellA, const GridCell& cellB) {
+    return std::ranges::any_of(PossibleSwaps(), [&](const PossibleSwap& swap) { return swap.Matches(cellA, cellB); });
 }
 
 void Match3Runner::HighlightRandomMatch() {
@@ -151,9 +155,10 @@ int Match3Runner::HintWeightOf(ItemTypeEnum powerup) const {
 }
 
 Routine Match3Runner::Hint() {
-    const bool anyMakesPowerup = std::ranges::any_of(possibleSwaps, &PossibleSwap::HasPowerup);
+    const std::vector<PossibleSwap>& possible = PossibleSwaps();
+    const bool anyMakesPowerup = std::ranges::any_of(possible, &PossibleSwap::HasPowerup);
     WeightedList<PossibleSwap> swaps;
-    for (const PossibleSwap& swap : possibleSwaps) {
+    for (const PossibleSwap& swap : possible) {
         if (swap.HasPowerup() || !anyMakesPowerup) {
             swaps.Add(swap, static_cast<float>(
                                 std::max(HintWeightOf(swap.powerupAtCellA), HintWeightOf(swap.powerupAtCellB))));
