@@ -429,12 +429,15 @@ DrawList::Memo::PaintKey DrawList::KeyOf(const Paint& paint) {
 bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint,
                              Memo& memo) {
     const std::optional<Memo::Outcome>& last = memo.outcome_;
-    const bool isSame =
-        repeatsAllowed && last && memo.isPacked_ && memo.packed_.size() == vertices.size() &&
-        last->passStamp == passes_.back().stamp && last->state.clip == clip_ && last->state.stencil == stencil_ &&
-        std::memcmp(&memo.localToWorld_, &localToWorld, sizeof(Matrix4)) == 0 && last->paint == KeyOf(paint);
+    const bool isSame = repeatsAllowed && last && memo.isPacked_ && memo.packed_.size() == vertices.size() &&
+                        last->state.clip == clip_ && last->state.stencil == stencil_ &&
+                        std::memcmp(&memo.localToWorld_, &localToWorld, sizeof(Matrix4)) == 0 &&
+                        last->paint == KeyOf(paint);
     if (!isSame) {
         return false;
+    }
+    if (last->passStamp != passes_.back().stamp) {
+        return AddInAnotherView(localToWorld, paint, memo);
     }
     // The same steps as adding them anew, without working out again what they will give.
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
@@ -454,6 +457,53 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
                      .solidPart = paint.solidPart,
                      .localToWorld = localToWorld};
     }
+    const std::uint32_t first =
+        AddKnownVertices(memo.packed_, slot, memo.edition_, 0, QuadIndexCount(memo.packed_.size()));
+    RecordDraw(first, AddQuadIndices(first));
+    return true;
+}
+
+bool DrawList::AddInAnotherView(const Matrix4& localToWorld, const Paint& paint, Memo& memo) {
+    Memo::Outcome& last = *memo.outcome_;
+    const bool isPlacedByShader = last.state.shader && !last.state.shader->vertex.empty();
+    const Matrix4& toClip = ToClip(localToWorld);
+    const std::optional<Box> cover = last.mayCover ? CoverOf(paint.solidPart, toClip, clip_) : std::nullopt;
+    if (cover && FillsTarget(*cover)) {
+        // It would wipe the pass, or cover all of it within a mask, which adding anew takes care of.
+        return false;
+    }
+    // As adding them anew would, but for what the paint and the vertices decide, which is as it was.
+    if (recording_) {
+        lastStep_ = {.kind = Recording::Step::Kind::Draw,
+                     .isPlacedByShader = isPlacedByShader,
+                     .mayCover = last.mayCover,
+                     .min = memo.min_,
+                     .max = memo.max_,
+                     .solidPart = paint.solidPart,
+                     .localToWorld = localToWorld};
+    }
+    const Box box = isPlacedByShader ? clip_ : VisibleBox(memo.min_, memo.max_, toClip);
+    const Vector2 size = box.max - box.min;
+    if (!(size.x > 0 && size.y > 0)) {
+        if (recording_) {
+            lastStep_.kind = Recording::Step::Kind::Hidden;
+            RecordStep(lastStep_);
+        }
+        return true;
+    }
+    depth_ = std::max(depth_ - kDepthStep, -1.0f);
+    if (cover) {
+        PushCover(*cover);
+    }
+    if (last.mayCover) {
+        lastCover_ = cover.value_or(Box{});
+    }
+    const float area = size.x * size.y / kClipSpaceArea;
+    const std::uint8_t slot = JoinBatch(last.state, last.texture, area);
+    lastJoin_ = {.state = last.state, .texture = last.texture, .area = area, .hasCover = cover.has_value()};
+    last.passStamp = passes_.back().stamp;
+    last.area = area;
+    last.cover = cover;
     const std::uint32_t first =
         AddKnownVertices(memo.packed_, slot, memo.edition_, 0, QuadIndexCount(memo.packed_.size()));
     RecordDraw(first, AddQuadIndices(first));

@@ -16,7 +16,8 @@ void SpriteRenderer::Draw(DrawList& list) {
     }
     const Rectangle rect = LocalRect();
     const float unitsPerPixel = 1 / sprite->pixelsPerUnit;
-    if (const SpriteCut cut = SpriteCut::Of(*sprite, rect, drawMode, unitsPerPixel); cutMade_ != cut) {
+    // The sprite's edition stands for its texture, cut and borders, which are not read again while it holds.
+    if (const CutKey cut{sprite->LookEdition(), rect, drawMode, unitsPerPixel}; cutMade_ != cut) {
         cutMade_.reset();
         memo_.Forget();
         quads_.clear();

@@ -21,8 +21,17 @@ public:
     void Draw(DrawList& list) override;
 
 private:
+    /// What the quads are made from: the sprite's look, by its edition, and the part of it shown.
+    struct CutKey {
+        std::uint64_t lookEdition = 0;
+        Rectangle rect;
+        SpriteDrawMode mode = SpriteDrawMode::Simple;
+        float unitsPerPixel = 1;
+        bool operator==(const CutKey&) const = default;
+    };
+
     // Made again only when the cut changes; the memo serves the first paint.
-    std::optional<SpriteCut> cutMade_;
+    std::optional<CutKey> cutMade_;
     std::vector<Vertex> quads_;
     Rectangle solidPart_;
     DrawList::Memo memo_;
