@@ -37,6 +37,7 @@ install_packages() {
 
 # Builds one of the presets of CMakePresets.json into build/<preset>.
 build() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    # Configured again when the presets have changed since, as the build keeps the settings it was first given.
+    [[ build/$1/build.ninja -nt CMakePresets.json ]] || cmake --preset "$1"
     cmake --build "build/$1"
 }

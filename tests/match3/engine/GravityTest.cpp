@@ -164,6 +164,20 @@ protected:
         }
     }
 
+    /// The swaps that the runner gives when asked, even while the board moves, are those that counting now finds.
+    void ExpectSwapsAsCountedNow() {
+        const auto listed = [this] {
+            std::vector<std::tuple<const Match3::GridCell*, const Match3::GridCell*, ItemTypeEnum, ItemTypeEnum>> swaps;
+            for (const Gameplay::PossibleSwap& swap : Runner().PossibleSwaps()) {
+                swaps.emplace_back(swap.cellA.Get(), swap.cellB.Get(), swap.powerupAtCellA, swap.powerupAtCellB);
+            }
+            return swaps;
+        };
+        const auto asked = listed();
+        Runner().UpdatePossibleSwaps();
+        EXPECT_EQ(asked, listed()) << (Runner().IsBusy() ? "while the board moves" : "while the board rests");
+    }
+
     /// Whether the top of the column, a loose item above it, or one beside a block above it could fill the cell.
     bool IsFillable(const Match3::GridCell& cell) const {
         const auto isLoose = [](const Match3::GridCell* source) {
@@ -194,6 +208,7 @@ TEST_P(RandomPlayTest, HastyPlayAlwaysSettlesWithNothingLeftToDo) {
         for (int move = 0; move < 12; ++move) {
             MakeAnyMove();
             StepFrames(Random::Range(1, 20));
+            ExpectSwapsAsCountedNow();
         }
         StepSeconds(0.3f);
         Settle();

@@ -48,7 +48,7 @@ void Match3Runner::HandleFrame() {
 
     const bool hasChanged = AdvanceBoard();
     const bool isBusy = IsBusy();
-    // While the board moves, only a swap or a question needs the swaps, and they count them first: so a cascade
+    // While the board moves, only a swap or a question needs the swaps, and asking counts them first: so a cascade
     // counts them once, when it has settled.
     arePossibleSwapsDue_ |= hasChanged;
     if ((arePossibleSwapsDue_ || arePossibleSwapsStale_) && !isBusy) {

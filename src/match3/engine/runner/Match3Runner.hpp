@@ -279,7 +279,7 @@ public:
     // --- Possible swaps, hints and reshuffles ---
 
     void UpdatePossibleSwaps();
-    /// Counted again first when the board has changed since they were last counted.
+    /// Counted again first when anything has changed on the board since they were last counted.
     const std::vector<Gameplay::PossibleSwap>& PossibleSwaps();
     /// The same.
     bool IsSwapPossible(const GridCell& cellA, const GridCell& cellB);
@@ -475,7 +475,8 @@ private:
     Routine Reshuffle(CellList cells);
 
     std::vector<Gameplay::PossibleSwap> possibleSwaps;
-    /// Set by changes that move nothing, such as a powerup letting go of its cells or an obstacle shrinking.
+    /// Set by changes that move nothing, such as a powerup letting go of its cells or an obstacle shrinking: the swaps
+    /// are counted again when they are next asked for, or once the board rests.
     bool arePossibleSwapsStale_ = false;
     /// Set when the board has changed or an obstacle has gone: the swaps are counted again when they are next asked
     /// for, or at the end of the first frame in which the board rests, so that a cascade, or a wave that clears many

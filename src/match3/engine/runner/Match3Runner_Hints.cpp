@@ -107,7 +107,7 @@ ItemTypeEnum Match3Runner::PredictPowerup(Vector2Int place) const {
 }
 
 const std::vector<PossibleSwap>& Match3Runner::PossibleSwaps() {
-    if (arePossibleSwapsDue_) {
+    if (arePossibleSwapsDue_ || arePossibleSwapsStale_) {
         UpdatePossibleSwaps();
     }
     return possibleSwaps;
