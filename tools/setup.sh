@@ -37,7 +37,7 @@ install_packages() {
 
 # Builds one of the presets of CMakePresets.json into build/<preset>.
 build() {
-    # Configured again when the presets have changed since, as the build keeps the settings it was first given.
-    [[ build/$1/build.ninja -nt CMakePresets.json ]] || cmake --preset "$1"
+    # Configured afresh when the presets have changed since, as a build keeps the settings that it was first given.
+    [[ build/$1/build.ninja -nt CMakePresets.json ]] || cmake --fresh --preset "$1"
     cmake --build "build/$1"
 }

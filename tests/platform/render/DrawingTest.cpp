@@ -160,7 +160,7 @@ struct Sent {
           covers(BytesOf(list.Covers())) {
         for (const DrawList::Batch& batch : list.Batches()) {
             batches.emplace_back(batch.state, batch.pictures, batch.glyphs, batch.staleStencilBits, batch.firstIndex,
-                                 batch.indexCount);
+                                 batch.indexCount, batch.area);
         }
     }
 
@@ -176,7 +176,7 @@ struct Sent {
     std::vector<std::uint32_t> indices;
     std::vector<std::uint8_t> covers;
     std::vector<std::tuple<DrawList::State, std::array<const Texture*, DrawList::kMaxPictures>, const Texture*,
-                           std::uint8_t, std::uint32_t, std::uint32_t>>
+                           std::uint8_t, std::uint32_t, std::uint32_t, float>>
         batches;
 };
 
@@ -207,6 +207,12 @@ TEST_F(DrawingTest, QuadsAddedAgainWithAMemoAreAddedAsIfAnew) {
          [&](DrawList& list, Material&) { list.BeginPass(nullptr, glm::translate(screenToClip, {99, 0, 0}), {}); }},
         {"view that it fills", plain,
          [&](DrawList& list, Material&) { list.BeginPass(nullptr, glm::scale(screenToClip, {2, 1, 1}), {}); }},
+        // Turned, it covers nothing behind it; upright again, it does.
+        {"view that brings a cover",
+         [&](DrawList& list, Material&) {
+             list.BeginPass(nullptr, glm::rotate(screenToClip, 0.1f, {0, 0, 1}), std::nullopt);
+         },
+         plain},
         {"clip", plain, with([](DrawList& list, Material&) { list.PushClip({{0, 0}, {32, 32}}, Matrix4(1)); })},
         {"mask shape", plain, with([](DrawList& list, Material&) { list.PushMask(); })},
         {"shader", plain, with([](DrawList&, Material& material) { material.shader = &Shaders::kRadialClip; })},
@@ -234,7 +240,10 @@ TEST_F(DrawingTest, QuadsAddedAgainWithAMemoAreAddedAsIfAnew) {
         DrawList::Memo memo;
         add(kept, each.first, &memo);
         DrawList fresh;
-        EXPECT_TRUE(add(kept, each.then, &memo) == add(fresh, each.then, nullptr));
+        const Sent afresh = add(fresh, each.then, nullptr);
+        EXPECT_TRUE(add(kept, each.then, &memo) == afresh);
+        // And what it learnt then holds for the frame after.
+        EXPECT_TRUE(add(kept, each.then, &memo) == afresh) << "once more";
     }
 }
 

@@ -41,7 +41,8 @@ bool IsSwappable(const GridCell* cell) {
 
 void Match3Runner::UpdatePossibleSwaps() {
     possibleSwaps.clear();
-    arePossibleSwapsStale_ = false;
+    // Counted while the board moves, they are counted again once it rests.
+    arePossibleSwapsStale_ = IsBusy();
     arePossibleSwapsDue_ = false;
     for (const auto& cell : Grid().Cells()) {
         if (IsSwappable(cell.Get())) {
