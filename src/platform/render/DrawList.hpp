@@ -343,8 +343,9 @@ private:
     void EmptyPass();
     /// Adds the vertices as they were added last time, if everything that decided how is the same, and says so.
     bool AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Paint& paint, Memo& memo);
-    /// The same, when only the view has changed since: works out again where the vertices show and what they cover.
-    /// Says false, and adds nothing, when they would cover the whole target.
+    /// The same, when only the view has changed since: works out again where the vertices show and what they cover,
+    /// and says true also when they now show nowhere, having added nothing. Says false, and adds nothing, when they
+    /// would cover the whole target.
     bool AddInAnotherView(const Matrix4& localToWorld, const Paint& paint, Memo& memo);
     static Memo::PaintKey KeyOf(const Paint& paint);
     /// Vertices packed before, copied into the list: from which edition of a recording or memo, and from which of its
