@@ -73,6 +73,15 @@ void WriteQuad(Vertex* quad, const Particle& particle, const ParticleSettings& s
 
 ParticleRenderer::ParticleRenderer(ParticleSystem& system) : system_(system) {}
 
+void ParticleRenderer::Prefetch() const {
+    // Its settings, and the particles from the oldest on; the rest follow in order, which the processor sees coming.
+    constexpr std::size_t kParticleBytes = 8 * Cache::kLine;
+    if (const ParticleSystem* system = system_.Get()) {
+        Cache::FetchWhole(*system);
+        Cache::Fetch(system->Particles().data(), std::min(system->Particles().size_bytes(), kParticleBytes));
+    }
+}
+
 bool ParticleRenderer::ShowsIn(const Camera* camera) const {
     // The system lies elsewhere in memory, so it is asked last.
     return !host && Renderer::ShowsIn(camera) && system_ && system_->ParticleCount() > 0;

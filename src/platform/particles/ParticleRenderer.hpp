@@ -14,6 +14,7 @@ public:
 
     bool ShowsIn(const Camera* camera) const override;
     void Draw(DrawList& list) override { DrawTinted(list, Color::White()); }
+    void Prefetch() const override;
     void DrawTinted(DrawList& list, const Color& tint) const;
 
 private:

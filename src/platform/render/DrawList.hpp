@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Cache.hpp"
 #include "platform/render/Vertex.hpp"
 
 #include <algorithm>
@@ -237,6 +238,12 @@ public:
             hasExtent_ = false;
             isPacked_ = false;
             outcome_.reset();
+        }
+        /// Asks for the first of the vertices that it keeps to be brought into the cache, as they are copied when it
+        /// holds; the rest follow in order, which the processor sees coming.
+        void Prefetch() const {
+            constexpr std::size_t kFetchedBytes = 4 * Cache::kLine;
+            Cache::Fetch(packed_.data(), std::min(packed_.size() * sizeof(PackedVertex), kFetchedBytes));
         }
 
     private:

@@ -17,6 +17,9 @@ public:
     virtual bool ShowsIn(const Camera* camera) const;
     /// Adds its triangles, in world space. It may be called any number of times in a frame, or never.
     virtual void Draw(DrawList& list) = 0;
+    /// Asks for what drawing it reads first to be brought into the cache. It is called some drawables ahead of its
+    /// turn, once the drawable itself has been fetched; by default it asks for its object.
+    virtual void Prefetch() const;
 
     void HandleEnabled() override { seat_.Take(); }
     void HandleDisabled() override { seat_.Leave(); }

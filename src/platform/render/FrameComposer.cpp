@@ -21,29 +21,25 @@ constexpr Color kEmptyScreen{0, 0, 0, 1};
 /// Numbers each composition, by whichever composer, so that what one has marked is never taken for another's marks.
 std::uint64_t composition = 0;
 
-// Drawables lie all over memory, and going through them is mostly waiting for each to arrive. So while one is looked
-// at, one further on is fetched already: for gathering, what says whether it shows, with the few members by which a
-// renderer may answer; for drawing, as much as a sprite renderer, the commonest drawable, whose drawing reads all of
-// it. Fetching past the end of a smaller one costs little.
+// Drawables lie all over memory, and so does what they read. So while one is looked at, those further on are fetched
+// already, each in stages, as every stage is found through the one before: for gathering, the seat, then what says
+// whether the drawable shows, with the few members by which a renderer may answer, and then its object; for drawing, as
+// much as a sprite renderer, the commonest drawable, whose drawing reads all of it, and then what the drawable asks
+// for. Fetching past the end of a smaller one costs little.
 constexpr std::size_t kFetchedAhead = 6;
-constexpr std::size_t kCacheLine = 64;
-constexpr std::size_t kShowingBytes = 4 * kCacheLine;
+constexpr std::size_t kLastStageAhead = kFetchedAhead / 2;
+constexpr std::size_t kShowingBytes = 4 * Cache::kLine;
 constexpr std::size_t kDrawingBytes = sizeof(SpriteRenderer);
 
-void Fetch(const Drawable& drawable, std::size_t size) {
-    const auto* bytes = reinterpret_cast<const char*>(&drawable);
-    for (std::size_t line = 0; line < size; line += kCacheLine) {
-        __builtin_prefetch(bytes + line);
-    }
-}
-
-/// A drawable is found only through its seat: so the seat is fetched first, and its drawable once the seat is in.
-void FetchAhead(const std::vector<Roster<Drawable>::Seat*>& seats, std::size_t index) {
+void FetchShowingAhead(const std::vector<Roster<Drawable>::Seat*>& seats, std::size_t index) {
     if (index + 2 * kFetchedAhead < seats.size()) {
         __builtin_prefetch(seats[index + 2 * kFetchedAhead]);
     }
     if (index + kFetchedAhead < seats.size()) {
-        Fetch(seats[index + kFetchedAhead]->Member(), kShowingBytes);
+        Cache::Fetch(&seats[index + kFetchedAhead]->Member(), kShowingBytes);
+    }
+    if (index + kLastStageAhead < seats.size()) {
+        seats[index + kLastStageAhead]->Member().Object().Prefetch();
     }
 }
 
@@ -156,6 +152,10 @@ void FrameComposer::MarkMembers(int scope) {
                 drawable->scope_ = scope;
             }
         }
+        // Each child is read now or soon: asked for together, they arrive together.
+        for (const SceneObject* child : object.Children()) {
+            child->Prefetch();
+        }
         for (const SceneObject* child : object.Children()) {
             if (!child->IsActiveInHierarchy()) {
                 continue;
@@ -195,7 +195,7 @@ void FrameComposer::GatherItems() {
     // Each drawable is asked about every view while it is at hand.
     const std::vector<Roster<Drawable>::Seat*>& seats = Roster<Drawable>::Seats();
     for (std::size_t i = 0; i < seats.size(); ++i) {
-        FetchAhead(seats, i);
+        FetchShowingAhead(seats, i);
         Drawable& drawable = seats[i]->Member();
         for (std::size_t pass = 0; pass < views_.size(); ++pass) {
             if (drawable.ShowsIn(views_[pass].camera)) {
@@ -273,12 +273,19 @@ int FrameComposer::ScopeOf(const SceneObject* object) const {
     return kUngrouped;
 }
 
+void FrameComposer::FetchDrawingAhead(std::span<const Item> items, std::size_t index) {
+    if (index + kFetchedAhead < items.size() && items[index + kFetchedAhead].drawable) {
+        Cache::Fetch(items[index + kFetchedAhead].drawable, kDrawingBytes);
+    }
+    if (index + kLastStageAhead < items.size() && items[index + kLastStageAhead].drawable) {
+        items[index + kLastStageAhead].drawable->Prefetch();
+    }
+}
+
 void FrameComposer::DrawItems(std::span<const Item> items, int scope, const std::optional<MaskChoice>& outerMasks) {
     const std::span<const Mask> ownMasks = MasksOf(scope);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i + kFetchedAhead < items.size() && items[i + kFetchedAhead].drawable) {
-            Fetch(*items[i + kFetchedAhead].drawable, kDrawingBytes);
-        }
+        FetchDrawingAhead(items, i);
         const Item& item = items[i];
         const bool reached =
             std::ranges::any_of(ownMasks, [&](const Mask& own) { return own.mask->Reaches(item.key); });

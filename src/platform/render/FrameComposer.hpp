@@ -72,6 +72,7 @@ private:
 
     std::span<const Item> ItemsOf(int scope) const;
     std::size_t SkipHidden(std::span<const Item> items);
+    static void FetchDrawingAhead(std::span<const Item> items, std::size_t index);
     void DrawItems(std::span<const Item> items, int scope, const std::optional<MaskChoice>& outerMasks);
     void DrawMasked(Drawable& drawable, const std::optional<MaskChoice>& masks);
     std::span<const Mask> MasksOf(int scope) const;

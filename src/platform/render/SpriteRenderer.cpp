@@ -35,6 +35,14 @@ void SpriteRenderer::Draw(DrawList& list) {
     });
 }
 
+void SpriteRenderer::Prefetch() const {
+    Drawable::Prefetch();
+    if (const Sprite* shown = sprite.Get()) {
+        Cache::FetchWhole(*shown);
+    }
+    memo_.Prefetch();
+}
+
 SpriteRenderer& AddSprite(SceneObject& parent, std::string_view sprite, int order, Vector2 position) {
     SceneObject& child = parent.AddChild(std::string(sprite.substr(sprite.rfind('/') + 1)));
     child.SetLocalPosition({position, 0});

@@ -19,6 +19,7 @@ public:
     Rectangle LocalRect() const;
 
     void Draw(DrawList& list) override;
+    void Prefetch() const override;
 
 private:
     /// What the quads are made from: the sprite's look, by its edition, and the part of it shown.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Cache.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Ref.hpp"
 
@@ -128,6 +129,9 @@ public:
     Vector3 Forward() const { return Rotation() * Math::kForward; }
 
     const Matrix4& LocalToWorld() const;
+    /// Asks for what is read of an object most, its flags, parent, components, children, change marks and transform,
+    /// to be brought into the cache.
+    void Prefetch() const { Cache::Fetch(this, kMostReadBytes); }
     Vector3 TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
     Vector3 TransformVector(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 0)); }
     /// An axis of zero scale gives 0.
@@ -276,6 +280,8 @@ private:
     void MarkMoved();
 
     static constexpr std::size_t kClassesKept = 4;
+    /// Up to the transform, which follows the change marks.
+    static constexpr std::size_t kMostReadBytes = 3 * Cache::kLine;
     static constexpr std::uint16_t kClassUnkept = UINT16_MAX;
 
     // What every walk of the scene reads comes first: up to the components, it shares the object's first cache line.

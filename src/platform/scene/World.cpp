@@ -13,18 +13,7 @@ World* current = nullptr;
 // Components lie all over memory, and stepping one is often mostly waiting for it to arrive. So while one steps, one
 // further on is fetched already: its first lines, which lead to its class's steps and hold the members read most.
 constexpr std::size_t kFetchedAhead = 4;
-constexpr std::size_t kFetchedLines = 2;
-constexpr std::size_t kCacheLine = 64;
-
-void Fetch(const Component* component) {
-    if (!component) {
-        return;
-    }
-    const auto* bytes = reinterpret_cast<const char*>(component);
-    for (std::size_t line = 0; line < kFetchedLines; ++line) {
-        __builtin_prefetch(bytes + line * kCacheLine);
-    }
-}
+constexpr std::size_t kFetchedBytes = 2 * Cache::kLine;
 
 }  // namespace
 
@@ -203,8 +192,8 @@ void World::RunFrameStep(FrameStep frameStep) {
     }
     const std::size_t count = stepLists_[step].size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kFetchedAhead < count) {
-            Fetch(stepLists_[step][i + kFetchedAhead]);
+        if (const Component* ahead = i + kFetchedAhead < count ? stepLists_[step][i + kFetchedAhead] : nullptr) {
+            Cache::Fetch(ahead, kFetchedBytes);
         }
         if (Component* component = stepLists_[step][i]) {
             component->RunStep(kFrameSteps[step]);

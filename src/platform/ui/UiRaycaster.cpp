@@ -38,21 +38,11 @@ constexpr float kRoundingAllowance = 1e-3f;
 // Canvases and objects lie all over memory, and going through them is mostly waiting for each to arrive. So while one
 // is looked at, one further on is fetched already.
 constexpr std::size_t kFetchedAhead = 6;
-constexpr std::size_t kCacheLine = 64;
-/// Of an object: its flags, parent, components and children, change mark and transform.
-constexpr std::size_t kObjectFetched = 3 * kCacheLine;
-
-void Fetch(const void* start, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(start);
-    for (std::size_t line = 0; line < size; line += kCacheLine) {
-        __builtin_prefetch(bytes + line);
-    }
-}
 
 /// Up to the last field that a cast reads.
 void Fetch(const Canvas& canvas) {
     const auto* start = reinterpret_cast<const char*>(&canvas);
-    Fetch(start, static_cast<std::size_t>(reinterpret_cast<const char*>(&canvas.receivesPointer) - start) + 1);
+    Cache::Fetch(start, static_cast<std::size_t>(reinterpret_cast<const char*>(&canvas.receivesPointer) - start) + 1);
 }
 
 float Largest(Vector2 vector) {
@@ -184,7 +174,7 @@ struct UiRaycaster::Surveyor {
         const std::vector<SceneObject*>& children = object.Children();
         for (std::size_t i = children.size(); i-- > 0;) {
             if (i >= kFetchedAhead) {
-                Fetch(children[i - kFetchedAhead], kObjectFetched);
+                children[i - kFetchedAhead]->Prefetch();
             }
             SceneObject* child = children[i];
             if (!child->IsActiveInHierarchy()) {
@@ -283,9 +273,9 @@ void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_
         if (i + kFetchedAhead < layers_.size()) {
             const Layer& ahead = layers_[i + kFetchedAhead];
             const Shape& shape = shapes_[ahead.standing];
-            Fetch(&ahead.canvas->Object(), kObjectFetched);
+            ahead.canvas->Object().Prefetch();
             if (!shape.targets.empty()) {
-                Fetch(shape.targets.data(), sizeof(Target));
+                Cache::Fetch(shape.targets.data(), sizeof(Target));
                 __builtin_prefetch(shape.targets.front().graphic);
             }
         }
@@ -443,7 +433,7 @@ void UiRaycaster::GatherLayers() {
         if (i + kFetchedAhead < order_.size()) {
             const Standing& ahead = standing_[order_[i + kFetchedAhead]];
             Fetch(*ahead.canvas);
-            Fetch(ahead.object, kObjectFetched);
+            ahead.object->Prefetch();
         }
         const std::uint32_t place = order_[i];
         const Standing& standing = standing_[place];
