@@ -6,18 +6,19 @@
 /// Asks for memory to be brought into the cache before it is read.
 ///
 /// Going through things that lie all over memory is mostly waiting for each to arrive, the more so after a frame of
-/// the software rasteriser, which leaves little of anything else in the cache. Asked for some work ahead, several of
+/// a software rasteriser, which leaves little of anything else in the cache. Asked for some work ahead, several of
 /// these waits overlap instead of following one another. Asking for what is then never read costs little, and so does
 /// asking for an address that holds nothing: a fetch never faults.
 namespace Cache {
 
 constexpr std::size_t kLine = 64;
 
-/// From `start` on. The address is counted on as a number, as it may lie past the end of what is there.
+/// Every line that the `size` bytes from `start` touch. The addresses are counted as numbers, for a line may begin
+/// before `start` or end past what is there.
 inline void Fetch(const void* start, std::size_t size) {
-    const auto address = reinterpret_cast<std::uintptr_t>(start);
-    for (std::size_t line = 0; line < size; line += kLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(address + line));
+    const auto begin = reinterpret_cast<std::uintptr_t>(start);
+    for (std::uintptr_t line = begin & ~std::uintptr_t{kLine - 1}; line < begin + size; line += kLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
     }
 }
 

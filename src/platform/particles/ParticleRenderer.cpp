@@ -1,5 +1,6 @@
 #include "platform/particles/ParticleRenderer.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/render/Texture.hpp"
 
@@ -74,8 +75,11 @@ void WriteQuad(Vertex* quad, const Particle& particle, const ParticleSettings& s
 ParticleRenderer::ParticleRenderer(ParticleSystem& system) : system_(system) {}
 
 void ParticleRenderer::Prefetch() const {
-    // Its settings, and the particles from the oldest on; the rest follow in order, which the processor sees coming.
+    // The system, whose settings drawing reads here and there, and the particles from the oldest on; the rest follow
+    // in order, which the processor sees coming. Where the particles lie is read from the system, which gathering
+    // has read this frame already.
     constexpr std::size_t kParticleBytes = 8 * Cache::kLine;
+    Drawable::Prefetch();
     if (const ParticleSystem* system = system_.Get()) {
         Cache::FetchWhole(*system);
         Cache::Fetch(system->Particles().data(), std::min(system->Particles().size_bytes(), kParticleBytes));

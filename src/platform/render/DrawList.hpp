@@ -240,7 +240,8 @@ public:
             outcome_.reset();
         }
         /// Asks for the first of the vertices that it keeps to be brought into the cache, as they are copied when it
-        /// holds; the rest follow in order, which the processor sees coming.
+        /// holds, unless the list still has them in place from the last frame; the rest follow in order, which the
+        /// processor sees coming.
         void Prefetch() const {
             constexpr std::size_t kFetchedBytes = 4 * Cache::kLine;
             Cache::Fetch(packed_.data(), std::min(packed_.size() * sizeof(PackedVertex), kFetchedBytes));

@@ -1,5 +1,6 @@
 #include "platform/render/FrameComposer.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/core/Failures.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Drawable.hpp"
@@ -30,10 +31,11 @@ constexpr std::size_t kFetchedAhead = 6;
 constexpr std::size_t kLastStageAhead = kFetchedAhead / 2;
 constexpr std::size_t kShowingBytes = 4 * Cache::kLine;
 constexpr std::size_t kDrawingBytes = sizeof(SpriteRenderer);
+constexpr std::size_t kChildrenAhead = 16;
 
 void FetchShowingAhead(const std::vector<Roster<Drawable>::Seat*>& seats, std::size_t index) {
     if (index + 2 * kFetchedAhead < seats.size()) {
-        __builtin_prefetch(seats[index + 2 * kFetchedAhead]);
+        Cache::Fetch(seats[index + 2 * kFetchedAhead], sizeof(Roster<Drawable>::Seat));
     }
     if (index + kFetchedAhead < seats.size()) {
         Cache::Fetch(&seats[index + kFetchedAhead]->Member(), kShowingBytes);
@@ -152,11 +154,16 @@ void FrameComposer::MarkMembers(int scope) {
                 drawable->scope_ = scope;
             }
         }
-        // Each child is read now or soon: asked for together, they arrive together.
-        for (const SceneObject* child : object.Children()) {
-            child->Prefetch();
+        // The children are read one after the other, with little work for each: so many are asked for ahead.
+        const std::vector<SceneObject*>& children = object.Children();
+        for (std::size_t i = 0; i < std::min(kChildrenAhead, children.size()); ++i) {
+            children[i]->Prefetch();
         }
-        for (const SceneObject* child : object.Children()) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + kChildrenAhead < children.size()) {
+                children[i + kChildrenAhead]->Prefetch();
+            }
+            const SceneObject* child = children[i];
             if (!child->IsActiveInHierarchy()) {
                 continue;
             }

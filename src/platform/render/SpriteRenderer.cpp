@@ -1,5 +1,6 @@
 #include "platform/render/SpriteRenderer.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/render/Texture.hpp"
 
 Rectangle SpriteRenderer::LocalRect() const {

@@ -129,8 +129,8 @@ public:
     Vector3 Forward() const { return Rotation() * Math::kForward; }
 
     const Matrix4& LocalToWorld() const;
-    /// Asks for what is read of an object most, its flags, parent, components, children, change marks and transform,
-    /// to be brought into the cache.
+    /// Asks for what is read of an object most to be brought into the cache: its flags, layer, parent, the lists of its
+    /// components and children, its change marks and its kept local-to-world matrix.
     void Prefetch() const { Cache::Fetch(this, kMostReadBytes); }
     Vector3 TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
     Vector3 TransformVector(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 0)); }
@@ -301,7 +301,7 @@ private:
     std::uint64_t lastOwnChange_ = 0;
     static inline std::uint64_t changeRound = 1;
 
-    mutable Matrix4 localToWorld_;
+    mutable Matrix4 localToWorld_;  // `kMostReadBytes` reach to the end of this.
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_{1};

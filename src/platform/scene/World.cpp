@@ -1,5 +1,6 @@
 #include "platform/scene/World.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/core/Failures.hpp"
 #include "platform/core/Lists.hpp"
 
@@ -192,8 +193,8 @@ void World::RunFrameStep(FrameStep frameStep) {
     }
     const std::size_t count = stepLists_[step].size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (const Component* ahead = i + kFetchedAhead < count ? stepLists_[step][i + kFetchedAhead] : nullptr) {
-            Cache::Fetch(ahead, kFetchedBytes);
+        if (i + kFetchedAhead < count && stepLists_[step][i + kFetchedAhead]) {
+            Cache::Fetch(stepLists_[step][i + kFetchedAhead], kFetchedBytes);
         }
         if (Component* component = stepLists_[step][i]) {
             component->RunStep(kFrameSteps[step]);

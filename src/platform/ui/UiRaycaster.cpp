@@ -1,5 +1,6 @@
 #include "platform/ui/UiRaycaster.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EnabledComponents.hpp"
@@ -276,7 +277,7 @@ void UiRaycaster::Cast(Vector2 screenPoint, std::vector<UiHit>& hits, std::size_
             ahead.canvas->Object().Prefetch();
             if (!shape.targets.empty()) {
                 Cache::Fetch(shape.targets.data(), sizeof(Target));
-                __builtin_prefetch(shape.targets.front().graphic);
+                Cache::Fetch(shape.targets.front().graphic, 1);
             }
         }
         Probe(layers_[i], screenPoint, hits, limit);
