@@ -342,10 +342,10 @@ private:
         const auto sameBatches = [](const DrawList::Batch& a, const DrawList::Batch& b) {
             return a.state == b.state && a.pictures == b.pictures && a.pictureCount == b.pictureCount &&
                    a.glyphs == b.glyphs && a.staleStencilBits == b.staleStencilBits && a.firstVertex == b.firstVertex &&
-                   a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+                   a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.space == b.space;
         };
         if (!sameBytes(kept.Vertices(), fresh.Vertices()) || !sameBytes(kept.Indices(), fresh.Indices()) ||
-            !sameBytes(kept.Covers(), fresh.Covers()) ||
+            !sameBytes(kept.Covers(), fresh.Covers()) || !sameBytes(kept.Spaces(), fresh.Spaces()) ||
             !std::ranges::equal(kept.Batches(), fresh.Batches(), sameBatches)) {
             throw PlaytestFailure(fmt::format(
                 "after {} frames, what was kept from earlier frames drew {} vertices in {} batches where drawing "

@@ -91,9 +91,10 @@ bool ParticleRenderer::ShowsIn(const Camera* camera) const {
     return !host && Renderer::ShowsIn(camera) && system_ && system_->ParticleCount() > 0;
 }
 
-void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint) const {
+void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint, const Matrix4* worldToList) const {
     const ParticleSettings& settings = system_->settings;
-    const Matrix4 toWorld = settings.space == ParticleSpace::Local ? Object().LocalToWorld() : Matrix4(1);
+    const Matrix4 inWorld = settings.space == ParticleSpace::Local ? Object().LocalToWorld() : Matrix4(1);
+    const Matrix4 toList = worldToList ? *worldToList * inWorld : inWorld;
     const std::span<const Particle> particles = system_->Particles();
     std::vector<Vertex>& quads = ScratchVertices();
     quads.resize(particles.size() * 4);
@@ -102,7 +103,7 @@ void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint) const {
     const Texture* texture = nullptr;
     const auto addRun = [&](std::size_t runEnd) {
         const std::span<const Vertex> run(quads.data() + runStart * 4, (runEnd - runStart) * 4);
-        ForEachPaint(texture, tint, [&](const Paint& paint) { list.AddQuads(run, toWorld, paint); });
+        ForEachPaint(texture, tint, [&](const Paint& paint) { list.AddQuads(run, toList, paint); });
         runStart = runEnd;
     };
     // Neighbours mostly show the same sprite, and then share its look.

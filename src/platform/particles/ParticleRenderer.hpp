@@ -15,7 +15,8 @@ public:
     bool ShowsIn(const Camera* camera) const override;
     void Draw(DrawList& list) override { DrawTinted(list, Color::White()); }
     void Prefetch() const override;
-    void DrawTinted(DrawList& list, const Color& tint) const;
+    /// `worldToList` takes the world to the space that the list draws in; none where it draws in the world.
+    void DrawTinted(DrawList& list, const Color& tint, const Matrix4* worldToList = nullptr) const;
 
 private:
     Ref<ParticleSystem> system_;

@@ -1,5 +1,7 @@
 #include "platform/particles/UiParticle.hpp"
 
+#include "platform/ui/Canvas.hpp"
+
 namespace {
 
 constexpr auto kSelfOnly = ParticleSystem::Reach::SelfOnly;
@@ -35,10 +37,13 @@ bool UiParticle::IsPlaying() const {
     return std::ranges::any_of(parts_, [](const Part& part) { return part.system && part.system->IsPlaying(); });
 }
 
-void UiParticle::Draw(DrawList& list, float opacity) {
+void UiParticle::Draw(DrawList& list, const Matrix4& /*place*/, float opacity) {
+    // The particles lie in the world, or in their systems' spaces, and a screen canvas draws in its root's.
+    const Canvas* canvas = FindCanvas();
+    const std::optional<Matrix4> worldToList = canvas ? canvas->WorldToSpace() : std::nullopt;
     for (const Part& part : parts_) {
         if (part.system && part.renderer && part.renderer->IsActiveAndEnabled()) {
-            part.renderer->DrawTinted(list, color.WithAlpha(color.a * opacity));
+            part.renderer->DrawTinted(list, color.WithAlpha(color.a * opacity), worldToList ? &*worldToList : nullptr);
         }
     }
 }

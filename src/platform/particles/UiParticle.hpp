@@ -17,7 +17,7 @@ public:
     void StopAndClear();
     bool IsPlaying() const;
 
-    void Draw(DrawList& list, float opacity) override;
+    void Draw(DrawList& list, const Matrix4& place, float opacity) override;
     /// Its particles move on by themselves.
     bool DrawsAsRemembered() override { return false; }
     void RememberDrawing() override {}

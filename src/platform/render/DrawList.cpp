@@ -112,25 +112,26 @@ void PackAll(std::span<const Vertex> vertices, const Packing& packing, DrawList:
 }
 
 /// Names a view: the same matrix gets the same stamp in every list, so that what was added through it is known again.
-std::uint64_t StampOf(const Matrix4& worldToClip) {
+std::uint64_t StampOf(const Matrix4& toClip) {
     struct Known {
-        Matrix4 worldToClip{0};
+        Matrix4 toClip{0};
         std::uint64_t stamp = 0;
         std::uint64_t lastSeen = 0;
     };
-    // A few views are seen in a frame: the cameras' and the screen's. A camera on the move brings a new one in every
-    // frame, which takes the place of the view seen longest ago, never of one that is seen all the time.
+    // A few views are seen in a frame: the cameras', the screen's and the screen canvases'. A camera on the move brings
+    // a new one in every frame, which takes the place of the view seen longest ago, never of one that is seen all the
+    // time.
     static std::array<Known, 8> known;
     static std::uint64_t looks = 0;
     const std::uint64_t now = ++looks;
     for (Known& view : known) {
-        if (view.stamp != 0 && std::memcmp(&view.worldToClip, &worldToClip, sizeof(Matrix4)) == 0) {
+        if (view.stamp != 0 && std::memcmp(&view.toClip, &toClip, sizeof(Matrix4)) == 0) {
             view.lastSeen = now;
             return view.stamp;
         }
     }
     Known& stalest = *std::ranges::min_element(known, {}, &Known::lastSeen);
-    stalest = {worldToClip, now, now};
+    stalest = {toClip, now, now};
     return stalest.stamp;
 }
 
@@ -200,6 +201,9 @@ struct DrawList::Look {
 void DrawList::Clear() {
     frame_ = ++framesBegun_;
     passes_.clear();
+    spaces_.clear();
+    space_ = kNoSpace;
+    lastSpace_ = kNoSpace;
     batches_.clear();
     covers_.clear();
     vertices_.clear();
@@ -213,6 +217,8 @@ void DrawList::Clear() {
 
 void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
     passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size(), 0, StampOf(worldToClip)});
+    space_ = kNoSpace;
+    viewStamp_ = passes_.back().stamp;
     hasToClip_ = false;
     depth_ = 1;
     outerClips_.clear();
@@ -407,7 +413,7 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
         // which only a mask open around it keeps from being a wipe.
         memo->outcome_.reset();
         if (wipeCount_ == wipes && !(cover && FillsTarget(*cover))) {
-            memo->outcome_ = {passes_.back().stamp, KeyOf(paint), state, look.main.texture, area, cover, mayCover};
+            memo->outcome_ = {viewStamp_, KeyOf(paint), state, look.main.texture, area, cover, mayCover};
         }
     }
     return first;
@@ -436,7 +442,7 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
     if (!isSame) {
         return false;
     }
-    if (last->passStamp != passes_.back().stamp) {
+    if (last->viewStamp != viewStamp_) {
         return AddInAnotherView(localToWorld, paint, memo);
     }
     // The same steps as adding them anew, without working out again what they will give.
@@ -501,7 +507,7 @@ bool DrawList::AddInAnotherView(const Matrix4& localToWorld, const Paint& paint,
     const float area = size.x * size.y / kClipSpaceArea;
     const std::uint8_t slot = JoinBatch(last.state, last.texture, area);
     lastJoin_ = {.state = last.state, .texture = last.texture, .area = area, .hasCover = cover.has_value()};
-    last.passStamp = passes_.back().stamp;
+    last.viewStamp = viewStamp_;
     last.area = area;
     last.cover = cover;
     const std::uint32_t first =
@@ -594,8 +600,8 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
                           .depth = depth_,
                           .flash = key.flash,
                           .style = {slot, key.style[1], key.style[2], key.style[3]}};
-    // Particles lie in the world already, and most pictures are mapped whole: then the products can be left out, as
-    // they would change nothing but the sign of a zero.
+    // Particles mostly lie in the world already, and most pictures are mapped whole: then the products can be left
+    // out, as they would change nothing but the sign of a zero.
     const Look::Mapping whole{};
     const bool isInPlace = std::memcmp(&localToWorld, &kIdentity, sizeof(Matrix4)) == 0;
     const bool isMappedWhole = look.main.tiling == whole.tiling && look.main.offset == whole.offset &&
@@ -627,7 +633,8 @@ void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorl
 
 std::uint8_t DrawList::JoinBatch(const State& state, const Texture* texture, float area) {
     const bool countsItsVertices = state.shader && !state.shader->vertex.empty();
-    if (passes_.back().batchCount > 0 && batches_.back().state == state && staleBits_ == 0 && !countsItsVertices) {
+    if (passes_.back().batchCount > 0 && batches_.back().state == state && batches_.back().space == space_ &&
+        staleBits_ == 0 && !countsItsVertices) {
         Batch joined = batches_.back();
         joined.area += area;
         const auto slot = TakeSlot(joined, texture);
@@ -642,7 +649,8 @@ std::uint8_t DrawList::JoinBatch(const State& state, const Texture* texture, flo
                         .staleStencilBits = std::exchange(staleBits_, 0),
                         .firstVertex = static_cast<std::uint32_t>(vertices_.size()),
                         .firstIndex = static_cast<std::uint32_t>(indices_.size()),
-                        .area = area});
+                        .area = area,
+                        .space = space_});
     return *TakeSlot(batches_.back(), texture);
 }
 
@@ -650,7 +658,7 @@ const Matrix4& DrawList::ToClip(const Matrix4& localToWorld) const {
     // The same bits give the same product.
     if (!hasToClip_ || std::memcmp(&toClipFor_, &localToWorld, sizeof(Matrix4)) != 0) {
         toClipFor_ = localToWorld;
-        toClip_ = passes_.back().worldToClip * localToWorld;
+        toClip_ = ViewToClip() * localToWorld;
         hasToClip_ = true;
     }
     return toClip_;
@@ -680,15 +688,47 @@ bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, flo
     return canShow;
 }
 
-bool DrawList::MayShow(Vector3 worldMin, Vector3 worldMax) const {
+bool DrawList::MayShow(Vector3 min, Vector3 max) const {
     // What is drawn within the box reaches the clip space through its own matrix, which rounds otherwise than the
     // box's way there, by a share of the size of the coordinates: the box is widened by much more than that first.
     constexpr float kRoundingShare = 64 * std::numeric_limits<float>::epsilon();
     constexpr float kClipMargin = 1e-3f;
-    const Vector3 size = glm::max(glm::abs(worldMin), glm::abs(worldMax));
+    const Vector3 size = glm::max(glm::abs(min), glm::abs(max));
     const float widening = kRoundingShare * std::max({size.x, size.y, size.z});
-    const Box box = VisibleBox(worldMin - widening, worldMax + widening, passes_.back().worldToClip, clip_);
+    const Box box = VisibleBox(min - widening, max + widening, ViewToClip(), clip_);
     return box.max.x - box.min.x > -kClipMargin && box.max.y - box.min.y > -kClipMargin;
+}
+
+void DrawList::EnterSpace(const Matrix4& toClip) {
+    if (space_ != kNoSpace) {
+        throw std::logic_error("A space is already entered");
+    }
+    // A replay would place all of a run through one view.
+    SpoilRecording();
+    hasToClip_ = false;
+    // Screen canvases mostly share one space, entered hundreds of times a frame, and what they draw one after the
+    // other may then share batches.
+    if (lastSpace_ < spaces_.size() && std::memcmp(&spaces_[lastSpace_], &toClip, sizeof(Matrix4)) == 0) {
+        space_ = lastSpace_;
+        viewStamp_ = lastSpaceStamp_;
+        return;
+    }
+    const auto known = std::ranges::find_if(
+        spaces_, [&](const Matrix4& space) { return std::memcmp(&space, &toClip, sizeof(Matrix4)) == 0; });
+    space_ = static_cast<std::uint32_t>(known - spaces_.begin());
+    if (known == spaces_.end()) {
+        spaces_.push_back(toClip);
+    }
+    viewStamp_ = StampOf(toClip);
+    lastSpace_ = space_;
+    lastSpaceStamp_ = viewStamp_;
+}
+
+void DrawList::LeaveSpace() {
+    SpoilRecording();
+    space_ = kNoSpace;
+    viewStamp_ = passes_.back().stamp;
+    hasToClip_ = false;
 }
 
 void DrawList::PushClip(const Rectangle& rect, const Matrix4& localToWorld) {
@@ -771,7 +811,7 @@ void DrawList::BeginRecording(Recording& recording) {
     }
     recording.Clear();
     recording.edition_ = NewEdition();
-    recording.viewStamp_ = passes_.back().stamp;
+    recording.viewStamp_ = viewStamp_;
     recording.clip_ = clip_;
     recording.outerClipCount_ = outerClips_.size();
     recording.stencil_ = stencil_;
@@ -831,7 +871,7 @@ bool DrawList::Replay(Recording& recording) {
     if (!isSameSetting) {
         return false;
     }
-    if (recording.viewStamp_ != passes_.back().stamp && !PlaceInView(recording)) {
+    if (recording.viewStamp_ != viewStamp_ && !PlaceInView(recording)) {
         recording.Forget();
         return false;
     }
@@ -911,6 +951,6 @@ bool DrawList::PlaceInView(Recording& recording) {
             ++draw;
         }
     }
-    recording.viewStamp_ = passes_.back().stamp;
+    recording.viewStamp_ = viewStamp_;
     return draw == recording.draws_.end();
 }

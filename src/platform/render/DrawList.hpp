@@ -83,13 +83,20 @@ public:
 
     /// False when something this opaque within `bounds` would not show, so that its vertices need not be made.
     bool CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha);
-    /// False when nothing within this box of the world could show in the present pass and clip. Unlike `CanShow`, it
-    /// leaves no mark in a recording; it errs towards showing.
-    bool MayShow(Vector3 worldMin, Vector3 worldMax) const;
+    /// False when nothing within this box of the world, or of the space entered, could show in the present pass and
+    /// clip. Unlike `CanShow`, it leaves no mark in a recording; it errs towards showing.
+    bool MayShow(Vector3 min, Vector3 max) const;
 
     /// Until `PopClip`, cuts everything to the upright box on screen that holds `rect`. Clips nest.
     void PushClip(const Rectangle& rect, const Matrix4& localToWorld);
     void PopClip();
+
+    /// Until `LeaveSpace`, places what is added in a space of its own, which `toClip` takes to the clip space of the
+    /// present pass in place of the pass's view of the world: the matrices given meanwhile lead into that space, and
+    /// so do the boxes asked about. What moves along with the view, as a screen canvas does, is thus drawn the same
+    /// while the view moves, and need not be placed anew. Spaces do not nest.
+    void EnterSpace(const Matrix4& toClip);
+    void LeaveSpace();
 
     /// Opens a mask: what is added next stays invisible and forms the mask's shape. Masks nest eight deep.
     void PushMask();
@@ -158,7 +165,10 @@ public:
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
         float area = 0;  ///< In whole targets.
+        /// Into `Spaces`; `kNoSpace` sees the world through the pass's view.
+        std::uint32_t space = kNoSpace;
     };
+    static constexpr std::uint32_t kNoSpace = UINT32_MAX;
 
     /// Two triangles in clip space, behind which nothing shows.
     using Cover = std::array<PackedVertex, 6>;
@@ -185,8 +195,9 @@ public:
             bool wipes = false;
         };
 
-        /// Something in the run that the view has a say in. The vertices themselves lie in the world, whatever the
-        /// view; where they show, how much of the target they take and what they cover does not.
+        /// Something in the run that the view has a say in. The vertices themselves lie in the world, or in the space
+        /// entered, whatever the view; where they show, how much of the target they take and what they cover does
+        /// not.
         struct Step {
             enum class Kind : std::uint8_t {
                 Draw,      ///< The next of the draws.
@@ -274,7 +285,7 @@ public:
 
         /// How the vertices were last shown, which holds again for the same place, view, clip, mask and paint.
         struct Outcome {
-            std::uint64_t passStamp = 0;
+            std::uint64_t viewStamp = 0;
             PaintKey paint;
             State state;  ///< With the clip and mask that they were added in.
             const Texture* texture = nullptr;
@@ -333,6 +344,12 @@ public:
     std::span<const Pass> Passes() const { return passes_; }
     std::span<const Batch> Batches() const { return batches_; }
     std::span<const Cover> Covers() const { return covers_; }
+    /// From each space that was entered to its clip space.
+    std::span<const Matrix4> Spaces() const { return spaces_; }
+    /// Where a batch of the pass goes in its clip space.
+    const Matrix4& ToClipOf(const Batch& batch, const Pass& pass) const {
+        return batch.space == kNoSpace ? pass.worldToClip : spaces_[batch.space];
+    }
     std::span<const PackedVertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
 
@@ -402,8 +419,17 @@ private:
     /// From the object's space to the present pass's clip space. A text or a sprite asks for the same one again and
     /// again, so the last answer is kept.
     const Matrix4& ToClip(const Matrix4& localToWorld) const;
+    /// From the world, or the space entered, to the present pass's clip space.
+    const Matrix4& ViewToClip() const { return space_ == kNoSpace ? passes_.back().worldToClip : spaces_[space_]; }
 
     std::vector<Pass> passes_;
+    std::vector<Matrix4> spaces_;
+    std::uint32_t space_ = kNoSpace;
+    /// Names the view that the present pass or space sees through, as `Pass::stamp` does.
+    std::uint64_t viewStamp_ = 0;
+    /// The space entered last in this frame, and its stamp.
+    std::uint32_t lastSpace_ = kNoSpace;
+    std::uint64_t lastSpaceStamp_ = 0;
     std::vector<Batch> batches_;
     std::vector<Cover> covers_;
     KeptVector<PackedVertex> vertices_;

@@ -9,7 +9,8 @@ struct Shader {
     /// Defines `vec4 Shade(vec4 color)`: takes and gives a premultiplied pixel. It may read `vec2 uv`,
     /// `vec2 extra` (for a sprite: from 0,0 at its top left to 1,1) and `vec2 viewportPoint`.
     std::string_view fragment;
-    /// Defines `vec3 Place(vec3 worldPosition, int vertexIndex)`: where a vertex goes in the world.
+    /// Defines `vec3 Place(vec3 worldPosition, int vertexIndex)`: where a vertex goes in the world, or for a screen
+    /// canvas in the space of its root.
     std::string_view vertex;
 };
 

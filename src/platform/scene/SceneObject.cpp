@@ -240,8 +240,7 @@ void SceneObject::NotifyParentChanged() {
 
 void SceneObject::SetLocalPosition(Vector3 position) {
     localPosition_ = position;
-    MarkMoved();
-    NoteChange();
+    NoteMove();
     if (rect_) {
         rect_->FollowObject();
     }
@@ -249,14 +248,19 @@ void SceneObject::SetLocalPosition(Vector3 position) {
 
 void SceneObject::SetLocalRotation(Quaternion rotation) {
     localRotation_ = rotation;
-    MarkMoved();
-    NoteChange();
+    NoteMove();
 }
 
 void SceneObject::SetLocalScale(Vector3 scale) {
     localScale_ = scale;
+    NoteMove();
+}
+
+void SceneObject::NoteMove() {
     MarkMoved();
-    NoteChange();
+    if (!movesUnmarked_) {
+        NoteChange();
+    }
 }
 
 void SceneObject::SetPosition(Vector3 position) {
@@ -309,7 +313,7 @@ void SceneObject::SetDrawnApart(bool isDrawnApart) {
 
 const Matrix4& SceneObject::LocalToWorld() const {
     if (std::exchange(hasMoved_, false)) {
-        const Matrix4 local = Math::Compose(localPosition_, localRotation_, localScale_);
+        const Matrix4 local = LocalMatrix();
         localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
     }
     return localToWorld_;

@@ -129,6 +129,8 @@ public:
     Vector3 Forward() const { return Rotation() * Math::kForward; }
 
     const Matrix4& LocalToWorld() const;
+    /// From its own space to its parent's.
+    Matrix4 LocalMatrix() const { return Math::Compose(localPosition_, localRotation_, localScale_); }
     /// Asks for what is read of an object most to be brought into the cache: its flags, layer, parent, the lists of its
     /// components and children, its change marks and its kept local-to-world matrix.
     void Prefetch() const { Cache::Fetch(this, kMostReadBytes); }
@@ -145,16 +147,22 @@ public:
     // --- Change marks ---
     // What is drawn from an object can be kept from one frame to the next while nothing that decides it has changed:
     // its place, size, activity, components or children. Each change marks the object and its ancestors with the
-    // present round, up to the nearest one whose subtree is drawn apart from what lies above it.
+    // present round, up to the nearest one whose subtree is drawn apart from what lies above it; the moves of an
+    // object whose subtree is drawn relative to it mark nothing.
 
     /// Marks this object and its ancestors up to the nearest that is drawn apart.
     void NoteChange();
     /// The round of the latest change on or below it, short of what below it is drawn apart.
     std::uint64_t LastChange() const { return lastChange_; }
-    /// The round of the latest change to the object itself: its place, size, activity, components or children.
+    /// The round of the latest change to the object itself: its place (unless its moves go unmarked), size, activity,
+    /// components or children.
     std::uint64_t LastOwnChange() const { return lastOwnChange_; }
     /// Whether what lies below it is drawn apart from its ancestors, so that its changes concern them no more.
     void SetDrawnApart(bool isDrawnApart);
+    /// Whether setting its position, rotation or scale leaves no mark: for an object that all below it is drawn and
+    /// hit relative to, such as a screen canvas that follows its camera, so that where it stands changes nothing that
+    /// is kept. Its rectangle's changes are marked still.
+    void SetMovesUnmarked(bool movesUnmarked) { movesUnmarked_ = movesUnmarked; }
     static std::uint64_t ChangeRound() { return changeRound; }
     /// Tells what changes from now on apart from what changed before.
     static void BeginChangeRound() { ++changeRound; }
@@ -278,6 +286,8 @@ private:
     void NotifyParentChanged();
     void MarkDying();
     void MarkMoved();
+    /// Marks it moved, and changed unless its moves go unmarked.
+    void NoteMove();
 
     static constexpr std::size_t kClassesKept = 4;
     /// Up to the transform, which follows the change marks.
@@ -311,6 +321,7 @@ private:
     bool isPrototype_ = false;
     bool isPersistent_ = false;
     bool isDying_ = false;
+    bool movesUnmarked_ = false;
 
     std::string name_;
     std::string tag_;

@@ -133,7 +133,7 @@ void Text::AddGlyph(const PlacedText::Glyph& glyph) {
     }
 }
 
-void Text::Draw(DrawList& list, float opacity) {
+void Text::Draw(DrawList& list, const Matrix4& place, float opacity) {
     opacity *= color.a;
     if (opacity <= 0 || PresentMesh().glyphs.empty()) {
         return;
@@ -145,16 +145,16 @@ void Text::Draw(DrawList& list, float opacity) {
     if (effects.shadow.a > 0) {
         const float softness = std::min(GlyphAtlas::FieldUnits(effects.shadowSoftness), outerEdge - kLowestEdge);
         const Vector3 offset(effects.shadowOffset * placed_.fontSize, 0);
-        DrawLayer(list, kShadow, {.position = offset, .color = effects.shadow, .extra = {outerEdge, softness}},
+        DrawLayer(list, place, kShadow, {.position = offset, .color = effects.shadow, .extra = {outerEdge, softness}},
                   opacity * opacity * opacity);
     }
     if (outlineWidth > 0) {
-        DrawLayer(list, kOutline, {.color = effects.outline, .extra = {outerEdge, 0}}, opacity * opacity);
+        DrawLayer(list, place, kOutline, {.color = effects.outline, .extra = {outerEdge, 0}}, opacity * opacity);
     }
-    DrawLayer(list, kFill, {.extra = {kFieldEdge, 0}}, opacity);
+    DrawLayer(list, place, kFill, {.extra = {kFieldEdge, 0}}, opacity);
 }
 
-void Text::DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, float opacity) {
+void Text::DrawLayer(DrawList& list, const Matrix4& place, LayerName name, const Vertex& pattern, float opacity) {
     Layer& layer = layers_[name];
     const bool isMade = layer.meshVersion == meshVersion_ && layer.offset == pattern.position &&
                         layer.color == pattern.color && layer.extra == pattern.extra;
@@ -178,7 +178,7 @@ void Text::DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, floa
         layer.color = pattern.color;
         layer.extra = pattern.extra;
     }
-    list.AddQuads(layer.vertices, Object().LocalToWorld(),
+    list.AddQuads(layer.vertices, place,
                   {.texture = &Services::Get<GlyphAtlas>().Page(),
                    .material = material.Get(),
                    .tint = Color::White().WithAlpha(opacity)},

@@ -54,7 +54,7 @@ public:
 
     /// The width of the unwrapped text, and its height when wrapped at the rectangle's width.
     float PreferredSize(Axis axis) override;
-    void Draw(DrawList& list, float opacity) override;
+    void Draw(DrawList& list, const Matrix4& place, float opacity) override;
     bool DrawsAsRemembered() override;
     void RememberDrawing() override;
 
@@ -114,7 +114,7 @@ private:
     /// The mesh, built again if it is out of date.
     const TextMesh& PresentMesh();
     void AddGlyph(const PlacedText::Glyph& glyph);
-    void DrawLayer(DrawList& list, LayerName name, const Vertex& pattern, float opacity);
+    void DrawLayer(DrawList& list, const Matrix4& place, LayerName name, const Vertex& pattern, float opacity);
 
     Wording wording_;
     MarkedText marked_;

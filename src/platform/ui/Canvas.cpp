@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <ranges>
 
 namespace {
 
@@ -79,11 +80,32 @@ void NoteGroups(const SceneObject& object, Sources& sources) {
                                 [&](const CanvasGroup& group) { sources.groups.emplace_back(&group, group.alpha); });
 }
 
-void DrawOwnGraphics(const SceneObject& object, const DrawingParts& parts, DrawList& list, float opacity,
-                     Sources& sources) {
+/// Where `child` stands in the space that its parent stands in at `place`: by the same steps as the world matrix, so
+/// that in the world the two agree to the bit.
+Matrix4 PlaceOfChild(const Matrix4& place, const SceneObject& child) {
+    return place * child.LocalMatrix();
+}
+
+/// Where `object` stands in the space of `root`, which lies above it: from the root down, as the root draws what stands
+/// in place below it.
+Matrix4 PlaceBelow(const SceneObject& object, const SceneObject& root) {
+    static std::vector<const SceneObject*> way;
+    way.clear();
+    for (const SceneObject* step = &object; step != &root; step = step->Parent()) {
+        way.push_back(step);
+    }
+    Matrix4 place(1);
+    for (const SceneObject* step : way | std::views::reverse) {
+        place = PlaceOfChild(place, *step);
+    }
+    return place;
+}
+
+void DrawOwnGraphics(const SceneObject& object, const DrawingParts& parts, DrawList& list, const Matrix4& place,
+                     float opacity, Sources& sources) {
     if (parts.hasGraphic && (!parts.clipper || parts.clipper->ShowsOwnGraphic())) {
         ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
-            graphic.Draw(list, opacity);
+            graphic.Draw(list, place, opacity);
             if (sources.remembers) {
                 graphic.RememberDrawing();
             }
@@ -92,8 +114,8 @@ void DrawOwnGraphics(const SceneObject& object, const DrawingParts& parts, DrawL
     }
 }
 
-void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, float inheritedAlpha,
-                 Sources& sources) {
+void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList& list, const Matrix4& place,
+                 float inheritedAlpha, Sources& sources) {
     if (parts.hasGroup) {
         NoteGroups(object, sources);
     }
@@ -101,16 +123,16 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
     if (opacity <= 0) {
         return;
     }
-    DrawOwnGraphics(object, parts, list, opacity, sources);
+    DrawOwnGraphics(object, parts, list, place, opacity, sources);
     if (parts.clipper) {
-        parts.clipper->BeginClip(list);
+        parts.clipper->BeginClip(list, place);
     }
     for (const SceneObject* child : object.Children()) {
         if (!child->IsActiveInHierarchy()) {
             continue;
         }
         if (const DrawingParts childParts(*child); Canvas::IsDrawnInPlace(childParts.canvas)) {
-            DrawSubtree(*child, childParts, list, opacity, sources);
+            DrawSubtree(*child, childParts, list, PlaceOfChild(place, *child), opacity, sources);
         }
     }
     if (parts.clipper) {
@@ -118,10 +140,10 @@ void DrawSubtree(const SceneObject& object, const DrawingParts& parts, DrawList&
     }
 }
 
-/// Widens the box from `min` to `max` to hold all that the graphics on and below `object` may draw, and says false
-/// when one of them may draw anywhere. Whatever is drawn in place counts, whether it shows now or not.
-bool WidenReach(const SceneObject& object, Vector3& min, Vector3& max) {
-    const Matrix4& toWorld = object.LocalToWorld();
+/// Widens the box from `min` to `max` to hold all that the graphics on and below `object`, which stands at `place`,
+/// may draw, and says false when one of them may draw anywhere. Whatever is drawn in place counts, whether it shows now
+/// or not.
+bool WidenReach(const SceneObject& object, const Matrix4& place, Vector3& min, Vector3& max) {
     bool isBounded = true;
     ForEachEnabled<Graphic>(object, [&](const Graphic& graphic) {
         const std::optional<Rectangle> extent = isBounded ? graphic.Extent() : std::nullopt;
@@ -131,7 +153,7 @@ bool WidenReach(const SceneObject& object, Vector3& min, Vector3& max) {
         }
         for (const Vector2& corner : {extent->min, extent->Max(), Vector2(extent->min.x, extent->Max().y),
                                       Vector2(extent->Max().x, extent->min.y)}) {
-            const Vector3 point(toWorld * Vector4(corner, 0, 1));
+            const Vector3 point(place * Vector4(corner, 0, 1));
             min = glm::min(min, point);
             max = glm::max(max, point);
         }
@@ -139,7 +161,7 @@ bool WidenReach(const SceneObject& object, Vector3& min, Vector3& max) {
     for (std::size_t i = 0; isBounded && i < object.Children().size(); ++i) {
         const SceneObject& child = *object.Children()[i];
         if (Canvas::GoesWithParent(child)) {
-            isBounded = WidenReach(child, min, max);
+            isBounded = WidenReach(child, PlaceOfChild(place, child), min, max);
         }
     }
     return isBounded;
@@ -190,6 +212,9 @@ const Canvas& Canvas::Root() const {
 }
 
 void Canvas::HandleParentChanged() {
+    // Until it is fitted again, it may stand below another canvas, which draws it where its object stands.
+    LeaveMovesUnmarked(false);
+    placeRound_ = 0;
     Forget();
 }
 
@@ -197,6 +222,7 @@ void Canvas::HandleDestroyed() {
     // The canvases below it now stand below another, or alone. One destroyed while switched off has not said so yet.
     ++hierarchyVersion;
     Object().SetDrawnApart(false);
+    LeaveMovesUnmarked(false);
 }
 
 void Canvas::Forget() const {
@@ -227,10 +253,24 @@ float Canvas::ScaleFactor() const {
     return root.scaler.PixelsPerUnit(view ? view->PixelSize() : Screen::Size());
 }
 
-void Canvas::FitToScreen() {
-    if (mode == CanvasMode::World || Outer()) {
-        return;
+void Canvas::LeaveMovesUnmarked(bool unmarked) {
+    // Hundreds of canvases are fitted twice a frame, and their objects are not to be touched for nothing.
+    if (std::exchange(leavesMovesUnmarked_, unmarked) != unmarked) {
+        Object().SetMovesUnmarked(unmarked);
     }
+}
+
+void Canvas::FitToScreen() {
+    if (mode != CanvasMode::World && !Outer()) {
+        FitRoot();
+    } else if (leavesMovesUnmarked_) {
+        LeaveMovesUnmarked(false);
+    }
+}
+
+void Canvas::FitRoot() {
+    // All below a root screen canvas is drawn and hit in its space, wherever the camera takes it.
+    LeaveMovesUnmarked(true);
     const Camera* view = EventCamera();
     const Vector2 pixels = view ? view->PixelSize() : Screen::Size();
     const Vector2 size = pixels / scaler.PixelsPerUnit(pixels);
@@ -304,22 +344,85 @@ float Canvas::OpacityFromAbove(const DrawList& list) const {
     return opacityFromAbove_;
 }
 
+Matrix4 Canvas::SpaceToClip() const {
+    // A root is fitted to its view with its pivot in the middle.
+    return glm::scale(Matrix4(1), Vector3(2.0f / Rect().Size(), 1));
+}
+
+std::optional<Matrix4> Canvas::WorldToSpace() const {
+    if (!DrawsInRootSpace()) {
+        return std::nullopt;
+    }
+    // A fitted root is never scaled to nothing.
+    return glm::inverse(Root().Object().LocalToWorld());
+}
+
+const Matrix4& Canvas::PlaceInSpace(const Canvas& rootCanvas) const {
+    static const Matrix4 kIdentity(1);
+    if (rootCanvas.mode == CanvasMode::World) {
+        return Object().LocalToWorld();
+    }
+    const SceneObject& root = rootCanvas.Object();
+    if (&root == &Object()) {
+        return kIdentity;
+    }
+    if (!DrawList::RepeatsAllowed()) {
+        // Worked out afresh, to be compared with what is kept, which is left alone. It holds until the next canvas is
+        // drawn.
+        static Matrix4 afresh;
+        afresh = PlaceBelow(Object(), root);
+        return afresh;
+    }
+    bool holds = placeRound_ != 0 && placeRoot_ == &root;
+    for (const SceneObject* object = &Object(); holds && object != &root; object = object->Parent()) {
+        holds = object->LastOwnChange() < placeRound_;
+    }
+    if (!holds) {
+        placeInRoot_ = PlaceBelow(Object(), root);
+        placeRound_ = SceneObject::ChangeRound();
+        placeRoot_ = &root;
+    }
+    return placeInRoot_;
+}
+
 void Canvas::Draw(DrawList& list) {
+    // Hundreds of canvases are drawn in a frame, most of them from what they kept: this is done for each.
+    const Canvas& root = Root();
+    struct Space {
+        DrawList* entered;
+        ~Space() {
+            if (entered) {
+                entered->LeaveSpace();
+            }
+        }
+    } const space{root.mode == CanvasMode::World ? nullptr : &list};
+    if (space.entered) {
+        list.EnterSpace(root.SpaceToClip());
+    }
+    const Matrix4& place = PlaceInSpace(root);
     if (!DrawList::RepeatsAllowed()) {
         // Drawn afresh the plain way, to be compared with what is kept; what it keeps is left alone.
         static std::vector<Graphic*> graphics;
         static std::vector<std::pair<const CanvasGroup*, float>> groups;
         Sources sources{graphics, groups, false};
-        DrawSubtree(Object(), DrawingParts(Object()), list, OpacityFromAbove(list), sources);
+        DrawSubtree(Object(), DrawingParts(Object()), list, place, OpacityFromAbove(list), sources);
         graphics.clear();
         groups.clear();
         return;
     }
-    if (std::memcmp(&Object().LocalToWorld(), &drawnPlace_, sizeof(Matrix4)) != 0) {
+    if (std::memcmp(&place, &drawnPlace_, sizeof(Matrix4)) != 0) {
         drawn_.Forget();
-        drawnPlace_ = Object().LocalToWorld();
+        drawnPlace_ = place;
     }
-    DrawBranch(drawn_, Object(), list, OpacityFromAbove(list));
+    DrawBranch(drawn_, Object(), Place(place), list, OpacityFromAbove(list));
+}
+
+const Matrix4& Canvas::Place::Get() const {
+    if (!known_) {
+        value_ = PlaceOfChild(parent_->Get(), *object_);
+        known_ = &value_;
+    }
+    return *known_;
 }
 
 bool Canvas::Drawn::SourcesAreUnchanged(float drawnOpacity) const {
@@ -340,10 +443,10 @@ bool Canvas::Drawn::IsOutOfSight(const SceneObject& object, const DrawList& list
     return reach->kind == Reach::Kind::Nowhere || !list.MayShow(reach->min, reach->max);
 }
 
-void Canvas::Drawn::LearnReach(const SceneObject& object) {
+void Canvas::Drawn::LearnReach(const SceneObject& object, const Matrix4& place) {
     Vector3 min(std::numeric_limits<float>::infinity());
     Vector3 max(-std::numeric_limits<float>::infinity());
-    if (!WidenReach(object, min, max)) {
+    if (!WidenReach(object, place, min, max)) {
         reach = Reach{};
     } else if (min.x > max.x) {
         reach = Reach{.kind = Reach::Kind::Nowhere};
@@ -379,7 +482,8 @@ void Canvas::Branch::Forget() {
     children.clear();
 }
 
-void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity) {
+void Canvas::DrawBranch(Branch& branch, const SceneObject& object, const Place& place, DrawList& list,
+                        float inheritedOpacity) {
     if (!branch.isSplit) {
         if (branch.whole.IsOutOfSight(object, list)) {
             return;
@@ -387,7 +491,7 @@ void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& lis
         if (branch.whole.Holds(object, inheritedOpacity)) {
             if (list.Replay(branch.whole.recording)) {
                 if (!branch.whole.reach) {
-                    branch.whole.LearnReach(object);
+                    branch.whole.LearnReach(object, place.Get());
                 }
                 return;
             }
@@ -400,7 +504,7 @@ void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& lis
         }
         if (!branch.isSplit) {
             branch.whole.Record(list, inheritedOpacity, [&](Sources& sources) {
-                DrawSubtree(object, DrawingParts(object), list, inheritedOpacity, sources);
+                DrawSubtree(object, DrawingParts(object), list, place.Get(), inheritedOpacity, sources);
             });
             return;
         }
@@ -408,10 +512,11 @@ void Canvas::DrawBranch(Branch& branch, const SceneObject& object, DrawList& lis
         branch.own.recording.Forget();
         branch.children.clear();
     }
-    DrawSplit(branch, object, list, inheritedOpacity);
+    DrawSplit(branch, object, place, list, inheritedOpacity);
 }
 
-void Canvas::DrawSplit(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity) {
+void Canvas::DrawSplit(Branch& branch, const SceneObject& object, const Place& place, DrawList& list,
+                       float inheritedOpacity) {
     const DrawingParts parts(object);
     const float opacity = inheritedOpacity * parts.alpha;
     const bool showsOwn = !parts.clipper || parts.clipper->ShowsOwnGraphic();
@@ -427,11 +532,12 @@ void Canvas::DrawSplit(Branch& branch, const SceneObject& object, DrawList& list
         return;
     }
     if (!(branch.own.SourcesAreUnchanged(opacity) && list.Replay(branch.own.recording))) {
-        branch.own.Record(list, opacity,
-                          [&](Sources& sources) { DrawOwnGraphics(object, parts, list, opacity, sources); });
+        branch.own.Record(list, opacity, [&](Sources& sources) {
+            DrawOwnGraphics(object, parts, list, place.Get(), opacity, sources);
+        });
     }
     if (parts.clipper) {
-        parts.clipper->BeginClip(list);
+        parts.clipper->BeginClip(list, place.Get());
     }
     const std::vector<SceneObject*>& children = object.Children();
     branch.children.resize(children.size());
@@ -443,7 +549,7 @@ void Canvas::DrawSplit(Branch& branch, const SceneObject& object, DrawList& list
             kept.object = &child;
         }
         if (GoesWithParent(child)) {
-            DrawBranch(kept, child, list, opacity);
+            DrawBranch(kept, child, Place(place, child), list, opacity);
         }
     }
     if (parts.clipper) {
@@ -482,6 +588,7 @@ void Canvas::HandleEnabled() {
 
 void Canvas::HandleDisabled() {
     isRunning_ = false;
+    LeaveMovesUnmarked(false);
     ++enabledVersion;
     Drawable::HandleDisabled();
     canvasSeat_.Leave();

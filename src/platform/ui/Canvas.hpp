@@ -41,6 +41,9 @@ struct CanvasScaler {
 /// The topmost canvas of a hierarchy is its root, whose mode and camera hold for all of it. A canvas below another is
 /// drawn in its place within that one, unless it overrides sorting: then it goes by its own layer and order. A disabled
 /// canvas hides everything below it.
+///
+/// A screen canvas is drawn in the space of its root, which the list takes straight to the clip space of its view: a
+/// camera that moves or zooms takes the root along, and nothing that the canvas keeps of its drawing need change.
 class Canvas final : public Drawable {
 public:
     CanvasMode mode = CanvasMode::Overlay;
@@ -73,6 +76,11 @@ public:
 
     /// Gives a root screen canvas its size, scale and place. This happens by itself when it is enabled and every frame.
     void FitToScreen();
+    /// Whether it draws in the space of its root, which is then a screen canvas, rather than in the world.
+    bool DrawsInRootSpace() const { return Root().mode != CanvasMode::World; }
+    /// From the world to the space that it draws in; none where that is the world. For what lies in the world and is
+    /// drawn as part of the canvas, such as particles and holes.
+    std::optional<Matrix4> WorldToSpace() const;
 
     bool ShowsIn(const Camera* view) const override;
     void Draw(DrawList& list) override;
@@ -99,13 +107,19 @@ private:
     float OpacityFromAbove(const DrawList& list) const;
     void Forget() const;
 
+    /// Sets whether its object's moves go unmarked, as only it does.
+    void LeaveMovesUnmarked(bool unmarked);
+    /// Fits it to the screen, as a root screen canvas.
+    void FitRoot();
+
     bool overrideSorting_ = false;
     bool hasStarted_ = false;
+    bool leavesMovesUnmarked_ = false;
 
     /// What was last drawn, with all that it was drawn from beyond the hierarchy's change marks.
     struct Drawn {
-        /// Where all that it may draw lies in the world, whatever its graphics look like, while nothing on or below
-        /// its object changes.
+        /// Where all that it may draw lies in the space that the canvas draws in, whatever its graphics look like,
+        /// while nothing on or below its object changes.
         struct Reach {
             enum class Kind : std::uint8_t { Nowhere, Within, Anywhere };
             Kind kind = Kind::Anywhere;
@@ -129,8 +143,9 @@ private:
         /// Whether it would still draw nothing at all: nothing below has changed, and all that it may draw lies out
         /// of sight. Then not even its graphics need be asked whether they have changed.
         bool IsOutOfSight(const SceneObject& object, const DrawList& list) const;
-        /// Works out its reach, which `object` and all below it must not have changed since it was recorded.
-        void LearnReach(const SceneObject& object);
+        /// Works out its reach, which `object` and all below it must not have changed since it was recorded. `object`
+        /// stands at `place` in the space that the canvas draws in.
+        void LearnReach(const SceneObject& object, const Matrix4& place);
         /// Draws afresh with `draw`, and keeps what it adds.
         template <class Drawing>
         void Record(DrawList& list, float drawnOpacity, Drawing draw);
@@ -155,9 +170,36 @@ private:
     /// Apart by no more than this, two changes are taken to be frame after frame: a frame may be drawn more than once.
     static constexpr std::uint64_t kBusyRounds = 4;
 
-    /// Draws `object` and all below it from what `branch` kept, where that still holds, and afresh otherwise.
-    static void DrawBranch(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity);
-    static void DrawSplit(Branch& branch, const SceneObject& object, DrawList& list, float inheritedOpacity);
+    /// Where an object stands in the space that the canvas draws in, worked out from its parent's when first asked
+    /// for: most of what a canvas kept is added again without it.
+    class Place {
+    public:
+        /// `known` must outlive it.
+        explicit Place(const Matrix4& known) : known_(&known) {}
+        Place(const Place& parent, const SceneObject& object) : parent_(&parent), object_(&object) {}
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        const Matrix4& Get() const;
+
+    private:
+        const Place* parent_ = nullptr;
+        const SceneObject* object_ = nullptr;
+        mutable const Matrix4* known_ = nullptr;
+        mutable Matrix4 value_;
+    };
+
+    /// Draws `object`, which stands at `place`, and all below it from what `branch` kept, where that still holds, and
+    /// afresh otherwise.
+    static void DrawBranch(Branch& branch, const SceneObject& object, const Place& place, DrawList& list,
+                           float inheritedOpacity);
+    static void DrawSplit(Branch& branch, const SceneObject& object, const Place& place, DrawList& list,
+                          float inheritedOpacity);
+
+    /// From the space of a root screen canvas, which this must be, to the clip space of its view, which its rectangle
+    /// fills.
+    Matrix4 SpaceToClip() const;
+    /// Where its object stands in the space that it draws in, as `root`, its root, has it.
+    const Matrix4& PlaceInSpace(const Canvas& root) const;
 
     // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
     // It comes before what was drawn, to be near the start of the canvas, which is fetched ahead.
@@ -174,7 +216,12 @@ private:
     bool isRunning_ = false;
     Roster<Canvas>::Seat canvasSeat_{*this};
 
-    /// Where its object was when it drew: what lies above it has no change marks.
+    /// Where its object stood, in the space that it draws in, when it drew: what lies above it has no change marks.
     Matrix4 drawnPlace_{1};
+    /// Where a canvas below a screen canvas stands in its root's space, as worked out in the change round noted for the
+    /// root noted, which is only compared: it holds while none of the objects on the way has changed since.
+    mutable Matrix4 placeInRoot_{1};
+    mutable std::uint64_t placeRound_ = 0;
+    mutable const SceneObject* placeRoot_ = nullptr;
     Branch drawn_;
 };

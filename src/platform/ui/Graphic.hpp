@@ -33,9 +33,10 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }
 
-    /// Adds its triangles, which `Object().LocalToWorld()` places. `opacity` is that of the canvas groups above it, and
+    /// Adds its triangles, which `place` takes from its object's space to the space that its canvas draws in: the
+    /// world, or for a screen canvas the space of its root. `opacity` is that of the canvas groups above it, and
     /// multiplies the alpha of `color`. Called once or more a frame while it shows, so it should not allocate.
-    virtual void Draw(DrawList& list, float opacity) = 0;
+    virtual void Draw(DrawList& list, const Matrix4& place, float opacity) = 0;
 
     float PreferredSize(Axis axis) override { return Rect().Size()[axis]; }
 

@@ -127,12 +127,12 @@ Image::Shape Image::CurrentShape(const Rectangle& bounds) const {
     return shape;
 }
 
-void Image::Draw(DrawList& list, float opacity) {
+void Image::Draw(DrawList& list, const Matrix4& place, float opacity) {
     const Rectangle bounds = PictureBounds();
     if (!(fillAmount > 0 && bounds.size.x > 0 && bounds.size.y > 0)) {
         return;
     }
-    if (!list.CanShow(bounds, Object().LocalToWorld(), color.a * opacity)) {
+    if (!list.CanShow(bounds, place, color.a * opacity)) {
         return;
     }
     if (const Shape shape = CurrentShape(bounds); shapeMade_ != shape) {
@@ -156,8 +156,8 @@ void Image::Draw(DrawList& list, float opacity) {
                       .tint = color.WithAlpha(color.a * opacity),
                       .solidPart = fillAmount < 1 ? Rectangle{} : solidPart_};
     if (fillAmount < 1) {
-        list.AddQuads(filledQuads, Object().LocalToWorld(), paint);
+        list.AddQuads(filledQuads, place, paint);
     } else {
-        list.AddQuads(quads_, Object().LocalToWorld(), paint, &memo_);
+        list.AddQuads(quads_, place, paint, &memo_);
     }
 }

@@ -45,7 +45,7 @@ public:
     /// outside the sprite where the point lies outside the picture. Needs a sprite.
     Vector2 SpritePixelAt(Vector2 localPoint) const;
 
-    void Draw(DrawList& list, float opacity) override;
+    void Draw(DrawList& list, const Matrix4& place, float opacity) override;
     float PreferredSize(Axis axis) override;
     bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
     void RememberDrawing() override { remembered_ = PresentLook(); }

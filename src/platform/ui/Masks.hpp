@@ -10,14 +10,15 @@ class Clipper : public Component {
 public:
     /// Whether the graphics of the clipper's own object are drawn.
     virtual bool ShowsOwnGraphic() const { return true; }
-    virtual void BeginClip(DrawList& list) = 0;
+    /// `place` takes its object's space to the space that its canvas draws in, as for a graphic.
+    virtual void BeginClip(DrawList& list, const Matrix4& place) = 0;
     virtual void EndClip(DrawList& list) = 0;
 };
 
 /// Shows its descendants only inside its rectangle, which must be upright on the screen. The cheapest of the masks.
 class RectMask : public Clipper, public IRaycastFilter {
 public:
-    void BeginClip(DrawList& list) override;
+    void BeginClip(DrawList& list, const Matrix4& place) override;
     void EndClip(DrawList& list) override;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override;
 };
@@ -27,10 +28,10 @@ class Mask : public Clipper, public IRaycastFilter {
 public:
     bool showMaskGraphic = true;
 
-    void DrawShape(DrawList& list);
+    void DrawShape(DrawList& list, const Matrix4& place);
 
     bool ShowsOwnGraphic() const override { return showMaskGraphic; }
-    void BeginClip(DrawList& list) override;
+    void BeginClip(DrawList& list, const Matrix4& place) override;
     void EndClip(DrawList& list) override;
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override;
 };
@@ -40,6 +41,6 @@ class CutoutMask : public Clipper {
 public:
     Ref<SceneObject> holes;
 
-    void BeginClip(DrawList& list) override;
+    void BeginClip(DrawList& list, const Matrix4& place) override;
     void EndClip(DrawList& list) override;
 };

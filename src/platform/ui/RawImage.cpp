@@ -12,13 +12,13 @@ std::vector<Vertex> quads;
 
 }  // namespace
 
-void RawImage::Draw(DrawList& list, float opacity) {
+void RawImage::Draw(DrawList& list, const Matrix4& place, float opacity) {
     const Texture* shown = sprite ? sprite->texture.Get() : texture.Get();
     if (!shown || !(uvRect.size.x > 0 && uvRect.size.y > 0)) {
         return;
     }
     const Rectangle& bounds = Rect().Bounds();
-    if (!list.CanShow(bounds, Object().LocalToWorld(), color.a * opacity)) {
+    if (!list.CanShow(bounds, place, color.a * opacity)) {
         return;
     }
     const Rectangle source = sprite ? sprite->UvRect() : Rectangle{{0, 0}, {1, 1}};
@@ -40,6 +40,6 @@ void RawImage::Draw(DrawList& list, float opacity) {
             }
         }
     }
-    list.AddQuads(quads, Object().LocalToWorld(),
+    list.AddQuads(quads, place,
                   {.texture = shown, .material = material.Get(), .tint = color.WithAlpha(color.a * opacity)});
 }

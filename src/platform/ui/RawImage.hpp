@@ -16,7 +16,7 @@ public:
     /// Shown in place of `texture` when set, and repeated in the same way.
     Ref<Sprite> sprite;
 
-    void Draw(DrawList& list, float opacity) override;
+    void Draw(DrawList& list, const Matrix4& place, float opacity) override;
     bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
     void RememberDrawing() override { remembered_ = PresentLook(); }
     std::optional<Rectangle> Extent() const override { return BoundsWithOrigin(); }

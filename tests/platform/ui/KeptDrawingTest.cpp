@@ -26,7 +26,7 @@ struct Frame {
     std::vector<std::uint8_t> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<std::tuple<DrawList::State, std::uint32_t, std::uint32_t, std::uint32_t, int, const Texture*,
-                           std::uint8_t, float>>
+                           std::uint8_t, float, std::uint32_t>>
         batches;
     std::vector<std::uint8_t> covers;
     std::vector<std::uint8_t> views;
@@ -49,9 +49,12 @@ Frame Capture(const DrawList& list) {
         const std::vector<std::uint8_t> view = BytesOf(std::span(&pass.worldToClip, 1));
         frame.views.insert(frame.views.end(), view.begin(), view.end());
     }
+    const std::vector<std::uint8_t> spaces = BytesOf(list.Spaces());
+    frame.views.insert(frame.views.end(), spaces.begin(), spaces.end());
     for (const DrawList::Batch& batch : list.Batches()) {
         frame.batches.emplace_back(batch.state, batch.firstVertex, batch.firstIndex, batch.indexCount,
-                                   batch.pictureCount, batch.pictures[0], batch.staleStencilBits, batch.area);
+                                   batch.pictureCount, batch.pictures[0], batch.staleStencilBits, batch.area,
+                                   batch.space);
     }
     return frame;
 }
@@ -69,6 +72,7 @@ Ref<Texture> HalfWhite() {
 struct Scene {
     /// Each scene cuts a sprite of its own from the texture.
     explicit Scene(const Ref<Texture>& halfWhite) {
+        screen.SetParent(&holder, Keep::LocalPose);
         screen.Add<Canvas>();
         Paint(screen, "Left", {1, 0, 0}, {0, 0}, {0.5f, 1});
         Paint(Find("Left"), "Dot", {0, 0, 1}, {0.25f, 0.25f}, {0.75f, 0.75f});
@@ -94,7 +98,7 @@ struct Scene {
 
     ~Scene() {
         const bool isElsewhereInside = elsewhere.Parent();
-        screen.DestroyImmediately();
+        holder.DestroyImmediately();
         if (!isElsewhereInside) {
             elsewhere.DestroyImmediately();
         }
@@ -109,6 +113,8 @@ struct Scene {
 
     SceneObject& Find(std::string_view path) const { return *screen.FindChild(path); }
 
+    /// What the screen stands in, which a case may make a canvas of.
+    SceneObject& holder = SceneObject::Create("Holder");
     SceneObject& screen = SceneObject::Create("Screen");
     /// A screen of its own, with nothing on it.
     SceneObject& elsewhere = SceneObject::Create("Elsewhere");
@@ -117,9 +123,9 @@ struct Scene {
 /// An image that counts how often it is drawn.
 class CountedImage final : public Image {
 public:
-    void Draw(DrawList& list, float opacity) override {
+    void Draw(DrawList& list, const Matrix4& place, float opacity) override {
         ++draws;
-        Image::Draw(list, opacity);
+        Image::Draw(list, place, opacity);
     }
 
     int draws = 0;
@@ -166,6 +172,7 @@ TEST_F(KeptDrawingTest, EveryChangeIsDrawnAsIfTheFrameWereDrawnAfresh) {
         {"text outline", [](Scene& scene) { scene.Find("Label").Get<Text>().effects.outline = Color{0, 0, 0, 1}; }},
         {"own order given up", [](Scene& scene) { scene.Find("Apart").Get<Canvas>().SetOverrideSorting(false); }},
         {"own canvas switched off", [](Scene& scene) { scene.Find("Apart").Get<Canvas>().SetEnabled(false); }},
+        {"canvas added above", [](Scene& scene) { scene.holder.Add<Canvas>(); }},
         {"masked", [](Scene& scene) { scene.Find("Left").Add<RectMask>(); }},
     };
     const Ref<Texture> halfWhite = HalfWhite();
@@ -443,6 +450,65 @@ TEST_F(KeptDrawingTest, ACanvasSeenThroughAMovingCameraIsDrawnAsIfAfresh) {
             masked->Object().DestroyImmediately();
         }
     }
+}
+
+// A screen canvas goes wherever its camera goes, and so stays where it was on the screen: however the camera pans,
+// zooms or turns, nothing below it is drawn again, and the list hands over the same bytes, which show where the world's
+// matrices would put them.
+TEST_F(KeptDrawingTest, AScreenCanvasFollowsItsCameraWithoutBeingDrawnAgain) {
+    const Ref<Texture> halfWhite = HalfWhite();
+    Scene scene(halfWhite);
+    Camera& camera = AttachMainCamera(SceneObject::Create("Camera"), 480);
+    camera.Object().SetPosition({0, 0, -10});
+    scene.screen.Get<Canvas>().mode = CanvasMode::Camera;
+    SceneObject& counted = scene.Find("Left").AddChild("Counted");
+    counted.Rect().SetAnchors({0.2f, 0.2f}, {0.4f, 0.3f}).SetOffsets({}, {});
+    counted.SetLocalAngle(10);
+    const CountedImage& draws = counted.Add<CountedImage>();
+    TwoWays ways;
+    StepFrames();
+    ways.Compose();
+    StepFrames();
+    const Frame before = ways.Compose().first;
+    const std::vector<Matrix4> spacesBefore(ways.keeping.LastFrame().Spaces().begin(),
+                                            ways.keeping.LastFrame().Spaces().end());
+
+    const std::function<void(Camera&)> moves[] = {
+        [](Camera& seen) { seen.Object().SetPosition({30, -20, -10}); },
+        [](Camera& seen) { seen.orthographicSize = 300; },
+        [](Camera& seen) { seen.Object().SetLocalAngle(20); },
+    };
+    for (const auto& move : moves) {
+        move(camera);
+        StepFrames();
+        const int drawsBefore = draws.draws;
+        const Frame kept = Capture(ways.keeping.Compose());
+        EXPECT_EQ(draws.draws, drawsBefore);
+        DrawList::AllowRepeats(false);
+        EXPECT_TRUE(kept == Capture(ways.afresh.Compose()));
+        DrawList::AllowRepeats(true);
+        EXPECT_TRUE(kept.vertices == before.vertices);
+        const std::span<const Matrix4> spaces = ways.keeping.LastFrame().Spaces();
+        EXPECT_TRUE(spaces.size() == spacesBefore.size() &&
+                    std::memcmp(spaces.data(), spacesBefore.data(), spaces.size_bytes()) == 0);
+
+        // The first corner of the counted picture, through its batch's space and through the world.
+        const DrawList& list = ways.keeping.LastFrame();
+        const Vector3 corner = counted.Rect().WorldCorners()[0];
+        const Vector4 inWorld = camera.WorldToClip() * Vector4(corner, 1);
+        bool found = false;
+        for (const DrawList::Pass& pass : list.Passes()) {
+            for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+                for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                    const Vector4 shown =
+                        list.ToClipOf(batch, pass) * Vector4(list.Vertices()[list.Indices()[i]].position, 1);
+                    found = found || glm::length(Vector2(shown) - Vector2(inWorld)) < 1e-4f;
+                }
+            }
+        }
+        EXPECT_TRUE(found);
+    }
+    camera.Object().DestroyImmediately();
 }
 
 // What lies out of sight and has not moved is passed over without asking its pictures whether they changed; whatever

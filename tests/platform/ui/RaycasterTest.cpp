@@ -203,6 +203,31 @@ TEST_P(ChangeTest, ACastSeesWhatAHandlerChangedJustBefore) {
 INSTANTIATE_TEST_SUITE_P(Raycaster, ChangeTest, testing::ValuesIn(kChanges),
                          [](const testing::TestParamInfo<Change>& info) { return info.param.name; });
 
+// A screen canvas that follows its camera is hit where it shows, however the camera pans, zooms or turns.
+TEST_F(RaycasterTest, AScreenCanvasIsHitWhereItShowsWhileItsCameraMoves) {
+    Camera& camera = AttachMainCamera(SceneObject::Create("Camera"), 960);
+    ScreenCanvas().mode = CanvasMode::Camera;
+    StepFrames();
+    std::vector<Names> before;
+    // Clear of every edge, where a rounding may tip a hit either way.
+    for (float x = 10; x <= 900; x += 75) {
+        before.push_back(HitsAt({x, 90}));
+    }
+    const std::function<void()> moves[] = {
+        [&] { camera.Object().SetPosition(camera.Object().Position() + Vector3(40, -30, 0)); },
+        [&] { camera.orthographicSize = 600; },
+        [&] { camera.Object().SetLocalAngle(15); },
+    };
+    for (const auto& move : moves) {
+        move();
+        StepFrames();
+        std::size_t i = 0;
+        for (float x = 10; x <= 900; x += 75) {
+            EXPECT_THAT(HitsAt({x, 90}), ElementsAreArray(before[i++])) << "at " << x;
+        }
+    }
+}
+
 TEST_F(RaycasterTest, KeepsFindingWhatACastThatKeepsNothingFinds) {
     // Boxes turned, squashed, scaled to nothing and given margins, in canvases inside one another, cast at from all
     // over and right beside their corners.

@@ -120,7 +120,7 @@ void GlDevice::Draw(const DrawList& list, const RenderTexture* screen) {
         ClearDepthAndStencil();
         DrawCovers(list, pass, target);
         for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
-            DrawBatch(batch, pass, target);
+            DrawBatch(list, batch, pass, target);
         }
     }
     textures_.DropUnused();
@@ -164,7 +164,8 @@ void GlDevice::DrawCovers(const DrawList& list, const DrawList::Pass& pass, cons
     glDepthMask(GL_FALSE);
 }
 
-void GlDevice::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Target& target) {
+void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Pass& pass,
+                         const Target& target) {
     if (batch.staleStencilBits != 0) {
         ClearStencil(batch.staleStencilBits);
     }
@@ -174,7 +175,7 @@ void GlDevice::DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pas
     SetClip(batch.state.clip, target.size, target.upsideDown);
     BindTextures(batch);
     const GlProgram& program = ProgramFor(batch);
-    program.Use(pass.worldToClip, target.upsideDown, static_cast<int>(batch.firstVertex));
+    program.Use(list.ToClipOf(batch, pass), target.upsideDown, static_cast<int>(batch.firstVertex));
     FeedUniforms(program, batch.state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));

@@ -29,7 +29,8 @@ private:
 
     Target BindTarget(const RenderTexture* texture);
     void DrawCovers(const DrawList& list, const DrawList::Pass& pass, const Target& target);
-    void DrawBatch(const DrawList::Batch& batch, const DrawList::Pass& pass, const Target& target);
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Pass& pass,
+                   const Target& target);
     void BindTextures(const DrawList::Batch& batch);
     void FeedUniforms(const GlProgram& program, const DrawList::State& state);
     const GlProgram& ProgramFor(const DrawList::Batch& batch);
