@@ -54,8 +54,11 @@ void PointerDispatcher::Follow(const Touch& touch) {
     PointerEvent& event = gesture->event;
     event.position = touch.position;
     event.delta = touch.delta;
-    // A pinch belongs to what is under the mouse, wherever its two fingers reach.
-    event.currentHit = raycaster_.CastForTopmost(touch.isWheelPinch ? Input::PointerPosition() : touch.position);
+    // A pinch of the wheel belongs to what is under the mouse when it begins, wherever its two fingers reach, and
+    // nothing follows them: casting for them again each frame would find what nobody asks for.
+    if (!touch.isWheelPinch || touch.phase == TouchPhase::Began) {
+        event.currentHit = raycaster_.CastForTopmost(touch.isWheelPinch ? Input::PointerPosition() : touch.position);
+    }
     if (touch.phase == TouchPhase::Began) {
         event.pressHit = event.currentHit;
     }
