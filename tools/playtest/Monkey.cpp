@@ -46,9 +46,15 @@ Match3Runner* PlayableBoard() {
     return runner && !runner->IsFinishing() ? runner : nullptr;
 }
 
+Vector2 PointOf(const MergeGridCell& cell) {
+    return ScreenPointOf(cell.Object());
+}
+
+/// Those that a finger can reach: the garden may have been moved so that some lie beyond the screen.
 MergeCellList CellsWithItems() {
     MergeCellList cells = MergeGridMaster::instance ? MergeGridMaster::instance->GetGridCells() : MergeCellList();
-    std::erase_if(cells, [](const Ref<MergeGridCell>& cell) { return !cell->HasMovableItem(); });
+    std::erase_if(
+        cells, [](const Ref<MergeGridCell>& cell) { return !cell->HasMovableItem() || !IsOnScreen(PointOf(*cell)); });
     return cells;
 }
 
@@ -65,10 +71,6 @@ void EmptyPurse() {
     for (const ShopEnum kind : kPossessions) {
         Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
     }
-}
-
-Vector2 PointOf(const MergeGridCell& cell) {
-    return ScreenPointOf(cell.Object());
 }
 
 }  // namespace
@@ -208,9 +210,15 @@ void Monkey::MakeMove() {
 
 void Monkey::MoveOnBoard(Match3Runner& runner) {
     const BoardPlayer board(session_);
+    // While the board slides in, the cells it starts on may still lie beyond the screen.
+    const auto drag = [&](Vector2Int from, Vector2Int to) {
+        if (IsOnScreen(board.PointOf(from))) {
+            session_.Drag(board.PointOf(from), board.PointOf(to), kQuickDrag);
+        }
+    };
     if (!runner.IsBusy() && !OneIn(4)) {
         if (const auto best = MoveJudge(runner).BestMove()) {
-            session_.Drag(board.PointOf(best->from), board.PointOf(best->to), kQuickDrag);
+            drag(best->from, best->to);
         }
         return;
     }
@@ -230,14 +238,14 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
     }
     if (!moves.empty() && OneIn(3)) {
         const auto [from, to] = AnyOf(moves);
-        session_.Drag(board.PointOf(from), board.PointOf(to), kQuickDrag);
+        drag(from, to);
     }
 }
 
 void Monkey::MoveInGarden() {
     if (MergeTutorialMaster::IsDraggingLimited()) {
         const auto& lesson = MergeTutorialMaster::instance->tutorialHelperData->dragItemLimitInfo;
-        if (lesson.gridCell_pickUp && lesson.gridCell_pickDown) {
+        if (lesson.gridCell_pickUp && lesson.gridCell_pickDown && IsOnScreen(PointOf(*lesson.gridCell_pickUp))) {
             session_.Drag(PointOf(*lesson.gridCell_pickUp), PointOf(*lesson.gridCell_pickDown), kQuickDrag);
         }
         return;

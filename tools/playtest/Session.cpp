@@ -11,6 +11,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Localization.hpp"
+#include "playtest/Target.hpp"
 
 #include <fmt/format.h>
 
@@ -160,6 +161,10 @@ void Session::ThrowOnFailures() {
 
 void Session::Press(Vector2 point, int finger) {
     Launch();
+    // No finger comes down beside the screen, though one may slide off it.
+    if (!IsOnScreen(point)) {
+        throw std::invalid_argument(fmt::format("A press at ({}, {}) is off the screen", point.x, point.y));
+    }
     InputFeed::Press(fingers_.at(finger) = point, finger);
     Step();
 }

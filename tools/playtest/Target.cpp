@@ -52,8 +52,7 @@ bool IsHidden(const SceneObject& object) {
 }
 
 bool IsOnScreen(const SceneObject& object) {
-    const Vector2 point = ScreenPointOf(object);
-    return point == glm::clamp(point, Vector2(0), Screen::Size());
+    return ::IsOnScreen(ScreenPointOf(object));
 }
 
 void CollectShown(const std::vector<SceneObject*>& objects, std::vector<SceneObject*>& shown) {
@@ -88,6 +87,10 @@ void AddNames(std::set<std::string>& names, bool (*isOpen)(const T&) = nullptr) 
 
 }  // namespace
 
+bool IsOnScreen(Vector2 point) {
+    return point == glm::clamp(point, Vector2(0), Screen::Size());
+}
+
 Vector2 ScreenPointOf(const SceneObject& object) {
     const UiRect* rect = object.FindRect();
     const Vector3 middle = rect ? object.TransformPoint({rect->Bounds().Center(), 0}) : object.Position();
@@ -118,7 +121,8 @@ std::vector<SceneObject*> UsableControls(const std::function<bool(const std::str
     std::vector<SceneObject*> usable;
     for (const Control* control : Scenes::FindAll<Control>()) {
         SceneObject& object = control->Object();
-        if ((!isWanted || isWanted(object.Name())) && control->IsUsable() && IsUncovered(object)) {
+        if ((!isWanted || isWanted(object.Name())) && control->IsUsable() && IsOnScreen(object) &&
+            IsUncovered(object)) {
             usable.push_back(&object);
         }
     }

@@ -46,6 +46,8 @@ private:
 
 /// Where the middle of an object is, in screen pixels.
 Vector2 ScreenPointOf(const SceneObject& object);
+/// Whether a finger could come down there.
+bool IsOnScreen(Vector2 point);
 
 /// The active objects whose middle is on the screen and that are not faded out, depth first.
 std::vector<SceneObject*> VisibleObjects();
