@@ -63,6 +63,24 @@ TEST_F(RewardsTest, FlightsLeaveTheWalletWhereTheGrantPutIt) {
     EXPECT_EQ(Scenes::Find<RewardMaster_FlyObjectPref>(), nullptr);
 }
 
+TEST_F(RewardsTest, CoinsSpentWhileTheRewardIsOnShowAreNotTakenTwice) {
+    OpenHome();
+    Wallet().AddAmount(ShopEnum::Coin, -Coins(), 0);
+    Grant({{ShopEnum::Coin, 25}});
+    Wallet().AddAmount(ShopEnum::Coin, -20, 0);
+    int least = Coins();
+    // It never settles: the whole flight is watched.
+    EXPECT_FALSE(StepUntil(
+        [&] {
+            least = std::min(least, Coins());
+            return false;
+        },
+        6));
+    EXPECT_EQ(least, 0);
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(Scenes::Find<RewardMaster_FlyObjectPref>(), nullptr);
+}
+
 TEST_F(RewardsTest, CoinsInFlightSurviveLeavingTheSceneAndQuitting) {
     OpenHome();
     const int before = Coins();

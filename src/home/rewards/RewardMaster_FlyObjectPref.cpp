@@ -24,6 +24,8 @@
 #include "services/wallet/SpriteHolderScriptable.hpp"
 #include "services/wallet/TextHolderScriptable.hpp"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kArcHeight = 400;
@@ -149,9 +151,12 @@ void RewardMaster_FlyObjectPref::ScatterCurrency(Vector3 origin) {
     fit(order, order, kCurrencyScale, layerHolder->cameraFactorGameToMerge, kCurrencyTrailDensity);
 
     Log::Warning("ToDo: fix remove and add process in the flyingReward");
-    resourceHolder->AddAmount(resourceInfo.type, -resourceInfo.count, -resourceInfo.minutes);
-    RewardMaster::instance->StartRoutine(granter.AddWithAnimation(resourceInfo.type, resourceInfo.count, origin,
-                                                                  kCurrencyImages, kCurrencyInterval, image));
+    // The grant is in the wallet already; the images only count it in. What was spent while the reward was on show is
+    // not there to be taken out, and so does not come back either.
+    const int inFlight = std::clamp(resourceHolder->GetAmount(resourceInfo.type), 0, resourceInfo.count);
+    resourceHolder->AddAmount(resourceInfo.type, -inFlight, -resourceInfo.minutes);
+    RewardMaster::instance->StartRoutine(
+        granter.AddWithAnimation(resourceInfo.type, inFlight, origin, kCurrencyImages, kCurrencyInterval, image));
 }
 
 Routine RewardMaster_FlyObjectPref::FlyTo(Vector3 origin, Vector3 destination, Ref<SceneObject> target) {
