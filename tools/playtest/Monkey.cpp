@@ -95,6 +95,11 @@ void Monkey::Play(float minutes) {
 }
 
 void Monkey::PlayOneAntic() {
+    if (watchdog_.IsGameSuspect()) {
+        TapNextControl();
+        session_.Wait(chance_.Range(0.02f, 0.4f));
+        return;
+    }
     static constexpr Antic kAntics[] = {
         {900, &Monkey::MakeMove},     {330, &Monkey::TapControl},    {90, &Monkey::DoubleTapControl},
         {200, &Monkey::TapAnywhere},  {120, &Monkey::DragAnywhere},  {20, &Monkey::HoldAnywhere},
@@ -146,6 +151,16 @@ void Monkey::TapControl() {
     if (const auto point = AnyControl()) {
         session_.Tap(*point);
     }
+}
+
+void Monkey::TapNextControl() {
+    std::vector<SceneObject*> controls = UsableControls();
+    if (controls.empty()) {
+        TapAnywhere();
+        return;
+    }
+    std::ranges::stable_sort(controls, {}, &SceneObject::Path);
+    session_.Tap(ScreenPointOf(*controls[nextControl_++ % controls.size()]));
 }
 
 void Monkey::DoubleTapControl() {

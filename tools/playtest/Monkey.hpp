@@ -32,6 +32,8 @@ private:
     void PlayOneAntic();
 
     void TapControl();
+    /// Taps the controls in turn, so that none is left untried.
+    void TapNextControl();
     void DoubleTapControl();
     void TapAnywhere();
     void DragAnywhere();
@@ -67,6 +69,7 @@ private:
     Watchdog watchdog_;
     /// How often it has tapped each control, by path.
     std::map<std::string, int> taps_;
+    std::size_t nextControl_ = 0;
 };
 
 /// `playtest monkey`. Returns whether all went well.

@@ -13,6 +13,8 @@ public:
     bool HasBarked() const { return hasBarked_; }
     /// The board has stood still for a while, and should not be left before it is known why.
     bool IsBoardSuspect() const { return board_.secondsStill > kStuckAfter / 4; }
+    /// Nothing has changed for half the time: before it is called stuck, every control should have been tried.
+    bool IsGameSuspect() const { return game_.secondsStill > kStuckAfter / 2; }
 
 private:
     struct Watch {
