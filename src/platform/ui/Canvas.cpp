@@ -167,7 +167,8 @@ bool WidenReach(const SceneObject& object, const Matrix4& place, Vector3& min, V
     return isBounded;
 }
 
-/// Leaves the cached matrices of the whole canvas alone when nothing has changed.
+/// Places the object in the world, whatever stands above it; leaves the cached matrices of the whole canvas alone when
+/// nothing has changed.
 void Pose(SceneObject& object, Vector3 position, Quaternion rotation, float scale) {
     if (object.Position() != position) {
         object.SetPosition(position);
@@ -175,8 +176,11 @@ void Pose(SceneObject& object, Vector3 position, Quaternion rotation, float scal
     if (object.Rotation() != rotation) {
         object.SetRotation(rotation);
     }
-    if (object.LocalScale() != Vector3(scale)) {
-        object.SetLocalScale(scale);
+    const Vector3 above = object.Parent() ? object.Parent()->WorldScale() : Vector3(1);
+    // Below something shrunk to nothing, nothing shows whatever its scale.
+    const Vector3 local = glm::all(glm::notEqual(above, Vector3(0))) ? Vector3(scale) / above : Vector3(scale);
+    if (object.LocalScale() != local) {
+        object.SetLocalScale(local);
     }
 }
 
@@ -257,6 +261,10 @@ void Canvas::LeaveMovesUnmarked(bool unmarked) {
     // Hundreds of canvases are fitted twice a frame, and their objects are not to be touched for nothing.
     if (std::exchange(leavesMovesUnmarked_, unmarked) != unmarked) {
         Object().SetMovesUnmarked(unmarked);
+        // Where it was fitted meanwhile is news to whatever now draws it where it stands.
+        if (!unmarked) {
+            Object().NoteChange();
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Material.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/render/Shader.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/render/SpriteMask.hpp"
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Masks.hpp"
 #include "platform/ui/RawImage.hpp"
+#include "platform/ui/UiRaycaster.hpp"
 #include "support/GameTest.hpp"
 
 #include <cstring>
@@ -509,6 +511,78 @@ TEST_F(KeptDrawingTest, AScreenCanvasFollowsItsCameraWithoutBeingDrawnAgain) {
         EXPECT_TRUE(found);
     }
     camera.Object().DestroyImmediately();
+}
+
+// A screen canvas that stands in something scaled is fitted to its view all the same: what it draws shows where its
+// objects stand through the view, and is hit there.
+TEST_F(KeptDrawingTest, AScreenCanvasInAScaledHolderShowsWhereItIsHit) {
+    for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera}) {
+        const Ref<Texture> halfWhite = HalfWhite();
+        Scene scene(halfWhite);
+        scene.holder.SetLocalScale(2);
+        Camera& camera = AttachMainCamera(SceneObject::Create("Camera"), 480);
+        camera.Object().SetPosition({0, 0, -10});
+        scene.screen.Get<Canvas>().mode = mode;
+        SceneObject& marker = scene.Find("Left").AddChild("Marker");
+        marker.Rect().SetAnchors({0.2f, 0.3f}, {0.4f, 0.45f}).SetOffsets({}, {});
+        marker.Add<Image>();
+        StepFrames();
+        FrameComposer composer;
+        const DrawList& list = composer.Compose();
+
+        // The world's view of a point, as a cast sees it.
+        const bool isOverlay = mode == CanvasMode::Overlay;
+        const Vector2 pixels = isOverlay ? Screen::Size() : camera.PixelSize();
+        const auto toClip = [&](Vector3 point) {
+            return isOverlay ? Vector2(point) / pixels * 2.0f - 1.0f
+                             : Vector2(camera.WorldToClip() * Vector4(point, 1));
+        };
+        // Where the marker's centre shows: its root's rectangle fills the view.
+        const Vector3 centre = marker.TransformPoint(Vector3(marker.Rect().Bounds().Center(), 0));
+        const Vector2 shown = Vector2(scene.screen.InverseTransformPoint(centre)) * 2.0f / scene.screen.Rect().Size();
+        EXPECT_LT(glm::length(shown - toClip(centre)), 1e-4f) << "mode " << static_cast<int>(mode);
+        // Some vertex that the device is handed lands on the marker's first corner as the world has it.
+        const Vector2 corner = toClip(marker.Rect().WorldCorners()[0]);
+        bool isCornerDrawn = false;
+        for (const DrawList::Pass& pass : list.Passes()) {
+            for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
+                for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+                    const Vector4 drawn =
+                        list.ToClipOf(batch, pass) * Vector4(list.Vertices()[list.Indices()[i]].position, 1);
+                    isCornerDrawn = isCornerDrawn || glm::length(Vector2(drawn) - corner) < 1e-4f;
+                }
+            }
+        }
+        EXPECT_TRUE(isCornerDrawn) << "mode " << static_cast<int>(mode);
+
+        UiRaycaster raycaster;
+        EXPECT_EQ(raycaster.CastForTopmost((shown + 1.0f) * 0.5f * pixels).object.Get(), &marker)
+            << "mode " << static_cast<int>(mode);
+        camera.Object().DestroyImmediately();
+    }
+}
+
+// A canvas that stood alone for a while, and was fitted to the screen meanwhile, is drawn where it stands once a canvas
+// above takes it in again.
+TEST_F(KeptDrawingTest, ACanvasThatWasARootForAWhileIsDrawnWhereItNowStands) {
+    const Ref<Texture> halfWhite = HalfWhite();
+    Scene scene(halfWhite);
+    SceneObject& sheet = scene.screen.AddChild("Sheet");
+    sheet.Rect().Stretch(100, 0, -100, 0);
+    sheet.Add<Canvas>(2).mode = CanvasMode::Overlay;
+    Scene::Paint(sheet, "OnSheet", {1, 0, 0}, {0.1f, 0.1f}, {0.3f, 0.3f});
+    TwoWays ways;
+    for (int frame = 0; frame < 2; ++frame) {
+        StepFrames();
+        ways.Compose();
+    }
+    scene.screen.Get<Canvas>().DestroyImmediately();
+    StepFrames();
+    ways.Compose();
+    scene.screen.Add<Canvas>();
+    StepFrames();
+    const auto [kept, fresh] = ways.Compose();
+    EXPECT_TRUE(kept == fresh);
 }
 
 // What lies out of sight and has not moved is passed over without asking its pictures whether they changed; whatever
