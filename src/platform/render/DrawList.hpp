@@ -97,6 +97,7 @@ public:
     /// while the view moves, and need not be placed anew. Spaces do not nest.
     void EnterSpace(const Matrix4& toClip);
     void LeaveSpace();
+    class SpaceScope;
 
     /// Opens a mask: what is added next stays invisible and forms the mask's shape. Masks nest eight deep.
     void PushMask();
@@ -466,4 +467,24 @@ private:
     Recording::Step lastStep_;
     Box lastCover_;
     std::vector<Box> placingClips_;
+};
+
+/// Keeps a list in a space for as long as it lasts; given no space, it leaves the list seeing the world.
+class DrawList::SpaceScope {
+public:
+    SpaceScope(DrawList& list, const std::optional<Matrix4>& toClip) : list_(toClip ? &list : nullptr) {
+        if (list_) {
+            list_->EnterSpace(*toClip);
+        }
+    }
+    ~SpaceScope() {
+        if (list_) {
+            list_->LeaveSpace();
+        }
+    }
+    SpaceScope(const SpaceScope&) = delete;
+    SpaceScope& operator=(const SpaceScope&) = delete;
+
+private:
+    DrawList* list_;
 };

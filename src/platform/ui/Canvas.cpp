@@ -365,21 +365,17 @@ std::optional<Matrix4> Canvas::WorldToSpace() const {
     return glm::inverse(Root().Object().LocalToWorld());
 }
 
-const Matrix4& Canvas::PlaceInSpace(const Canvas& rootCanvas) const {
-    static const Matrix4 kIdentity(1);
+Matrix4 Canvas::PlaceInSpace(const Canvas& rootCanvas) const {
     if (rootCanvas.mode == CanvasMode::World) {
         return Object().LocalToWorld();
     }
     const SceneObject& root = rootCanvas.Object();
     if (&root == &Object()) {
-        return kIdentity;
+        return Matrix4(1);
     }
     if (!DrawList::RepeatsAllowed()) {
-        // Worked out afresh, to be compared with what is kept, which is left alone. It holds until the next canvas is
-        // drawn.
-        static Matrix4 afresh;
-        afresh = PlaceBelow(Object(), root);
-        return afresh;
+        // Worked out afresh, to be compared with what is kept, which is left alone.
+        return PlaceBelow(Object(), root);
     }
     bool holds = placeRound_ != 0 && placeRoot_ == &root;
     for (const SceneObject* object = &Object(); holds && object != &root; object = object->Parent()) {
@@ -396,33 +392,33 @@ const Matrix4& Canvas::PlaceInSpace(const Canvas& rootCanvas) const {
 void Canvas::Draw(DrawList& list) {
     // Hundreds of canvases are drawn in a frame, most of them from what they kept: this is done for each.
     const Canvas& root = Root();
-    struct Space {
-        DrawList* entered;
-        ~Space() {
-            if (entered) {
-                entered->LeaveSpace();
-            }
-        }
-    } const space{root.mode == CanvasMode::World ? nullptr : &list};
-    if (space.entered) {
-        list.EnterSpace(root.SpaceToClip());
+    const DrawList::SpaceScope space(list,
+                                     root.mode == CanvasMode::World ? std::nullopt : std::optional(root.SpaceToClip()));
+    const Matrix4 place = PlaceInSpace(root);
+    if (DrawList::RepeatsAllowed()) {
+        DrawKept(list, place);
+    } else {
+        DrawAfresh(list, place);
     }
-    const Matrix4& place = PlaceInSpace(root);
-    if (!DrawList::RepeatsAllowed()) {
-        // Drawn afresh the plain way, to be compared with what is kept; what it keeps is left alone.
-        static std::vector<Graphic*> graphics;
-        static std::vector<std::pair<const CanvasGroup*, float>> groups;
-        Sources sources{graphics, groups, false};
-        DrawSubtree(Object(), DrawingParts(Object()), list, place, OpacityFromAbove(list), sources);
-        graphics.clear();
-        groups.clear();
-        return;
-    }
+}
+
+void Canvas::DrawKept(DrawList& list, const Matrix4& place) {
+    // Nothing above it marks its changes: a move of its own, to the bit, makes all that it kept stale.
     if (std::memcmp(&place, &drawnPlace_, sizeof(Matrix4)) != 0) {
         drawn_.Forget();
         drawnPlace_ = place;
     }
     DrawBranch(drawn_, Object(), Place(place), list, OpacityFromAbove(list));
+}
+
+void Canvas::DrawAfresh(DrawList& list, const Matrix4& place) const {
+    // The plain way, to be compared with what is kept, which is left alone.
+    static std::vector<Graphic*> graphics;
+    static std::vector<std::pair<const CanvasGroup*, float>> groups;
+    Sources sources{graphics, groups, false};
+    DrawSubtree(Object(), DrawingParts(Object()), list, place, OpacityFromAbove(list), sources);
+    graphics.clear();
+    groups.clear();
 }
 
 const Matrix4& Canvas::Place::Get() const {

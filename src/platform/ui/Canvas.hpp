@@ -199,7 +199,11 @@ private:
     /// fills.
     Matrix4 SpaceToClip() const;
     /// Where its object stands in the space that it draws in, as `root`, its root, has it.
-    const Matrix4& PlaceInSpace(const Canvas& root) const;
+    Matrix4 PlaceInSpace(const Canvas& root) const;
+    /// Draws it from what it kept, where that still holds, as it stands at `place` in its space.
+    void DrawKept(DrawList& list, const Matrix4& place);
+    /// Draws it the plain way, keeping nothing.
+    void DrawAfresh(DrawList& list, const Matrix4& place) const;
 
     // What is kept from one frame to the next, while it is running, since thousands of canvases are asked each frame.
     // It comes before what was drawn, to be near the start of the canvas, which is fetched ahead.
