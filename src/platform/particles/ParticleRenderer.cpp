@@ -2,6 +2,7 @@
 
 #include "platform/core/Cache.hpp"
 #include "platform/particles/ParticleSystem.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
 
 namespace {
@@ -96,7 +97,8 @@ void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint, const Matri
     const Matrix4 inWorld = settings.space == ParticleSpace::Local ? Object().LocalToWorld() : Matrix4(1);
     const Matrix4 toList = worldToList ? *worldToList * inWorld : inWorld;
     const std::span<const Particle> particles = system_->Particles();
-    std::vector<Vertex>& quads = ScratchVertices();
+    // Every corner is written below: what a system with more particles left there need not be cleared first.
+    static KeptVector<Vertex> quads;
     quads.resize(particles.size() * 4);
     // The particles in a row that show one texture are added together.
     std::size_t runStart = 0;
