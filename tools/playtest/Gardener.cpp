@@ -169,7 +169,11 @@ void Gardener::Tap(const SceneObject& object) {
     if (!IsInView(object)) {
         PanTo(object.Position());
     }
-    if (target && !PushAsideWhatCovers(*target)) {
+    // Where the garden cannot be moved far enough, the next chore tries again.
+    if (!target || !IsOnScreen(ScreenPointOf(*target))) {
+        return;
+    }
+    if (!PushAsideWhatCovers(*target)) {
         session_.Tap(ScreenPointOf(*target));
     }
 }
@@ -179,7 +183,7 @@ void Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
         constexpr float kLookAhead = 2 * kMergeCellSize;
         PanTo(Math::MoveTowards(from.Object().Position(), to.Object().Position(), kLookAhead));
     }
-    if (PushAsideWhatCovers(from.Object())) {
+    if (!IsOnScreen(ScreenPointOf(from.Object())) || PushAsideWhatCovers(from.Object())) {
         return;
     }
     // To change places with a like item on the way would get it nowhere.

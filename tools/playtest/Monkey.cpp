@@ -46,6 +46,10 @@ Match3Runner* PlayableBoard() {
     return runner && !runner->IsFinishing() ? runner : nullptr;
 }
 
+bool IsPause(const SceneObject* control) {
+    return control->Name() == "Pause";
+}
+
 Vector2 PointOf(const MergeGridCell& cell) {
     return ScreenPointOf(cell.Object());
 }
@@ -131,10 +135,9 @@ std::optional<Vector2> Monkey::AnyControl() {
     // Left to itself it would walk out of every level within seconds, and out of a stuck one before that is noticed.
     constexpr int kMovesPerDistraction = 20;
     std::vector<SceneObject*> controls = UsableControls();
-    const auto isPause = [](const SceneObject* control) { return control->Name() == "Pause"; };
-    const bool isAbsorbed = std::ranges::any_of(controls, isPause) && !OneIn(kMovesPerDistraction);
+    const bool isAbsorbed = std::ranges::any_of(controls, IsPause) && !OneIn(kMovesPerDistraction);
     if (watchdog_.IsBoardSuspect()) {
-        std::erase_if(controls, isPause);
+        std::erase_if(controls, IsPause);
     }
     if (controls.empty() || (isAbsorbed && !watchdog_.IsBoardSuspect())) {
         return std::nullopt;
@@ -155,6 +158,10 @@ void Monkey::TapControl() {
 
 void Monkey::TapNextControl() {
     std::vector<SceneObject*> controls = UsableControls();
+    // A board that stands still is not to be left before it is known why.
+    if (watchdog_.IsBoardSuspect()) {
+        std::erase_if(controls, IsPause);
+    }
     if (controls.empty()) {
         TapAnywhere();
         return;

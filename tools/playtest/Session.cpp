@@ -163,7 +163,7 @@ void Session::Press(Vector2 point, int finger) {
     Launch();
     // No finger comes down beside the screen, though one may slide off it.
     if (!IsOnScreen(point)) {
-        throw std::invalid_argument(fmt::format("A press at ({}, {}) is off the screen", point.x, point.y));
+        throw PlaytestFailure(fmt::format("the tester pressed at ({}, {}), off the screen", point.x, point.y));
     }
     InputFeed::Press(fingers_.at(finger) = point, finger);
     Step();
