@@ -205,13 +205,20 @@ private:
         sceneChanges_.insert(sceneChanges_.end(), frames.begin(), frames.end());
     }
 
+    /// Plays with every frame drawn, as the game draws them, and keeps no figures: what is measured next follows
+    /// frames that the player saw, not a stretch of frames that nobody drew.
+    void ShowWhilePlaying(const std::function<void()>& play) { Record(session_, play); }
+
     void MeasureGarden() {
         Record(session_, [&] { session_.Wait(0.5f); });
         ChangeScene(SceneNames::kHome);
         for (const auto& cell : MergeGridMaster::instance->FindAllEmptyCells()) {
             cell->CreateRandomItemForStart(Random::Range(1, 4));
         }
-        DismissMenus(session_);
+        ShowWhilePlaying([&] {
+            DismissMenus(session_);
+            session_.Wait(1);
+        });
         garden_ = Record(session_, [&] {
             Play(session_, "wheel 0.5,0.5 -8");
             Play(session_, "wait 3");
@@ -231,7 +238,7 @@ private:
         ChangeScene(SceneNames::kLevel);
 
         BoardPlayer player(session_);
-        session_.Wait(3);
+        ShowWhilePlaying([&] { session_.Wait(3); });
         resting_ = Record(session_, [&] { session_.Wait(5); });
         combo_ = Record(session_, [&] {
             player.Swap(upper, upper + Vector2Int(0, 1));
