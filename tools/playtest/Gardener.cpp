@@ -96,8 +96,7 @@ bool Gardener::DoChore() {
 
 bool Gardener::OpenBed() {
     for (const MergeArea* area : Scenes::FindAll<MergeArea>()) {
-        if (area->IsLock() && area->IsAreaState_ReadyToOpen()) {
-            Tap(area->Object());
+        if (area->IsLock() && area->IsAreaState_ReadyToOpen() && Tap(area->Object())) {
             return true;
         }
     }
@@ -109,10 +108,7 @@ bool Gardener::UnpackItem() {
         return cell.HasMovableItem() &&
                (cell.ItemInfo().type == MergeItemEnum::Chest1 || cell.ItemInfo().type == MergeItemEnum::GemBag1);
     });
-    if (!parcels.empty()) {
-        Tap(parcels.front()->Object());
-    }
-    return !parcels.empty();
+    return std::ranges::any_of(parcels, [&](const Ref<MergeGridCell>& parcel) { return Tap(parcel->Object()); });
 }
 
 bool Gardener::WorkTowardsMerge() {
@@ -129,16 +125,14 @@ bool Gardener::WorkTowardsMerge() {
 bool Gardener::Gather(const MergeCellList& cells) {
     for (const auto& cell : cells) {
         for (const auto& side : cell->SideGridCells) {
-            if (Lists::Contains(cells, side)) {
-                Carry(*NearestTo(*cell, Without(Without(cells, cell), side)), *cell);
+            if (Lists::Contains(cells, side) && Carry(*NearestTo(*cell, Without(Without(cells, cell), side)), *cell)) {
                 return true;
             }
         }
     }
     for (const auto& cell : cells) {
         for (const auto& side : cell->SideGridCells) {
-            if (TakesDrop(*side)) {
-                Carry(*NearestTo(*cell, Without(cells, cell)), *side);
+            if (TakesDrop(*side) && Carry(*NearestTo(*cell, Without(cells, cell)), *side)) {
                 return true;
             }
         }
@@ -151,8 +145,7 @@ bool Gardener::PopBubble() {
     if (!bubble || !MergeGridMaster::instance->HasEmptyCell()) {
         return false;
     }
-    Tap(bubble->Object());
-    return true;
+    return Tap(bubble->Object());
 }
 
 bool Gardener::FetchChest() {
@@ -164,36 +157,42 @@ bool Gardener::FetchChest() {
     return true;
 }
 
-void Gardener::Tap(const SceneObject& object) {
+bool Gardener::Tap(const SceneObject& object) {
     const Ref<const SceneObject> target(object);
     if (!IsInView(object)) {
         PanTo(object.Position());
     }
-    // Where the garden cannot be moved far enough, the next chore tries again.
+    // Where the garden cannot be moved far enough, another chore is done instead.
     if (!target || !IsOnScreen(ScreenPointOf(*target))) {
-        return;
+        return false;
     }
     if (!PushAsideWhatCovers(*target)) {
         session_.Tap(ScreenPointOf(*target));
     }
+    return true;
 }
 
-void Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
+bool Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
     if (!IsInView(from.Object()) || !IsInView(to.Object())) {
         constexpr float kLookAhead = 2 * kMergeCellSize;
         PanTo(Math::MoveTowards(from.Object().Position(), to.Object().Position(), kLookAhead));
     }
-    if (!IsOnScreen(ScreenPointOf(from.Object())) || PushAsideWhatCovers(from.Object())) {
-        return;
+    if (!IsOnScreen(ScreenPointOf(from.Object()))) {
+        return false;
+    }
+    if (PushAsideWhatCovers(from.Object())) {
+        return true;
     }
     // To change places with a like item on the way would get it nowhere.
     const MergeCellList stops = CellsWhere([&](const MergeGridCell& cell) {
         const bool isAlike = cell.HasItem() && cell.ItemInfo() == from.ItemInfo();
         return TakesDrop(cell) && IsInView(cell.Object()) && (&cell == &to || !isAlike);
     });
-    if (const Ref<MergeGridCell> stop = NearestTo(to, stops)) {
+    const Ref<MergeGridCell> stop = NearestTo(to, stops);
+    if (stop) {
         session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(stop->Object()), kDragSeconds);
     }
+    return static_cast<bool>(stop);
 }
 
 bool Gardener::PushAsideWhatCovers(const SceneObject& object) {

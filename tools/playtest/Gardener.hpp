@@ -22,9 +22,11 @@ private:
     /// Of three or more like items.
     bool Gather(const MergeCellList& cells);
 
-    void Tap(const SceneObject& object);
-    /// When the two are too far apart to be seen together, it goes only a part of the way.
-    void Carry(const MergeGridCell& from, const MergeGridCell& to);
+    /// False when the garden cannot be moved to show the object, and nothing was touched.
+    bool Tap(const SceneObject& object);
+    /// When the two are too far apart to be seen together, it goes only a part of the way. False when nothing was
+    /// touched: the item cannot be brought into sight, or no cell in sight takes it.
+    bool Carry(const MergeGridCell& from, const MergeGridCell& to);
     /// A bubble or a balloon may float over it. False when none does.
     bool PushAsideWhatCovers(const SceneObject& object);
     /// Zooms out as well.
