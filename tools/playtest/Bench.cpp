@@ -210,7 +210,7 @@ private:
     void ShowWhilePlaying(const std::function<void()>& play) { Record(session_, play); }
 
     void MeasureGarden() {
-        Record(session_, [&] { session_.Wait(0.5f); });
+        ShowWhilePlaying([&] { session_.Wait(0.5f); });
         ChangeScene(SceneNames::kHome);
         for (const auto& cell : MergeGridMaster::instance->FindAllEmptyCells()) {
             cell->CreateRandomItemForStart(Random::Range(1, 4));

@@ -115,7 +115,13 @@ bool Gardener::WorkTowardsMerge() {
     const MergeCellList items = CellsWhere([](const MergeGridCell& cell) {
         return cell.HasMovableItem() && !MergeCatalogue().IsItemMax(cell.ItemInfo());
     });
+    // Each kind once: where gathering one gets nowhere, it would get nowhere again from another of its items.
+    std::vector<MergeItemInfoClass> tried;
     return std::ranges::any_of(items, [&](const Ref<MergeGridCell>& first) {
+        if (Lists::Contains(tried, first->ItemInfo())) {
+            return false;
+        }
+        tried.push_back(first->ItemInfo());
         MergeCellList alike = items;
         std::erase_if(alike, [&](const Ref<MergeGridCell>& cell) { return cell->ItemInfo() != first->ItemInfo(); });
         return Lists::Count(alike) >= kItemsPerMerge && Gather(alike);
@@ -123,12 +129,20 @@ bool Gardener::WorkTowardsMerge() {
 }
 
 bool Gardener::Gather(const MergeCellList& cells) {
+    bool hasPair = false;
     for (const auto& cell : cells) {
         for (const auto& side : cell->SideGridCells) {
-            if (Lists::Contains(cells, side) && Carry(*NearestTo(*cell, Without(Without(cells, cell), side)), *cell)) {
-                return true;
+            if (Lists::Contains(cells, side)) {
+                hasPair = true;
+                if (Carry(*NearestTo(*cell, Without(Without(cells, cell), side)), *cell)) {
+                    return true;
+                }
             }
         }
+    }
+    // Where no third can be brought to a pair, moving one of the pair about beside the other gets nowhere.
+    if (hasPair) {
+        return false;
     }
     for (const auto& cell : cells) {
         for (const auto& side : cell->SideGridCells) {
