@@ -90,6 +90,8 @@ bool Gardener::DoChore() {
     const bool hasWorked = OpenBed() || UnpackItem() || WorkTowardsMerge() || PopBubble() || FetchChest();
     if (hasWorked) {
         session_.Wait(kSecondsToSettle);
+    } else {
+        lastCovered_ = nullptr;
     }
     return hasWorked;
 }
@@ -180,10 +182,16 @@ bool Gardener::Tap(const SceneObject& object) {
     if (!target || !IsOnScreen(ScreenPointOf(*target))) {
         return false;
     }
-    if (!PushAsideWhatCovers(*target)) {
-        session_.Tap(ScreenPointOf(*target));
+    switch (PushAsideWhatCovers(*target)) {
+        case Cover::None:
+            session_.Tap(ScreenPointOf(*target));
+            return true;
+        case Cover::PushedAside:
+            return true;
+        case Cover::Stays:
+            return false;
     }
-    return true;
+    return false;
 }
 
 bool Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
@@ -194,8 +202,8 @@ bool Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
     if (!IsOnScreen(ScreenPointOf(from.Object()))) {
         return false;
     }
-    if (PushAsideWhatCovers(from.Object())) {
-        return true;
+    if (const Cover cover = PushAsideWhatCovers(from.Object()); cover != Cover::None) {
+        return cover == Cover::PushedAside;
     }
     // To change places with a like item on the way would get it nowhere.
     const MergeCellList stops = CellsWhere([&](const MergeGridCell& cell) {
@@ -209,14 +217,24 @@ bool Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
     return static_cast<bool>(stop);
 }
 
-bool Gardener::PushAsideWhatCovers(const SceneObject& object) {
+Gardener::Cover Gardener::PushAsideWhatCovers(const SceneObject& object) {
+    constexpr int kMostPushes = 3;
     const Vector2 point = ScreenPointOf(object);
     const MergeBubblePref* floater = FloaterAt(point);
     if (!floater || object.IsWithin(floater->Object())) {
-        return false;
+        return Cover::None;
+    }
+    // One that floats back over the same thing whenever it is pushed (a short screen leaves it little room) is left
+    // there until the next round of play.
+    if (lastCovered_.Get() != &object) {
+        lastCovered_ = object;
+        pushes_ = 0;
+    }
+    if (++pushes_ > kMostPushes) {
+        return Cover::Stays;
     }
     session_.Drag(point, point + Vector2(0, kClearView.y * Screen::Size().y), kDragSeconds);
-    return true;
+    return Cover::PushedAside;
 }
 
 void Gardener::PanTo(Vector3 place) {

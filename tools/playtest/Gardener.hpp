@@ -27,10 +27,14 @@ private:
     /// When the two are too far apart to be seen together, it goes only a part of the way. False when nothing was
     /// touched: the item cannot be brought into sight, or no cell in sight takes it.
     bool Carry(const MergeGridCell& from, const MergeGridCell& to);
-    /// A bubble or a balloon may float over it. False when none does.
-    bool PushAsideWhatCovers(const SceneObject& object);
+    enum class Cover { None, PushedAside, Stays };
+    /// A bubble or a balloon may float over it, and is pushed aside, unless it has come back over it too often.
+    Cover PushAsideWhatCovers(const SceneObject& object);
     /// Zooms out as well.
     void PanTo(Vector3 place);
 
     Session& session_;
+    /// What a floater covered when it was last pushed aside, and how often it has been pushed off it since.
+    Ref<const SceneObject> lastCovered_;
+    int pushes_ = 0;
 };
