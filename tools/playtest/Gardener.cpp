@@ -91,7 +91,7 @@ bool Gardener::DoChore() {
     if (hasWorked) {
         session_.Wait(kSecondsToSettle);
     } else {
-        lastCovered_ = nullptr;
+        pushes_.clear();
     }
     return hasWorked;
 }
@@ -226,11 +226,7 @@ Gardener::Cover Gardener::PushAsideWhatCovers(const SceneObject& object) {
     }
     // One that floats back over the same thing whenever it is pushed (a short screen leaves it little room) is left
     // there until the next round of play.
-    if (lastCovered_.Get() != &object) {
-        lastCovered_ = object;
-        pushes_ = 0;
-    }
-    if (++pushes_ > kMostPushes) {
+    if (++pushes_[Ref<const SceneObject>(object)] > kMostPushes) {
         return Cover::Stays;
     }
     session_.Drag(point, point + Vector2(0, kClearView.y * Screen::Size().y), kDragSeconds);

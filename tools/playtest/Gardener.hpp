@@ -3,6 +3,8 @@
 #include "merge/board/MergeGridMaster.hpp"
 #include "platform/core/Math.hpp"
 
+#include <unordered_map>
+
 class Session;
 
 /// Tends the merge board of the home scene by touch, panning the map to wherever there is work.
@@ -22,10 +24,11 @@ private:
     /// Of three or more like items.
     bool Gather(const MergeCellList& cells);
 
-    /// False when the garden cannot be moved to show the object, and nothing was touched.
+    /// False when the garden cannot be moved to show the object, or a floater is left over it, and nothing was
+    /// touched.
     bool Tap(const SceneObject& object);
     /// When the two are too far apart to be seen together, it goes only a part of the way. False when nothing was
-    /// touched: the item cannot be brought into sight, or no cell in sight takes it.
+    /// touched: the item cannot be brought into sight, a floater is left over it, or no cell in sight takes it.
     bool Carry(const MergeGridCell& from, const MergeGridCell& to);
     enum class Cover { None, PushedAside, Stays };
     /// A bubble or a balloon may float over it, and is pushed aside, unless it has come back over it too often.
@@ -34,7 +37,7 @@ private:
     void PanTo(Vector3 place);
 
     Session& session_;
-    /// What a floater covered when it was last pushed aside, and how often it has been pushed off it since.
-    Ref<const SceneObject> lastCovered_;
-    int pushes_ = 0;
+    /// How often a floater has been pushed off each thing since the garden was last left alone. One count for each
+    /// thing, so that two that are covered by turns do not keep resetting each other's count.
+    std::unordered_map<Ref<const SceneObject>, int> pushes_;
 };
