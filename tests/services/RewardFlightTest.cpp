@@ -14,6 +14,8 @@
 #include "services/rewards/ScriptableReward.hpp"
 #include "support/GameTest.hpp"
 
+#include <limits>
+
 using enum ShopEnum;
 using testing::UnorderedElementsAre;
 
@@ -134,6 +136,26 @@ TEST_F(RewardFlightTest, NoInterruptionAtAnyMomentLosesOrDoublesACoin) {
             EXPECT_FALSE(flight.IsRunning()) << name;
             EXPECT_FALSE(Scenes::Find<FlyingReward>()) << name;
         }
+    }
+}
+
+TEST_F(RewardFlightTest, AStartPaysWhatWasOwedButDropsATallyNoFlightCouldHaveLeft) {
+    const struct {
+        int owed;
+        int paid;
+    } cases[] = {{25, 25},
+                 {10'000, 10'000},
+                 {-5, 0},
+                 {std::numeric_limits<int>::max(), 0},
+                 {std::numeric_limits<int>::min(), 0}};
+    for (const auto& [owed, paid] : cases) {
+        SaveStore().DeleteAll();
+        SaveStore().SetInt("SaveIntCoin", 100);
+        SaveStore().SetInt("OwedResourceCoin", owed);
+        Restart();
+        OpenHome();
+        EXPECT_EQ(Coins(), 100 + paid) << owed;
+        EXPECT_FALSE(SaveStore().HasKey("OwedResourceCoin")) << owed;
     }
 }
 
