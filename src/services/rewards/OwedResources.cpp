@@ -8,7 +8,7 @@
 namespace OwedResources {
 namespace {
 
-/// More than any number of grants could ever have in flight at once: the largest pack holds ten thousand.
+/// Far more than all the grants that could be in flight at once: the largest holds ten thousand.
 constexpr int kMostOwed = 1'000'000;
 
 std::string KeyOf(ShopEnum resource) {
