@@ -57,7 +57,8 @@ TEST_F(RaceTest, AHiddenButtonListensForJoiningOnlyWhileItsSceneLasts) {
 }
 
 TEST_F(RaceTest, AMissingOrDamagedRosterIsDrawnAgain) {
-    for (const char* saved : {"", "{", R"({"_roster":[]})", R"({"_roster":[{"index":1}]})", R"({"_roster":[null]})"}) {
+    for (const char* saved : {"", "{", R"({"_roster":[]})", R"({"_roster":[{"index":1}]})", R"({"_roster":[null]})",
+                              R"({"_roster":[{"index":7,"isPlayer":true},{"index":7},{"index":7}]})"}) {
         SCOPED_TRACE(saved);
         Restart();
         SaveStore().SetString("CarpetRace_Roster", saved);

@@ -6,7 +6,16 @@
 #include <algorithm>
 
 bool LiveOpsParticipantRoster::IsSound() const {
-    return !Lists::Contains(_roster, nullptr) && Player() != nullptr;
+    if (Lists::Contains(_roster, nullptr) || Player() == nullptr) {
+        return false;
+    }
+    // Entries are found by their indexes: two that shared one would be taken for each other, the player included.
+    std::vector<int> indexes;
+    for (const LiveOpsParticipant& entry : _roster) {
+        indexes.push_back(entry->index);
+    }
+    std::ranges::sort(indexes);
+    return std::ranges::adjacent_find(indexes) == indexes.end();
 }
 
 LiveOpsParticipant LiveOpsParticipantRoster::Player() const {
