@@ -31,7 +31,7 @@ using LiveOpsParticipant = std::shared_ptr<LiveOpsParticipantData>;
 struct LiveOpsParticipantRoster {
     std::vector<LiveOpsParticipant> _roster;
 
-    /// Whether it has a player, no gaps and no two entries with one index, which a damaged save may not.
+    /// Whether it has a player, no gaps and no two entries with one index, any of which a damaged save may lack.
     bool IsSound() const;
     /// Null without one.
     LiveOpsParticipant Player() const;
