@@ -126,6 +126,7 @@ TEST_F(RaceTest, MadeUpRivalsAreSpeltAsTheReadersLanguageSpellsThem) {
     const auto& roster = CarpetRace().Roster()._roster;
     roster[0]->name = "Setareh";
     roster[1]->name = "Zoe";
+    roster[2]->name = "Player3092";
     CarpetRace().SaveRoster();
     const auto nameOf = [](const LiveOpsParticipant& rival) {
         for (const LiveOpsRankItem* row : Rows()) {
@@ -135,8 +136,13 @@ TEST_F(RaceTest, MadeUpRivalsAreSpeltAsTheReadersLanguageSpellsThem) {
         }
         return std::string("no row");
     };
-    for (const auto& [language, setareh] :
-         {std::pair{Localization::kPersian, "ستاره"}, std::pair{Localization::kEnglish, "Setareh"}}) {
+    struct Spelling {
+        const char* language;
+        const char* setareh;
+        const char* unnamed;
+    };
+    for (const auto& [language, setareh, unnamed] : {Spelling{Localization::kPersian, "ستاره", "بازیکن 3092"},
+                                                     Spelling{Localization::kEnglish, "Setareh", "Player3092"}}) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         ComeHome(/*isWin=*/false);
@@ -144,6 +150,7 @@ TEST_F(RaceTest, MadeUpRivalsAreSpeltAsTheReadersLanguageSpellsThem) {
         StepSeconds(1);
         EXPECT_EQ(nameOf(roster[0]), setareh);
         EXPECT_EQ(nameOf(roster[1]), "Zoe") << "a name that the game did not make up is left as it is";
+        EXPECT_EQ(nameOf(roster[2]), unnamed) << "one who never chose a name is spelt in the reader's words";
     }
 }
 

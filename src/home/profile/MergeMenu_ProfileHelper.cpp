@@ -26,7 +26,10 @@ void MergeMenu_ProfileHelper::HandleDisabled() {
 }
 
 void MergeMenu_ProfileHelper::RefreshName() {
-    nameText->text = profileSO->ProfileName();
+    const std::string name = profileSO->ProfileName();
+    nameText->text = ProfileScriptable::ShownName(name);
+    // A chosen name is Latin, digits and all; a made-up one is in the reader's words, and so in the reader's digits.
+    nameText->localDigits = nameText->text != name;
 }
 
 void MergeMenu_ProfileHelper::SafeDeactivateInput() {

@@ -20,13 +20,14 @@ constexpr float kCountDelay = 0.5f;
 constexpr std::string_view kRivalNameTerms = "Rival/";
 
 /// The player goes by the profile's name. A generated rival keeps its name in Latin letters in the save, and is spelt
-/// here as the reader's language spells it; any other name is shown as it was given.
+/// here as the reader's language spells it, as is a name made up for someone who never chose one; any other name is
+/// shown as it was given.
 std::string ShownName(const LiveOpsParticipantData& participant, ProfileScriptable& profile) {
     if (participant.isPlayer) {
-        return profile.ProfileName();
+        return ProfileScriptable::ShownName(profile.ProfileName());
     }
     const std::string term = fmt::format("{}{}", kRivalNameTerms, participant.name);
-    return Localization::HasTerm(term) ? Localization::RawText(term) : participant.name;
+    return Localization::HasTerm(term) ? Localization::RawText(term) : ProfileScriptable::ShownName(participant.name);
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include "services/profile/ProfileScriptable.hpp"
 
 #include "platform/core/Random.hpp"
+#include "platform/text/Localization.hpp"
 #include "services/saved/SavedValues.hpp"
+
+#include <algorithm>
 
 namespace {
 
 /// Some rivals look as if they had never picked a name.
 constexpr float kUnnamedRivalChance = 0.1f;
 
+/// What a made-up name is saved as, before its number. It stays the same in every language, as the name is shared.
+constexpr std::string_view kUnnamedPrefix = "Player";
+
 std::string RandomPlayerName() {
-    return "Player" + std::to_string(Random::Range(1000, 9999));
+    return std::string(kUnnamedPrefix) + std::to_string(Random::Range(1000, 9999));
 }
 
 Ref<Sprite> AtClamped(const std::vector<Ref<Sprite>>& sprites, int index) {
@@ -41,6 +47,13 @@ std::string ProfileScriptable::ProfileName() {
         SetProfileName(RandomPlayerName());
     }
     return saveStringProfileName->stringValue();
+}
+
+std::string ProfileScriptable::ShownName(const std::string& name) {
+    const std::string_view number = std::string_view(name).substr(std::min(name.size(), kUnnamedPrefix.size()));
+    const bool isMadeUp = name.starts_with(kUnnamedPrefix) && !number.empty() &&
+                          std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    return isMadeUp ? Localization::Translate("Profile/Unnamed", {{"NUMBER", std::string(number)}}) : name;
 }
 
 void ProfileScriptable::SetProfileName(std::string name) {

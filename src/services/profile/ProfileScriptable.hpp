@@ -30,6 +30,9 @@ public:
     /// A player who has chosen no name is given one on the first read.
     std::string ProfileName();
     void SetProfileName(std::string name);
+    /// A name that the game made up for someone who never chose one, spelt as the reader's language spells it; any
+    /// other name as it was given.
+    static std::string ShownName(const std::string& name);
 
     // Indices come from the backend too, and are clamped.
     Ref<Sprite> GetSpriteFrame(int index) const;
