@@ -13,8 +13,6 @@ constexpr int kOk = 200;
 constexpr int kDaysPerWeek = 7;
 constexpr std::size_t kRivalCount = 29;
 constexpr double kBestWeeklyScore = 60;
-/// A week is named after its first day.
-constexpr std::string_view kWeekIdPattern = "yyyy/MM/dd";
 
 /// Weeks begin on Saturday, as in the home market.
 DateTime StartOfWeek(DateTime date) {

@@ -3,7 +3,52 @@
 #include "framework/utilities/GlobalMethodHelper.hpp"
 #include "platform/text/Localization.hpp"
 
+#include <array>
+#include <fmt/format.h>
+
 namespace ShownTime {
+
+namespace {
+
+/// A day of the Solar Hijri calendar, counted from its new year of 979, which fell 79 days after 1600/01/01, in cycles
+/// of 33 years with 8 leap years. The cycles keep to the calendar well beyond the dates that the game will see.
+struct SolarHijri {
+    static constexpr int kDaysBeforeItsNewYear = 79;
+    static constexpr int kFirstYear = 979;
+    static constexpr int kDaysPerCycle = 12053;
+    static constexpr int kYearsPerCycle = 33;
+    static constexpr int kDaysPerFourYears = 1461;
+    static constexpr int kDaysPerYear = 365;
+    static constexpr std::array kDaysPerMonth{31, 31, 31, 31, 31, 31, 30, 30, 30, 30, 30, 29};
+
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    explicit SolarHijri(DateTime date) {
+        int days = static_cast<int>((date.Date() - DateTime(1600, 1, 1)).Days()) - kDaysBeforeItsNewYear;
+        year = kFirstYear + kYearsPerCycle * (days / kDaysPerCycle);
+        days %= kDaysPerCycle;
+        year += 4 * (days / kDaysPerFourYears);
+        days %= kDaysPerFourYears;
+        // The first year of four is the one with a leap day.
+        if (days > kDaysPerYear) {
+            year += (days - 1) / kDaysPerYear;
+            days = (days - 1) % kDaysPerYear;
+        }
+        month = 1;
+        for (const int length : kDaysPerMonth) {
+            if (days < length || month == static_cast<int>(kDaysPerMonth.size())) {
+                break;
+            }
+            days -= length;
+            ++month;
+        }
+        day = days + 1;
+    }
+};
+
+}  // namespace
 
 bool HasUnitLetters() {
     return Localization::CurrentLanguage() != Localization::kPersian;
@@ -26,6 +71,14 @@ std::string Compact(TimeSpan time) {
     }
     return Localization::Translate(time.Hours() == 0 ? "Time/Days" : "Time/DaysAndHours",
                                    {{"DAYS", std::to_string(time.Days())}, {"HOURS", std::to_string(time.Hours())}});
+}
+
+std::string Date(DateTime date) {
+    if (Localization::CurrentLanguage() != Localization::kPersian) {
+        return date.ToString("yyyy/MM/dd");
+    }
+    const SolarHijri day(date);
+    return fmt::format("{}/{:02}/{:02}", day.year, day.month, day.day);
 }
 
 }  // namespace ShownTime

@@ -1,6 +1,7 @@
 #include "liveops/leaderboard/MergeMenu_LeaderBoardWeekly.hpp"
 
 #include "framework/toasts/ToastManager.hpp"
+#include "framework/utilities/ShownTime.hpp"
 #include "home/views/Children.hpp"
 #include "home/views/TimerDisplayer.hpp"
 #include "liveops/leaderboard/LeaderBoardWeeklyScriptable.hpp"
@@ -9,6 +10,16 @@
 #include "platform/text/Text.hpp"
 #include "platform/ui/Button.hpp"
 #include "services/wallet/TextHolderScriptable.hpp"
+
+namespace {
+
+/// A week is shown by the date of its first day, in the reader's calendar; an id that names no date, as it was given.
+std::string ShownWeek(const std::string& weekId) {
+    const std::optional<DateTime> firstDay = DateTime::ParseExact(weekId, kWeekIdPattern);
+    return firstDay ? ShownTime::Date(*firstDay) : weekId;
+}
+
+}  // namespace
 
 MergeMenu_LeaderBoardWeekly& MergeMenu_LeaderBoardWeekly::Create(SceneObject& parent) const {
     return Instantiate(*this, &parent);
@@ -53,7 +64,7 @@ void MergeMenu_LeaderBoardWeekly_Graphic::RefreshGraphic() {
 
     const auto week = weeklySo->LastResponse();
     timerDisplayer->OnShowEnable(week.FinishUtc(), /*isClockVersion=*/false);
-    weekText->text = week.currentWeekId;
+    weekText->text = ShownWeek(week.currentWeekId);
 }
 
 void MergeMenu_LeaderBoardWeekly_Graphic::RefreshGraphic_Solo() {

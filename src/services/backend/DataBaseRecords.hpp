@@ -9,6 +9,9 @@
 // The bodies that travel to and from the game's backend. A caller gives what a constructor asks for; the client that
 // sends the request fills in the rest.
 
+/// A week of the leaderboard is named after its first day.
+constexpr std::string_view kWeekIdPattern = "yyyy/MM/dd";
+
 struct DataBaseRequestGlobalEvent {
     std::string uid;
     std::string activity;

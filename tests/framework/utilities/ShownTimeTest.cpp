@@ -23,3 +23,22 @@ TEST_F(ShownTimeTest, OnlyEnglishShowsUnitLetters) {
         EXPECT_EQ(ShownTime::Compact(each.time), each.compact);
     }
 }
+
+TEST_F(ShownTimeTest, PersianDatesAreInTheSolarHijriCalendar) {
+    struct Case {
+        const char* language;
+        DateTime date;
+        const char* shown;
+    };
+    const Case cases[] = {{Localization::kEnglish, {2026, 2, 28}, "2026/02/28"},
+                          {Localization::kPersian, {2026, 2, 28, 23, 59}, "1404/12/09"},
+                          {Localization::kPersian, {2024, 3, 20}, "1403/01/01"},
+                          {Localization::kPersian, {2025, 3, 20}, "1403/12/30"},
+                          {Localization::kPersian, {2025, 3, 21}, "1404/01/01"},
+                          {Localization::kPersian, {2026, 9, 22}, "1405/06/31"},
+                          {Localization::kPersian, {2026, 9, 23}, "1405/07/01"}};
+    for (const Case& each : cases) {
+        Localization::SetLanguage(each.language);
+        EXPECT_EQ(ShownTime::Date(each.date), each.shown) << each.date.ToString();
+    }
+}
