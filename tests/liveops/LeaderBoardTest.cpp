@@ -3,6 +3,7 @@
 #include "framework/prefs/PrefJson.hpp"
 #include "liveops/LiveOpsTest.hpp"
 #include "liveops/leaderboard/LeaderBoardWeeklyScriptable.hpp"
+#include "platform/text/Localization.hpp"
 #include "services/backend/DataBaseClients.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 
@@ -102,6 +103,28 @@ TEST_F(LeaderBoardTest, ALateReplyDoesNotBringAClaimedWeekBack) {
     }));
     EXPECT_EQ(WeeklyCup().LastResponse().currentWeekId, "W2");
     EXPECT_FALSE(WeeklyCup().IsWeekFinished_DataBase());
+}
+
+TEST_F(LeaderBoardTest, TheWeekIsDatedInTheReadersCalendar) {
+    GoOnline();
+    struct Case {
+        const char* week;
+        const char* language;
+        const char* shown;
+    };
+    for (const auto& [week, language, shown] :
+         {Case{"2026/02/28", Localization::kPersian, "۱۴۰۴/۱۲/۰۹"},
+          Case{"2026/02/28", Localization::kEnglish, "2026/02/28"}, Case{"Week9", Localization::kPersian, "Week9"}}) {
+        SCOPED_TRACE(fmt::format("{} in {}", week, language));
+        Localization::SetLanguage(language);
+        Answer(week, week, 11);
+        WeeklyCup().CallApi();
+        ASSERT_TRUE(LearnsOf(week, 11));
+        ComeHome(/*isWin=*/false);
+        Tap("CupButton");
+        StepSeconds(1);
+        EXPECT_EQ(Named("Week").Get<Text>().ShownText(), shown);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/liveops/CarpetRace.hpp"
+#include "content/services/Player.hpp"
 #include "liveops/LiveOpsTest.hpp"
 #include "liveops/race/HyperRushScoreDisplayer.hpp"
 #include "liveops/race/HyperRushScoreManager.hpp"
@@ -125,33 +126,43 @@ TEST_F(RaceTest, MadeUpRivalsAreSpeltAsTheReadersLanguageSpellsThem) {
     Join();
     const auto& roster = CarpetRace().Roster()._roster;
     roster[0]->name = "Setareh";
-    roster[1]->name = "Zoe";
+    roster[1]->name = "Zoe42";
     roster[2]->name = "Player3092";
+    roster[3]->name = "Player12";
     CarpetRace().SaveRoster();
-    const auto nameOf = [](const LiveOpsParticipant& rival) {
-        for (const LiveOpsRankItem* row : Rows()) {
-            if (row->GetParticipantData().index == rival->index) {
-                return row->nameText->text;
+    PlayerProfile().SetProfileName("Player7624");
+    const auto shownName = [](const auto& isTheOne) {
+        for (LiveOpsRankItem* row : Rows()) {
+            if (isTheOne(row->GetParticipantData())) {
+                return row->nameText->ShownText();
             }
         }
         return std::string("no row");
+    };
+    const auto nameOf = [&](const LiveOpsParticipant& rival) {
+        return shownName([&](const LiveOpsParticipantData& racer) { return racer.index == rival->index; });
     };
     struct Spelling {
         const char* language;
         const char* setareh;
         const char* unnamed;
+        const char* player;
     };
-    for (const auto& [language, setareh, unnamed] : {Spelling{Localization::kPersian, "ستاره", "بازیکن 3092"},
-                                                     Spelling{Localization::kEnglish, "Setareh", "Player3092"}}) {
+    for (const auto& [language, setareh, unnamed, player] :
+         {Spelling{Localization::kPersian, "ستاره", "بازیکن ۳۰۹۲", "بازیکن ۷۶۲۴"},
+          Spelling{Localization::kEnglish, "Setareh", "Player3092", "Player7624"}}) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         ComeHome(/*isWin=*/false);
         Tap("RaceButton");
         StepSeconds(1);
         EXPECT_EQ(nameOf(roster[0]), setareh);
-        EXPECT_EQ(nameOf(roster[1]), "Zoe") << "a name that the game did not make up is left as it is";
+        EXPECT_EQ(nameOf(roster[1]), "Zoe42") << "a name that the game did not make up is left as it is, digits too";
         EXPECT_EQ(nameOf(roster[2]), unnamed) << "one who never chose a name is spelt in the reader's words";
+        EXPECT_EQ(nameOf(roster[3]), "Player12") << "the game makes up names of four digits only";
+        EXPECT_EQ(shownName([](const LiveOpsParticipantData& racer) { return racer.isPlayer; }), player);
     }
+    EXPECT_EQ(PlayerProfile().ProfileName(), "Player7624") << "only shown otherwise, never saved otherwise";
 }
 
 class RaceScoringTest : public BoardTest {

@@ -11,8 +11,10 @@ namespace {
 /// Some rivals look as if they had never picked a name.
 constexpr float kUnnamedRivalChance = 0.1f;
 
-/// What a made-up name is saved as, before its number. It stays the same in every language, as the name is shared.
+/// What a made-up name is saved as, before its number of four digits. It stays the same in every language, as the
+/// name is shared.
 constexpr std::string_view kUnnamedPrefix = "Player";
+constexpr std::size_t kUnnamedDigits = 4;
 
 std::string RandomPlayerName() {
     return std::string(kUnnamedPrefix) + std::to_string(Random::Range(1000, 9999));
@@ -51,7 +53,7 @@ std::string ProfileScriptable::ProfileName() {
 
 std::string ProfileScriptable::ShownName(const std::string& name) {
     const std::string_view number = std::string_view(name).substr(std::min(name.size(), kUnnamedPrefix.size()));
-    const bool isMadeUp = name.starts_with(kUnnamedPrefix) && !number.empty() &&
+    const bool isMadeUp = name.starts_with(kUnnamedPrefix) && number.size() == kUnnamedDigits &&
                           std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
     return isMadeUp ? Localization::Translate("Profile/Unnamed", {{"NUMBER", std::string(number)}}) : name;
 }

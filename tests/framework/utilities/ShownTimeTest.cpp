@@ -36,7 +36,13 @@ TEST_F(ShownTimeTest, PersianDatesAreInTheSolarHijriCalendar) {
                           {Localization::kPersian, {2025, 3, 20}, "1403/12/30"},
                           {Localization::kPersian, {2025, 3, 21}, "1404/01/01"},
                           {Localization::kPersian, {2026, 9, 22}, "1405/06/31"},
-                          {Localization::kPersian, {2026, 9, 23}, "1405/07/01"}};
+                          {Localization::kPersian, {2026, 9, 23}, "1405/07/01"},
+                          // Leap years come every fourth year, but now and then after five.
+                          {Localization::kPersian, {2028, 3, 19}, "1406/12/29"},
+                          {Localization::kPersian, {2029, 3, 19}, "1407/12/29"},
+                          {Localization::kPersian, {2029, 3, 20}, "1408/01/01"},
+                          {Localization::kPersian, {2030, 3, 20}, "1408/12/30"},
+                          {Localization::kPersian, {2100, 3, 1}, "1478/12/11"}};
     for (const Case& each : cases) {
         Localization::SetLanguage(each.language);
         EXPECT_EQ(ShownTime::Date(each.date), each.shown) << each.date.ToString();
