@@ -8,6 +8,7 @@
 #include "content/shop/Catalogue.hpp"
 #include "content/theme/Widgets.hpp"
 #include "framework/audio/ScriptableAudio.hpp"
+#include "framework/text/RTLScaleReverser.hpp"
 #include "home/collection/CollectionDiscoveryMaster.hpp"
 #include "home/collection/MergeCollectionCell.hpp"
 #include "home/collection/MergeCollectionLayout.hpp"
@@ -22,7 +23,6 @@
 #include "platform/animation/ClipPlayer.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/scene/Templates.hpp"
-#include "platform/text/Localization.hpp"
 #include "platform/ui/Fitters.hpp"
 #include "platform/ui/LayoutGroups.hpp"
 #include "platform/ui/ScrollView.hpp"
@@ -52,8 +52,9 @@ MergeCollectionCell& AttachCell(SceneObject& root) {
     cell.questionObject = AddLabel(face, "Collection/Unknown", corner, TextStyles::kLight.Sized(size * 0.38f)).Object();
     cell.giftObject = AttachImage(AddGroup(face, "Gift", Middle(0, 4, size * 0.74f)), "ui/icons/gift").Object();
     Breathe(*cell.giftObject, 1.12f);
-    const char* onwards = Localization::IsRightToLeft() ? "ui/icons/back" : "ui/icons/arrow";
-    cell.arrowObject = AddImage(root, onwards, Right(5, 2, 30).Mirrored(), Theme::kTurquoise).Object();
+    // It points on along the chain, the way the player reads.
+    cell.arrowObject = AddImage(root, "ui/icons/arrow", Right(5, 2, 30).Mirrored(), Theme::kTurquoise).Object();
+    cell.arrowObject->Add<RTLScaleReverser>();
 
     cell.grayMaterial = Material::Grey();
     cell.itemHolder = MergeCatalogue();
