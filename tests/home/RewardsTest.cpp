@@ -2,6 +2,7 @@
 #include "content/home/DailyReward.hpp"
 #include "content/merge/MergeCatalogue.hpp"
 #include "content/services/Economy.hpp"
+#include "home/collection/MergeCollectionCell.hpp"
 #include "home/daily/DailyRewardHolderScriptable.hpp"
 #include "home/daily/MergeMenu_DailyReward.hpp"
 #include "home/hud/BadgeMarker.hpp"
@@ -18,6 +19,7 @@
 #include "platform/core/Clock.hpp"
 #include "platform/core/DateTime.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/text/Localization.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ShopEnum.hpp"
 #include "services/wallet/ShopResourceClass.hpp"
@@ -157,6 +159,26 @@ TEST_F(RewardsTest, ACollectionGiftIsPaidOnce) {
     StepSeconds(5);
     EXPECT_EQ(Wallet().GetAmount(ShopEnum::Gem), before + MergeCatalogue().FoundItemGemReward);
     EXPECT_FALSE(badge->Object().IsActiveSelf());
+}
+
+TEST_F(RewardsTest, TheAlbumsArrowsPointOnAlongEachChainTheWayThePlayerReads) {
+    for (const auto& [language, onwards] : {std::pair{Localization::kEnglish, 1.0f}, {Localization::kPersian, -1.0f}}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        OpenHome();
+        Tap("CollectionButton");
+        StepSeconds(1);
+        int shown = 0;
+        for (const MergeCollectionCell* cell : Named("Menus").FindAllInChildren<MergeCollectionCell>()) {
+            const SceneObject& arrow = *cell->arrowObject;
+            if (arrow.IsActiveInHierarchy()) {
+                EXPECT_EQ(arrow.LocalScale().x, onwards) << "its drawing points right";
+                EXPECT_GT((arrow.Position().x - cell->Object().Position().x) * onwards, 0) << "it stands on that side";
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 0);
+    }
 }
 
 TEST_F(RewardsTest, APreviewOpensTowardsTheMiddleOfTheScreenAndGoesAtATouchElsewhere) {
