@@ -1,5 +1,7 @@
 #include "playtest/AllocationCounter.hpp"
 
+#include "platform/core/ObjectHeap.hpp"
+
 #include <cstdlib>
 #include <new>
 
@@ -10,7 +12,7 @@ thread_local std::size_t allocationCount = 0;
 }  // namespace
 
 std::size_t AllocationCount() {
-    return allocationCount;
+    return allocationCount + ObjectHeap::AllocationCount();
 }
 
 #if !__has_feature(address_sanitizer)

@@ -2,5 +2,6 @@
 
 #include <cstddef>
 
-/// How often this thread has called `operator new`. Always 0 under AddressSanitizer, which has its own.
+/// How often this thread has called `operator new`, or had an object made in the object heap. Always 0 under
+/// AddressSanitizer, which has its own.
 std::size_t AllocationCount();

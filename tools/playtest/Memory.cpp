@@ -1,5 +1,7 @@
 #include "playtest/Memory.hpp"
 
+#include "platform/core/ObjectHeap.hpp"
+
 #include <fstream>
 #include <malloc.h>
 #include <unistd.h>
@@ -12,7 +14,7 @@ constexpr double kBytesPerMegabyte = 1024 * 1024;
 
 double HeapMegabytes() {
     const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / kBytesPerMegabyte;
+    return static_cast<double>(heap.uordblks + heap.hblkhd + ObjectHeap::BytesInUse()) / kBytesPerMegabyte;
 }
 
 double ResidentMegabytes() {

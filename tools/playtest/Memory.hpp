@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the process has allocated and not freed. 0 under AddressSanitizer, which brings its own allocator.
+/// What the process has allocated and not freed, the object heap included. 0 under AddressSanitizer, which brings its
+/// own allocator.
 double HeapMegabytes();
 
 /// What the process occupies of the machine's memory now.

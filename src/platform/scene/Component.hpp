@@ -18,7 +18,7 @@ enum class RoutineEnds { WithObject, WhenDisabled };
 ///     disabled, destroyed
 ///
 /// Constructors and destructors do no game work. An exception in a step is counted as a failure and play goes on.
-class Component : public RoutineHost {
+class Component : public RoutineHost, public InObjectHeap {
 public:
     Component() = default;
     Component(const Component&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Cache.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/ObjectHeap.hpp"
 #include "platform/core/Ref.hpp"
 
 #include <array>
@@ -48,7 +49,7 @@ template <class T>
 T* ComponentAs(Component* const& component, std::size_t classNumber);
 
 /// A node of the scene: a name, a tag, a transform, children and ordered components. The scene owns it; keep a `Ref`.
-class alignas(64) SceneObject final : public Referent {
+class alignas(64) SceneObject final : public Referent, public InObjectHeap {
 public:
     /// A new empty object at the root of the scene. Components added to it are created at once.
     static SceneObject& Create(std::string name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.hpp"
+#include "platform/core/ObjectHeap.hpp"
 
 #include <array>
 
@@ -26,7 +27,7 @@ constexpr Vector2 kTopRight{1, 1};
 ///
 ///     title.Rect().Place(Anchor::kTop, {0, -80}, {600, 120});
 ///     backdrop.Rect().Stretch();
-class UiRect {
+class UiRect : public InObjectHeap {
 public:
     explicit UiRect(SceneObject& object);
 
