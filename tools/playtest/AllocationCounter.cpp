@@ -5,6 +5,14 @@
 #include <cstdlib>
 #include <new>
 
+#if __has_feature(address_sanitizer)
+
+std::size_t AllocationCount() {
+    return 0;
+}
+
+#else
+
 namespace {
 
 thread_local std::size_t allocationCount = 0;
@@ -14,8 +22,6 @@ thread_local std::size_t allocationCount = 0;
 std::size_t AllocationCount() {
     return allocationCount + ObjectHeap::AllocationCount();
 }
-
-#if !__has_feature(address_sanitizer)
 
 void* operator new(std::size_t size) {
     ++allocationCount;

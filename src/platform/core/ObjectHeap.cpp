@@ -23,6 +23,8 @@ constexpr bool kLooksForMemoryErrors =
 #endif
     ;
 
+constexpr std::align_val_t kLineAlignment{Cache::kLine};
+
 std::size_t objectsMade = 0;
 
 ObjectArena* TheArena() {
@@ -36,11 +38,14 @@ ObjectArena* TheArena() {
 
 }  // namespace
 
-static_assert(ObjectArena::kLargestKept % Cache::kLine == 0 && kLargePage % kRunBytes == 0);
+static_assert(ObjectArena::kLargestKept % Cache::kLine == 0 && kLargePage % kRunBytes == 0 &&
+              kRunBytes >= ObjectArena::kLargestKept);
 
 ObjectArena::ObjectArena(std::size_t reservedBytes) {
-    void* reserved = mmap(nullptr, reservedBytes + kLargePage, PROT_READ | PROT_WRITE,
-                          MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    // Addresses that cannot be used yet count against no limit of the system's memory; each large page is opened for
+    // use when the runs reach it.
+    void* reserved =
+        mmap(nullptr, reservedBytes + kLargePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (reserved == MAP_FAILED) {
         return;
     }
@@ -48,8 +53,9 @@ ObjectArena::ObjectArena(std::size_t reservedBytes) {
     reservedBytes_ = reservedBytes + kLargePage;
     const auto address = reinterpret_cast<std::uintptr_t>(reserved);
     start_ = reinterpret_cast<std::byte*>((address + kLargePage - 1) & ~(kLargePage - 1));
-    end_ = start_ + reservedBytes;
+    end_ = start_ + reservedBytes / kLargePage * kLargePage;
     nextRun_ = start_;
+    opened_ = start_;
     // Without large pages the objects still lie together, which is the lesser part of what they gain.
     madvise(start_, reservedBytes, MADV_HUGEPAGE);
 }
@@ -76,8 +82,14 @@ void* ObjectArena::Allocate(std::size_t size) {
         return slot;
     }
     if (runEnds_[index] - runTops_[index] < static_cast<std::ptrdiff_t>(slotBytes)) {
-        if (end_ - nextRun_ < static_cast<std::ptrdiff_t>(kRunBytes)) {
+        if (nextRun_ == end_) {
             return nullptr;
+        }
+        if (nextRun_ == opened_) {
+            if (mprotect(opened_, kLargePage, PROT_READ | PROT_WRITE) != 0) {
+                return nullptr;
+            }
+            opened_ += kLargePage;
         }
         runTops_[index] = nextRun_;
         runEnds_[index] = nextRun_ + kRunBytes - kRunBytes % slotBytes;
@@ -102,7 +114,8 @@ void* ObjectHeap::Allocate(std::size_t size) {
             return memory;
         }
     }
-    return ::operator new(size);
+    ++objectsMade;
+    return ::operator new(size, kLineAlignment);
 }
 
 void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
@@ -110,7 +123,7 @@ void ObjectHeap::Free(void* memory, std::size_t size) noexcept {
     if (arena && arena->Holds(memory)) {
         arena->Free(memory, size);
     } else {
-        ::operator delete(memory);
+        ::operator delete(memory, kLineAlignment);
     }
 }
 

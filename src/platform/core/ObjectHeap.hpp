@@ -13,7 +13,8 @@ class ObjectArena {
 public:
     static constexpr std::size_t kLargestKept = 2048;
 
-    /// Takes `reservedBytes` of addresses; a page of memory is taken from the system only when first written.
+    /// Takes `reservedBytes` of addresses, in whole large pages; memory is taken from the system only when first
+    /// written.
     explicit ObjectArena(std::size_t reservedBytes);
     ~ObjectArena();
     ObjectArena(const ObjectArena&) = delete;
@@ -44,6 +45,8 @@ private:
     std::byte* start_ = nullptr;
     std::byte* end_ = nullptr;
     std::byte* nextRun_ = nullptr;
+    /// Up to where its large pages are open for use.
+    std::byte* opened_ = nullptr;
     std::size_t bytesInUse_ = 0;
     std::array<FreeSlot*, kSizeCount> freeSlots_{};
     std::array<std::byte*, kSizeCount> runTops_{};
@@ -59,12 +62,12 @@ private:
 /// Objects are made and destroyed by the thread that runs the frames.
 namespace ObjectHeap {
 
-/// Memory for an object of `size` bytes, from the arena; what it does not take comes from the general heap, as does
-/// everything while memory errors are being looked for, which the arena would hide.
+/// Memory for an object of `size` bytes, on a cache line, from the arena; what it does not take comes from the general
+/// heap, as does everything while memory errors are being looked for, which the arena would hide.
 void* Allocate(std::size_t size);
 /// Takes back what `Allocate` gave for the same size.
 void Free(void* memory, std::size_t size) noexcept;
-/// How many objects the arena itself has given memory to; the rest are the general heap's.
+/// How many objects it has given memory to, from either heap.
 std::size_t AllocationCount() noexcept;
 /// What the arena has given and not been given back.
 std::size_t BytesInUse() noexcept;

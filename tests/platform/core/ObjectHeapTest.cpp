@@ -1,9 +1,11 @@
 #include "platform/core/ObjectHeap.hpp"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -46,7 +48,7 @@ TEST(ObjectHeapTest, EachObjectHasItsOwnLinesAndWhatIsFreedGoesToTheNextOfItsSiz
     EXPECT_EQ(arena.Allocate(128), small) << "100 and 128 bytes are one size";
 }
 
-TEST(ObjectHeapTest, WhatTheArenaDoesNotTakeComesFromTheGeneralHeap) {
+TEST(ObjectHeapTest, TheArenaCountsWhatItHoldsAndSaysWhenItIsFull) {
     ObjectArena arena(kArenaBytes);
     EXPECT_EQ(arena.Allocate(ObjectArena::kLargestKept + 1), nullptr);
     EXPECT_EQ(arena.BytesInUse(), 0U);
@@ -67,4 +69,39 @@ TEST(ObjectHeapTest, WhatTheArenaDoesNotTakeComesFromTheGeneralHeap) {
         ++made;
     }
     EXPECT_EQ(made, kArenaBytes / ObjectArena::kLargestKept);
+
+    // Nothing of the general heap, nor of another arena, is taken for its own.
+    const auto general = std::make_unique<std::byte[]>(64);
+    EXPECT_FALSE(arena.Holds(general.get()) || arena.Holds(&made) || filled.Holds(small));
+}
+
+namespace {
+
+/// Stands for an object and its components: a base with a virtual destructor, and classes of several sizes below it.
+struct Base : InObjectHeap {
+    virtual ~Base() = default;
+};
+
+template <std::size_t kBytes>
+struct alignas(64) Derived final : Base {
+    std::array<std::byte, kBytes> payload{};
+};
+
+}  // namespace
+
+TEST(ObjectHeapTest, ObjectsOfEverySizeStartOnALineAndGoBackThroughTheirBase) {
+    // Below, at and above the largest size that the arena takes, which the general heap then gives.
+    std::vector<std::unique_ptr<Base>> objects;
+    for (int round = 0; round < 8; ++round) {
+        objects.push_back(std::make_unique<Derived<8>>());
+        objects.push_back(std::make_unique<Derived<ObjectArena::kLargestKept - 64>>());
+        objects.push_back(std::make_unique<Derived<ObjectArena::kLargestKept * 3>>());
+    }
+    for (const auto& object : objects) {
+        EXPECT_TRUE(IsOnALine(object.get()));
+    }
+    // Each goes back through its base, with its own size: a size taken for another's would break the free lists.
+    objects.clear();
+    const auto again = std::make_unique<Derived<8>>();
+    EXPECT_TRUE(IsOnALine(again.get()));
 }
