@@ -42,8 +42,8 @@ static_assert(ObjectArena::kLargestKept % Cache::kLine == 0 && kLargePage % kRun
               kRunBytes >= ObjectArena::kLargestKept);
 
 ObjectArena::ObjectArena(std::size_t reservedBytes) {
-    // Addresses that cannot be used yet count against no limit of the system's memory; each large page is opened for
-    // use when the runs reach it.
+    // Addresses that cannot be used yet are not charged against the system's memory; each large page is opened for use
+    // when the runs reach it.
     void* reserved =
         mmap(nullptr, reservedBytes + kLargePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (reserved == MAP_FAILED) {
@@ -57,7 +57,7 @@ ObjectArena::ObjectArena(std::size_t reservedBytes) {
     nextRun_ = start_;
     opened_ = start_;
     // Without large pages the objects still lie together, which is the lesser part of what they gain.
-    madvise(start_, reservedBytes, MADV_HUGEPAGE);
+    madvise(start_, static_cast<std::size_t>(end_ - start_), MADV_HUGEPAGE);
 }
 
 ObjectArena::~ObjectArena() {

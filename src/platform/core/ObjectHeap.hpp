@@ -20,8 +20,8 @@ public:
     ObjectArena(const ObjectArena&) = delete;
     ObjectArena& operator=(const ObjectArena&) = delete;
 
-    /// Memory for `size` bytes, or null when it is larger than the arena takes, or the arena is full or could not
-    /// have its addresses.
+    /// Memory for `size` bytes, or null when it is larger than the arena takes, or the arena is full, could not have
+    /// its addresses or could not open its next page.
     void* Allocate(std::size_t size);
     /// Takes back what `Allocate` gave for the same size.
     void Free(void* memory, std::size_t size) noexcept;

@@ -66,6 +66,8 @@ TEST(ObjectHeapTest, TheArenaCountsWhatItHoldsAndSaysWhenItIsFull) {
     std::size_t made = 0;
     while (void* memory = filled.Allocate(ObjectArena::kLargestKept)) {
         ASSERT_TRUE(filled.Holds(memory));
+        // Every page that it gives out can be written.
+        std::memset(memory, 1, ObjectArena::kLargestKept);
         ++made;
     }
     EXPECT_EQ(made, kArenaBytes / ObjectArena::kLargestKept);
@@ -91,6 +93,7 @@ struct alignas(64) Derived final : Base {
 
 TEST(ObjectHeapTest, ObjectsOfEverySizeStartOnALineAndGoBackThroughTheirBase) {
     // Below, at and above the largest size that the arena takes, which the general heap then gives.
+    const std::size_t heldBefore = ObjectHeap::BytesInUse();
     std::vector<std::unique_ptr<Base>> objects;
     for (int round = 0; round < 8; ++round) {
         objects.push_back(std::make_unique<Derived<8>>());
@@ -100,8 +103,8 @@ TEST(ObjectHeapTest, ObjectsOfEverySizeStartOnALineAndGoBackThroughTheirBase) {
     for (const auto& object : objects) {
         EXPECT_TRUE(IsOnALine(object.get()));
     }
-    // Each goes back through its base, with its own size: a size taken for another's would break the free lists.
+    // Each goes back through its base, with its own size: a size taken for another's would be counted off wrong, and
+    // would break the free lists. (Under AddressSanitizer the general heap has them all, and holds this count at 0.)
     objects.clear();
-    const auto again = std::make_unique<Derived<8>>();
-    EXPECT_TRUE(IsOnALine(again.get()));
+    EXPECT_EQ(ObjectHeap::BytesInUse(), heldBefore);
 }
