@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/ui/CanvasGroup.hpp"
@@ -14,6 +15,10 @@
 #include <ranges>
 
 namespace {
+
+constexpr std::size_t kGraphicsAhead = 8;
+/// What a graphic reads of itself to tell whether it has changed lies near its start.
+constexpr std::size_t kLookBytes = 4 * Cache::kLine;
 
 /// Goes up whenever a canvas may have come between two others, or gone from between them.
 std::uint64_t hierarchyVersion = 1;
@@ -431,8 +436,27 @@ const Matrix4& Canvas::Place::Get() const {
 
 bool Canvas::Drawn::SourcesAreUnchanged(float drawnOpacity) const {
     const auto isUnchanged = [](const auto& group) { return group.first->alpha == group.second; };
-    return recording.IsComplete() && drawnOpacity == opacity && std::ranges::all_of(groups, isUnchanged) &&
-           std::ranges::all_of(graphics, &Graphic::DrawsAsRemembered);
+    if (!(recording.IsComplete() && drawnOpacity == opacity && std::ranges::all_of(groups, isUnchanged))) {
+        return false;
+    }
+    // A branch may have drawn from a hundred graphics, which lie all over memory: while one is asked, those further on
+    // are fetched, first the graphic and then what it reads beyond itself.
+    const std::size_t count = graphics.size();
+    for (std::size_t i = 0; i < std::min(kGraphicsAhead, count); ++i) {
+        Cache::Fetch(graphics[i], kLookBytes);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kGraphicsAhead < count) {
+            Cache::Fetch(graphics[i + kGraphicsAhead], kLookBytes);
+        }
+        if (i + kGraphicsAhead / 2 < count) {
+            graphics[i + kGraphicsAhead / 2]->PrefetchLook();
+        }
+        if (!graphics[i]->DrawsAsRemembered()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Canvas::Drawn::Holds(const SceneObject& object, float drawnOpacity) const {

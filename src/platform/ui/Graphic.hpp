@@ -44,6 +44,9 @@ public:
     /// the opacity above it the same. A canvas that keeps what it drew asks this of each of its graphics.
     virtual bool DrawsAsRemembered() = 0;
     virtual void RememberDrawing() = 0;
+    /// Asks for what `DrawsAsRemembered` reads beyond the graphic itself to be brought into the cache. It is called
+    /// some graphics ahead of its turn, once the graphic has been fetched; by default there is nothing beyond it.
+    virtual void PrefetchLook() const {}
     /// Where all that it draws lies in its object's space, whatever its look, for as long as its rectangle stays as
     /// it is; none where that cannot be told. A canvas does not ask again what lies out of sight. A graphic that gives
     /// one asks `DrawList::CanShow` of a part of it before drawing, for a shader may place its vertices anywhere.

@@ -1,5 +1,6 @@
 #include "platform/ui/Image.hpp"
 
+#include "platform/core/Cache.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Sprite.hpp"
@@ -100,6 +101,12 @@ Rectangle Image::PictureBounds() const {
     const Vector2 fit = bounds.size / sprite->PixelSize();
     const Vector2 size = sprite->PixelSize() * std::min(fit.x, fit.y);
     return {-size * Rect().Pivot(), size};
+}
+
+void Image::PrefetchLook() const {
+    if (const Sprite* picture = sprite.Get()) {
+        Cache::FetchWhole(*picture);
+    }
 }
 
 std::optional<Rectangle> Image::Extent() const {

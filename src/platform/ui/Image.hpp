@@ -49,6 +49,7 @@ public:
     float PreferredSize(Axis axis) override;
     bool DrawsAsRemembered() override { return remembered_ == PresentLook(); }
     void RememberDrawing() override { remembered_ = PresentLook(); }
+    void PrefetchLook() const override;
     std::optional<Rectangle> Extent() const override;
 
 private:
