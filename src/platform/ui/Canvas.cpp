@@ -16,8 +16,11 @@
 
 namespace {
 
+/// How far ahead a kept branch fetches the graphics that it asks whether they have changed; what they read beyond
+/// themselves is fetched at half the distance.
 constexpr std::size_t kGraphicsAhead = 8;
-/// What a graphic reads of itself to tell whether it has changed lies near its start.
+/// What an image reads of itself to tell whether it has changed lies in its first lines. A text reads further, and
+/// waits for the rest.
 constexpr std::size_t kLookBytes = 4 * Cache::kLine;
 
 /// Goes up whenever a canvas may have come between two others, or gone from between them.

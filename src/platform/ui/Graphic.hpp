@@ -44,8 +44,9 @@ public:
     /// the opacity above it the same. A canvas that keeps what it drew asks this of each of its graphics.
     virtual bool DrawsAsRemembered() = 0;
     virtual void RememberDrawing() = 0;
-    /// Asks for what `DrawsAsRemembered` reads beyond the graphic itself to be brought into the cache. It is called
-    /// some graphics ahead of its turn, once the graphic has been fetched; by default there is nothing beyond it.
+    /// Asks for some of what `DrawsAsRemembered` reads beyond the graphic itself to be brought into the cache. It is
+    /// called some graphics ahead of its turn, once the graphic has been fetched, and the turn may never come: it only
+    /// reads. By default it asks for nothing.
     virtual void PrefetchLook() const {}
     /// Where all that it draws lies in its object's space, whatever its look, for as long as its rectangle stays as
     /// it is; none where that cannot be told. A canvas does not ask again what lies out of sight. A graphic that gives
