@@ -19,8 +19,13 @@ for ((kill = 1; kill <= kills; ++kill)); do
     "$playtest" journey --to 200 --data-dir "$scratch/data" --out "$scratch/out" >/dev/null 2>&1 &
     game=$!
     sleep "$seconds"
-    kill -KILL "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
+    if kill -KILL "$game" 2>/dev/null; then
+        wait "$game" 2>/dev/null || true
+    elif ! wait "$game"; then
+        # It ended by itself before the kill, and not well: what follows would test a save that nothing was writing.
+        echo "Kill $kill, after $milliseconds ms: the game had already stopped with a failure." >&2
+        exit 1
+    fi
 
     if ! output=$("$playtest" run "$scratch/check.play" --data-dir "$scratch/data" --out "$scratch/out" 2>&1); then
         printf 'Kill %d, after %d ms: the save did not open whole.\n%s\n' "$kill" "$milliseconds" "$output" >&2
