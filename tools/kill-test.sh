@@ -23,7 +23,7 @@ export LC_ALL=C
 
 kills=${1:-200}
 build=$(realpath "${2:-$(dirname "$(realpath "$0")")/../build/release}")
-[[ $kills =~ ^[0-9]+$ ]] || {
+[[ $kills =~ ^[1-9][0-9]*$ ]] || {
     echo "usage: $0 [KILLS [BUILD]]" >&2
     exit 2
 }
