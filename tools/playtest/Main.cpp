@@ -5,6 +5,7 @@
 #include "playtest/Journey.hpp"
 #include "playtest/LevelTrials.hpp"
 #include "playtest/Monkey.hpp"
+#include "playtest/SaveFolder.hpp"
 #include "playtest/Script.hpp"
 
 #include <fmt/core.h>
@@ -30,6 +31,9 @@ usage: playtest run SCRIPT [options]                     play a script
                                                          of its keys and each remote record in turn, and play on
        playtest endurance [--to LEVEL] [options]         watch the memory of one run up to that level (200)
        playtest bench [--json] [options]                 measure speed and memory (use the release build)
+       playtest late-save [--level L] --data-dir DIR     write the save of a player far along, to play level L (40)
+       playtest read-save --data-dir DIR                 open the save as the game does, and print each entry, its
+                                                         key and any text in hexadecimal, without starting the game
 
   --seed N                     of the random source (default 1)
   --language Persian|English   as if the player had chosen it (default: the game's own choice)
@@ -56,7 +60,7 @@ bool RunMode(CommandLine& commandLine) {
     static const std::map<std::string, bool (*)(CommandLine&)> kModes = {
         {"run", Run},          {"levels", RunLevelTrials},  {"journey", RunJourney},
         {"monkey", RunMonkey}, {"damage", RunDamageTrials}, {"endurance", RunEndurance},
-        {"bench", RunBench},
+        {"bench", RunBench},   {"late-save", RunLateSave},  {"read-save", RunReadSave},
     };
     const std::string mode = commandLine.TakeWord("what to do");
     if (!kModes.contains(mode)) {
