@@ -7,12 +7,15 @@
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "match3/powerups/combos/SweepingCombos.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "platform/core/Paths.hpp"
 #include "platform/core/Random.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/core/TypeName.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -23,6 +26,7 @@
 #include "playtest/LateGame.hpp"
 #include "playtest/Script.hpp"
 
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -31,6 +35,18 @@ namespace {
 
 constexpr int kLateLevel = 40;
 constexpr double kMillisecondsPerSecond = 1000;
+/// The frames' figures are those of this screen, drawn by the software driver.
+constexpr Vector2Int kScreenSize{540, 960};
+constexpr const char* kSoftwareRenderer = "llvmpipe";
+
+/// Has the system's OpenGL draw with its software rasteriser, as on a machine without a graphics card. It is read when
+/// the driver loads, so this comes before the first window.
+void ChooseSoftwareDriver() {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("GALLIUM_DRIVER", kSoftwareRenderer, 1);
+    // Told to draw nothing, the driver would still give the rasteriser's name.
+    unsetenv("GALLIUM_NOOP");
+}
 
 double Read(clockid_t clock) {
     timespec time{};
@@ -68,8 +84,9 @@ struct Frame {
     /// Game logic, layout and batching.
     double logicSeconds;
     double wholeSeconds;
-    double drawCalls;
-    double allocations;
+    /// In the whole frame: its steps, batching and drawing. Both 0 where allocations cannot be counted.
+    double ourAllocations;
+    double theirAllocations;
 };
 
 using Frames = std::vector<Frame>;
@@ -82,24 +99,9 @@ std::vector<double> Column(const Frames& frames, double Frame::* figure) {
     return column;
 }
 
-/// Draws and measures every frame that `play` plays.
-Frames Record(Session& session, const std::function<void()>& play) {
-    Frames frames;
-    session.aroundFrame = [&](const std::function<void()>& step) {
-        Window& window = session.Display();
-        const std::size_t allocationsBefore = AllocationCount();
-        const double stepping = SecondsTakenBy(std::cref(step));
-        const double batching = SecondsTakenBy([&] { window.ComposeFrame(); });
-        const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
-        const double drawing = SecondsTakenBy([&] { window.ShowFrame(); });
-        frames.push_back({stepping + batching, stepping + batching + drawing,
-                          static_cast<double>(window.DrawCallCount()), allocations});
-    };
-    play();
-    session.aroundFrame = nullptr;
-    return frames;
-}
-
+/// What a level's board gives each frame to step and to draw, as its file tells: one for each cell, one more for an
+/// obstacle or a powerup in it, one for each layer of the floor under it and one for a cover over it. What falls in
+/// later, and how the obstacles move, are not counted.
 int WeightOf(const ScriptableLevelData& level) {
     int weight = 0;
     for (const ColumnData& column : level.levelData.gridData.grid) {
@@ -129,6 +131,14 @@ Vector2Int PlantColorClearers(GridData& grid) {
     throw PlaytestFailure("the heaviest level has no room for a combo");
 }
 
+/// Among all the levels that the level scene plays, the first of those that weigh most.
+ScriptableLevelData& HeaviestLevel() {
+    // The help levels' boards are not among them: each is seven cells by six, and is played in a scene of its own.
+    std::vector<Ref<ScriptableLevelData>> levels = Levels().preLoopLevels;
+    levels.insert(levels.end(), Levels().loopLevels.begin(), Levels().loopLevels.end());
+    return **std::ranges::max_element(levels, std::ranges::less(), [](const auto& level) { return WeightOf(*level); });
+}
+
 void Play(Session& session, std::string_view command) {
     RunCommand(session, Arguments(Strings::Words(command), {}));
 }
@@ -149,12 +159,15 @@ void DismissMenus(Session& session) {
 
 class Bench {
 public:
-    explicit Bench(Session& session) : session_(session) {}
+    explicit Bench(Session& session) : session_(session), countsAllocations_(CountAllocations().has_value()) {}
 
     void Run() {
         session_.Launch();
-        session_.Display().DrawFrame();
+        Window& window = session_.Display();
+        window.DrawFrame();
         firstFrameSeconds_ = SecondsSinceProcessStart();
+        mostDrawCalls_ = window.DrawCallCount();
+        renderer_ = window.RendererName();
         session_.Quit();
 
         PrepareLateGame(session_, kLateLevel);
@@ -164,23 +177,52 @@ public:
         MeasureSpeed();
     }
 
+    /// Null where the figure was not measured, as `Omissions` tells.
     Json::Members Figures() const {
         const auto worst = [this](double Frame::* figure, double share) {
             return std::max(Percentile(Column(garden_, figure), share), Percentile(Column(combo_, figure), share));
         };
+        const auto inSoftware = [this](double figure) { return DrawsInSoftware() ? Json(figure) : Json(); };
         return {
             {"logic_share_p99", worst(&Frame::logicSeconds, 0.99) / Session::kFrameTime},
-            {"frame_share_p99", worst(&Frame::wholeSeconds, 0.99) / Session::kFrameTime},
-            {"draw_calls_max", worst(&Frame::drawCalls, 1)},
-            {"idle_allocations_per_frame", Percentile(Column(resting_, &Frame::allocations), 0.5)},
+            {"frame_share_p99", inSoftware(worst(&Frame::wholeSeconds, 0.99) / Session::kFrameTime)},
+            {"draw_calls_max", mostDrawCalls_},
+            {"idle_allocations_per_frame",
+             countsAllocations_ ? Json(Percentile(Column(resting_, &Frame::ourAllocations), 0.5)) : Json()},
             {"realtime_factor", realtimeFactor_},
             {"first_frame_ms", firstFrameSeconds_ * kMillisecondsPerSecond},
             {"scene_load_ms_max", Percentile(Column(sceneChanges_, &Frame::wholeSeconds), 1) * kMillisecondsPerSecond},
-            {"peak_rss_mb", PeakMegabytes()},
+            {"peak_rss_mb", inSoftware(PeakMegabytes())},
         };
     }
 
+    /// Why figures are missing, one reason a line.
+    std::vector<std::string> Omissions() const {
+        std::vector<std::string> reasons;
+        if (!DrawsInSoftware()) {
+            reasons.push_back(
+                fmt::format("frame_share_p99 and peak_rss_mb are the software driver's, and the frames "
+                            "were drawn by \"{}\"",
+                            renderer_));
+        }
+        if (!countsAllocations_) {
+            reasons.push_back(
+                "idle_allocations_per_frame cannot be counted in this build: its allocator is the "
+                "sanitizer's, which takes the place of the one that counts");
+        }
+        return reasons;
+    }
+
     void PrintDetails() const {
+        fmt::print("Drawn by {} at {}x{}; the heaviest level was {}; at most {} draw calls in a frame\n", renderer_,
+                   kScreenSize.x, kScreenSize.y, levelName_, mostDrawCalls_);
+        if (countsAllocations_) {
+            const auto median = [this](double Frame::* figure) { return Percentile(Column(resting_, figure), 0.5); };
+            fmt::print(
+                "On the resting board, allocations in a frame, median: ours {}, the C libraries' and the "
+                "driver's on the same thread {}\n",
+                median(&Frame::ourAllocations), median(&Frame::theirAllocations));
+        }
         for (const auto& [name, frames] : {std::pair{"garden and shop", &garden_},
                                            {"colour combo", &combo_},
                                            {"resting board", &resting_},
@@ -196,9 +238,33 @@ public:
     }
 
 private:
+    bool DrawsInSoftware() const { return renderer_.starts_with(kSoftwareRenderer); }
+
+    /// Draws and measures every frame that `play` plays.
+    Frames Record(const std::function<void()>& play) {
+        Frames frames;
+        session_.aroundFrame = [&](const std::function<void()>& step) {
+            Window& window = session_.Display();
+            const std::optional<AllocationCount> before = CountAllocations();
+            const double stepping = SecondsTakenBy(std::cref(step));
+            const double batching = SecondsTakenBy([&] { window.ComposeFrame(); });
+            const double drawing = SecondsTakenBy([&] { window.ShowFrame(); });
+            const std::optional<AllocationCount> after = CountAllocations();
+            const auto made = [&](std::size_t AllocationCount::* whose) {
+                return before && after ? static_cast<double>((*after).*whose - (*before).*whose) : 0;
+            };
+            frames.push_back({stepping + batching, stepping + batching + drawing, made(&AllocationCount::ours),
+                              made(&AllocationCount::theirs)});
+            mostDrawCalls_ = std::max(mostDrawCalls_, window.DrawCallCount());
+        };
+        const ScopeExit unhook([this] { session_.aroundFrame = nullptr; });
+        play();
+        return frames;
+    }
+
     /// With the first moments in the new scene, when its pictures are loaded.
     void ChangeScene(const char* name) {
-        const Frames frames = Record(session_, [&] {
+        const Frames frames = Record([&] {
             Scenes::Load(name);
             session_.Wait(1);
         });
@@ -207,7 +273,7 @@ private:
 
     /// Plays with every frame drawn, as the game draws them, and keeps no figures: what is measured next follows
     /// frames that the player saw, not a stretch of frames that nobody drew.
-    void ShowWhilePlaying(const std::function<void()>& play) { Record(session_, play); }
+    void ShowWhilePlaying(const std::function<void()>& play) { Record(play); }
 
     void MeasureGarden() {
         ShowWhilePlaying([&] { session_.Wait(0.5f); });
@@ -219,7 +285,7 @@ private:
             DismissMenus(session_);
             session_.Wait(1);
         });
-        garden_ = Record(session_, [&] {
+        garden_ = Record([&] {
             Play(session_, "wheel 0.5,0.5 -8");
             Play(session_, "wait 3");
             Play(session_, "tap ShopButton");
@@ -230,21 +296,40 @@ private:
     }
 
     void MeasureHeaviestLevel() {
-        auto& levels = Levels().preLoopLevels;
-        const auto heaviest = std::ranges::max_element(levels, {}, [](const auto& level) { return WeightOf(*level); });
-        const Vector2Int upper = PlantColorClearers((*heaviest)->levelData.gridData);
-        SaveStore().SetInt(PlayMatch3HolderScriptable::levelIndexSaveKey, static_cast<int>(heaviest - levels.begin()));
+        ScriptableLevelData& heaviest = HeaviestLevel();
+        const int index = Levels().GetAbsoluteLevelIndex(heaviest);
+        levelName_ = fmt::format("{}, number {} in the order of play", heaviest.Name(), index + 1);
+        const Vector2Int upper = PlantColorClearers(heaviest.levelData.gridData);
+        SaveStore().SetInt(PlayMatch3HolderScriptable::levelIndexSaveKey, index);
         LevelHolder().OnStartLevel();
         ChangeScene(SceneNames::kLevel);
 
         BoardPlayer player(session_);
         ShowWhilePlaying([&] { session_.Wait(3); });
-        resting_ = Record(session_, [&] { session_.Wait(5); });
-        combo_ = Record(session_, [&] {
-            player.Swap(upper, upper + Vector2Int(0, 1));
-            session_.Wait(8);
-            Expect(player.Runner().UsedLimit() == 1, "the combo did not fire");
+        resting_ = Record([&] { session_.Wait(5); });
+        combo_ = Record([&] { PlayColorCombo(player, upper); });
+    }
+
+    /// Swaps the colour clearer at `upper` with the one below it, and makes sure that the board made of them the combo
+    /// of two, and only that.
+    void PlayColorCombo(BoardPlayer& player, Vector2Int upper) {
+        constexpr float kComboSeconds = 8;
+        const Vector2Int lower = upper + Vector2Int(0, 1);
+        std::vector<std::string> combos;
+        SubscriptionScope scope;
+        PowerupCombo::Applying.Add(scope, [&](PowerupCombo& combo) {
+            combos.push_back(fmt::format("{} at {} and {}", TypeName(typeid(combo)), *combo.cellA, *combo.cellB));
         });
+        player.Swap(upper, lower);
+        session_.Wait(kComboSeconds);
+        Expect(player.Runner().UsedLimit() == 1, "the swap of two colour clearers did not cost a move");
+        const std::string expected =
+            fmt::format("{} at ({}, {}) and ({}, {})", TypeName(typeid(PowerupCombo_ColorColor)), upper.x, upper.y,
+                        lower.x, lower.y);
+        Expect(combos == std::vector{expected},
+               fmt::format("the swap of two colour clearers made [{}], not {}", fmt::join(combos, "; "), expected));
+        Expect(!PowerupCombo_ColorAny::IsApplying(),
+               fmt::format("the combo was still at work {} seconds after the swap", kComboSeconds));
     }
 
     void MeasureSpeed() {
@@ -263,6 +348,10 @@ private:
     }
 
     Session& session_;
+    const bool countsAllocations_;
+    std::string renderer_;
+    std::string levelName_;
+    int mostDrawCalls_ = 0;
     Frames garden_;
     Frames resting_;
     Frames combo_;
@@ -277,7 +366,11 @@ bool RunBench(CommandLine& commandLine) {
     const SessionOptions options = SessionOptions::Take(commandLine);
     const bool wantsJson = commandLine.TakeFlag("--json");
     commandLine.Finish();
+    if (options.size != kScreenSize) {
+        throw UsageError(fmt::format("the bench draws at {}x{}", kScreenSize.x, kScreenSize.y));
+    }
 
+    ChooseSoftwareDriver();
     Session session(options);
     Bench bench(session);
     if (!session.Attempt("bench", [&] { bench.Run(); })) {
@@ -286,7 +379,10 @@ bool RunBench(CommandLine& commandLine) {
     bench.PrintDetails();
     const Json::Members figures = bench.Figures();
     for (const auto& [name, value] : figures) {
-        fmt::print("{:<28} {:.4g}\n", name, value.AsNumber());
+        fmt::print("{:<28} {}\n", name, value.IsNull() ? "not measured" : fmt::format("{:.4g}", value.AsNumber()));
+    }
+    for (const std::string& reason : bench.Omissions()) {
+        fmt::print(stderr, "Not measured: {}\n", reason);
     }
     if (wantsJson) {
         fmt::print("{}\n", Json::Object(figures).ToString());

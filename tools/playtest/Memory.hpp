@@ -1,7 +1,7 @@
 #pragma once
 
-/// What the process has allocated and not freed, the object heap included. 0 under AddressSanitizer, which brings its
-/// own allocator.
+/// What the process has allocated and not freed, the object heap included; under AddressSanitizer, what its allocator
+/// has given and not been given back.
 double HeapMegabytes();
 
 /// What the process occupies of the machine's memory now.

@@ -153,3 +153,7 @@ int Window::DrawCallCount() const {
     const auto coverCalls = std::ranges::count_if(frame.Passes(), [](const auto& pass) { return pass.coverCount > 0; });
     return static_cast<int>(std::ssize(frame.Batches()) + coverCalls);
 }
+
+std::string Window::RendererName() const {
+    return parts_->device.RendererName();
+}

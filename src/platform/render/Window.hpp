@@ -34,6 +34,8 @@ public:
     Bitmap Capture();
     /// Of the frame drawn last.
     int DrawCallCount() const;
+    /// What the graphics driver calls the renderer that draws the frames.
+    std::string RendererName() const;
 
 private:
     struct Parts;

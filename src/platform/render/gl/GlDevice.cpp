@@ -130,6 +130,11 @@ void GlDevice::Finish() {
     glFinish();
 }
 
+std::string GlDevice::RendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+}
+
 std::vector<std::uint8_t> GlDevice::Read(const RenderTexture& texture) {
     constexpr std::size_t kBytesPerPixel = 4;
     std::vector<std::uint8_t> pixels(kBytesPerPixel * texture.Width() * texture.Height());

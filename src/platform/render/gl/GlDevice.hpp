@@ -5,6 +5,7 @@
 #include "platform/render/gl/GlTextures.hpp"
 
 #include <list>
+#include <string>
 
 /// Draws a draw list with OpenGL ES 3. A context must be current for the whole of its life.
 class GlDevice {
@@ -20,6 +21,8 @@ public:
     void Finish();
     /// RGBA bytes, top row first.
     std::vector<std::uint8_t> Read(const RenderTexture& texture);
+    /// What the driver calls the renderer that draws, as "llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string RendererName() const;
 
 private:
     struct Target {
