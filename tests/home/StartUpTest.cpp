@@ -1,4 +1,5 @@
 #include "content/SceneNames.hpp"
+#include "content/framework/Sounds.hpp"
 #include "content/home/StartUpScene.hpp"
 #include "content/home/StoryScene.hpp"
 #include "content/match3/LevelAssets.hpp"
@@ -11,6 +12,7 @@
 #include "platform/ui/Button.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ShopEnum.hpp"
+#include "support/CountingTrack.hpp"
 #include "support/HomeTest.hpp"
 
 namespace {
@@ -60,6 +62,7 @@ TEST_F(StartUpTest, ItLeadsToTheStoryThenTheHelpLevelThenHomeAndPaysTheStartGift
 
 TEST_F(StartUpTest, HastyTapsSkipNoPageOfTheStoryAndTheAnswerDecidesWhatFollows) {
     ASSERT_EQ(Launch(), SceneNames::kStory);
+    const CountingTrack& turns = CountingTrack::Under(Sound("ui/page"));
     StepFrames(2);
     const auto hammer = [&] {
         for (int i = 0; i < 10; ++i) {
@@ -69,9 +72,11 @@ TEST_F(StartUpTest, HastyTapsSkipNoPageOfTheStoryAndTheAnswerDecidesWhatFollows)
     };
     hammer();
     EXPECT_TRUE(Shows("SecondPage"));
+    EXPECT_EQ(turns.plays, 1);
     EXPECT_TRUE(Stories().IsFirstStoryAvailable());
     hammer();
     EXPECT_FALSE(Stories().IsFirstStoryAvailable());
+    EXPECT_EQ(turns.plays, 2) << "the last page is turned away too";
 
     Tap("VisitGarden");
     EXPECT_EQ(NextScene(), SceneNames::kHome);

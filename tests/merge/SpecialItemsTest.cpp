@@ -1,3 +1,4 @@
+#include "content/framework/Sounds.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/merge/MergeCatalogue.hpp"
 #include "content/services/Economy.hpp"
@@ -19,6 +20,7 @@
 #include "services/saved/SavedValues.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ShopEnum.hpp"
+#include "support/CountingTrack.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +33,10 @@ TEST_F(SpecialItemsTest, TheFirstChestMovesWhateverStandsOnItsCells) {
     MergeTutorialMaster::instance->tutorialHelperData->ChestFixItems = {{{MergeItemEnum::Item1, 1}, Cell(0, 0)},
                                                                         {{MergeItemEnum::Item1, 2}, Cell(1, 0)},
                                                                         {{MergeItemEnum::Item1, 3}, Cell(2, 0)}};
+    const CountingTrack& leaps = CountingTrack::Under(Sound("merge/spawn"));
     Tap(At(0, 0));
     Settle();
+    EXPECT_EQ(leaps.plays, 1) << "three items that leap out together";
 
     EXPECT_EQ(Board()[0], "n1 n2 n3 .. .. ..");
     EXPECT_EQ(Cell(1, -1).ItemInfo(), MergeItemNamed("tea_3"));

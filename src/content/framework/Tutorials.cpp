@@ -85,6 +85,7 @@ void AddMessageBox(TutorialProvider& provider) {
     auto& typing = text.Object().Add<TextAnimation>();
     typing.delay = 0.15f;
     typing.timeBetweenChars = 0.02f;
+    typing.typingAudio = Sound("ui/type");
 
     SceneObject& prompt = AddGroup(holder, "TutorialPrompt", Bottom(0, -46, 520, 76));
     PopIn(prompt);

@@ -71,6 +71,7 @@ StoryBoardPageView& PageTemplate(std::string_view name, std::vector<StoryPanel> 
         constexpr float kStride = 590;
         root.Rect().Stretch();
         auto& page = root.Add<StoryBoardPageView>();
+        page.turnAudio = Sound("ui/page");
         const int count = Lists::Count(panels);
         for (int i = 0; i < count; ++i) {
             page.panelViews.push_back(

@@ -13,6 +13,16 @@ using namespace EffectLayers;
 
 namespace {
 
+/// Pieces of one refill land over a few frames, and a board that cascades lands wave after wave: one soft knock for
+/// each wave.
+constexpr float kLandingWaveSeconds = 0.2f;
+
+DrelkAssets::Audio::ScriptableAudio& LandingSound() {
+    auto& land = Sound("board/land");
+    land.minInterval = kLandingWaveSeconds;
+    return land;
+}
+
 PooledParticleSystem& SwapWhooshTemplate() {
     ParticleSettings dust = Stardust(5, 0.3f);
     dust.duration = 0.15f;
@@ -45,6 +55,7 @@ void FillEngineEffects(FxProvider& fx) {
     fx.unswapVibration = NopeVibration();
     fx.matchAudio = RandomSound({"board/match_1", "board/match_2", "board/match_3"});
     fx.matchVibration = LightVibration();
+    fx.landAudio = LandingSound();
     fx.mergeParticleTemplate =
         DefineBoardEffect("PowerupBirth", {Flash(2.6f, 0.35f), Ripple(2, 0.35f), Sparkles(10, 5)});
 

@@ -90,6 +90,7 @@ void AddGraphic(MergeGridItem& item, Image& border, Image& icon) {
     graphic.audioDragStart = Sound("merge/pick_up");
     graphic.audioMergeDone = Sound("merge/drop");
     graphic.audioNewItemMerge = Sound("merge/merge");
+    graphic.audioNewDrop = Sound("merge/spawn");
 }
 
 MergeGridItem& BuildItem(SceneObject& root) {

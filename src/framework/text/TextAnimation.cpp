@@ -1,5 +1,6 @@
 #include "framework/text/TextAnimation.hpp"
 
+#include "framework/audio/ScriptableAudio.hpp"
 #include "platform/text/Text.hpp"
 
 void TextAnimation::HandleCreated() {
@@ -29,14 +30,26 @@ Routine TextAnimation::Reveal() {
     co_await RealSeconds(delayThing);
 
     const double start = Time::PreciseRealNow();
+    int ticked = 0;
     for (int shown = 0; shown < count;) {
         const double elapsed = Time::PreciseRealNow() - start;
         shown = timeBetweenChars > 0 ? std::min(count, Math::CeilToInt(elapsed / timeBetweenChars)) : count;
         Show(shown);
+        Tick(shown, ticked);
         co_await RealSeconds(wait);
     }
     Show(std::nullopt);
     AnimationFinishedEvent.Raise();
+}
+
+/// `ticked` counts the groups of characters that have sounded, so a long frame that shows several sounds once.
+void TextAnimation::Tick(int shown, int& ticked) const {
+    const int perSound = std::max(1, charsPerTypingSound);
+    const int groups = (shown + perSound - 1) / perSound;
+    if (typingAudio && groups > ticked) {
+        typingAudio->Play_Flat();
+    }
+    ticked = std::max(ticked, groups);
 }
 
 void TextAnimation::Show(std::optional<int> count) {

@@ -91,6 +91,9 @@ void StoryBoardPageView::ShowNext() {
     if (_showCount <= panelCount) {
         panelViews[_showCount - 1]->Show([this] { OnFinishPanelEvent.Raise(); });
     } else if (_showCount == panelCount + 1) {
+        if (turnAudio) {
+            turnAudio->Play_Flat();
+        }
         for (int i = 0; i < panelCount; ++i) {
             panelViews[i]->Hide([this] { OnFinishPageEvent.Raise(); }, i + 1);
         }

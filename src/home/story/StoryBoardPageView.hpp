@@ -47,6 +47,8 @@ private:
 class StoryBoardPageView : public Component {
 public:
     std::vector<Ref<StoryBoardPanelView>> panelViews;
+    /// Optional: as the page's panels are taken away.
+    Ref<DrelkAssets::Audio::ScriptableAudio> turnAudio;
     Event<> OnFinishPanelEvent;
     Event<> OnFinishPageEvent;
 

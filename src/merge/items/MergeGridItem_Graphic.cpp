@@ -80,6 +80,9 @@ void MergeGridItem_Graphic::ItemChangeState(ItemStateEnum state, ItemExtraEnum e
         PlayClip(itemClip_ClickBounce);
     } else if (state == ItemStateEnum::Returning && extra == ItemExtraEnum::NewDrop) {
         currentTrailPs = AttachEffect(*newDropTrail);
+        if (audioNewDrop) {
+            audioNewDrop->Play_Flat();
+        }
         StartRoutine(FinishNewDrop());
     }
 }

@@ -33,6 +33,8 @@ public:
     Ref<DrelkAssets::Audio::ScriptableAudio> audioDragStart;
     Ref<DrelkAssets::Audio::ScriptableAudio> audioMergeDone;
     Ref<DrelkAssets::Audio::ScriptableAudio> audioNewItemMerge;
+    /// As a new item leaps out onto the board. Optional.
+    Ref<DrelkAssets::Audio::ScriptableAudio> audioNewDrop;
     /// The first is the look of an item behind a lock.
     std::vector<Ref<Material>> colorMaterials;
 

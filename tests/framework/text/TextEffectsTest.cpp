@@ -1,11 +1,14 @@
+#include "framework/audio/ScriptableAudio.hpp"
 #include "framework/text/CircularText.hpp"
 #include "framework/text/RTLScaleReverser.hpp"
 #include "framework/text/RtlTextLocalizeTarget.hpp"
 #include "framework/text/TextAnimation.hpp"
 #include "platform/animation/ClipPlayer.hpp"
+#include "platform/audio/AudioClip.hpp"
 #include "platform/text/Localization.hpp"
 #include "platform/text/LocalizedText.hpp"
 #include "platform/text/Text.hpp"
+#include "support/CountingTrack.hpp"
 #include "support/GameTest.hpp"
 
 namespace {
@@ -68,6 +71,28 @@ TEST_F(TextEffectsTest, ARevealStartsOverOrIsDroppedWhole) {
     StepSeconds(2);
     EXPECT_EQ(Revealed(), "#####");
     EXPECT_EQ(finishes, 0);
+}
+
+TEST_F(TextEffectsTest, TypingTicksForEveryFewCharactersAndOnceForALongFrame) {
+    auto& tick = Assets::Create<DrelkAssets::Audio::ScriptableAudioSimple>();
+    CountingTrack& heard = CountingTrack::Under(tick);
+    tick.audioClip = AudioClip::Silence(0.05f);
+    TextAnimation& animation = AddTypewriter();
+    animation.typingAudio = tick;
+    animation.charsPerTypingSound = 2;
+
+    animation.Animate();
+    StepSeconds(2);
+    ASSERT_EQ(Revealed(), "#####");
+    EXPECT_EQ(heard.plays, 3) << "at the first, third and fifth";
+
+    animation.Animate();
+    StepSeconds(0.55f);
+    heard.plays = 0;
+    runtime->Step(1);
+    StepFrames();
+    EXPECT_EQ(Revealed(), "#####");
+    EXPECT_EQ(heard.plays, 1);
 }
 
 TEST_F(TextEffectsTest, CircularTextRunsClockwiseFromTheTopAndFollowsItsEqualizer) {

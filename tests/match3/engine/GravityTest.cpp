@@ -1,8 +1,10 @@
 #include "EngineTest.hpp"
+#include "content/framework/Sounds.hpp"
 #include "match3/engine/input/Match3InputManager.hpp"
 #include "match3/powerups/ReservedCells.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/render/SpriteMask.hpp"
+#include "support/CountingTrack.hpp"
 
 namespace {
 
@@ -54,6 +56,24 @@ TEST_F(GravityTest, AColumnFallsQuicklyAndItsPiecesKeepTheirDistance) {
     };
     ASSERT_TRUE(StepUntil(haveLanded));
     EXPECT_LT(Time::Now() - start, 0.9f);
+}
+
+TEST_F(GravityTest, EachWaveOfLandingPiecesKnocksOnce) {
+    const CountingTrack& heard = CountingTrack::Under(Sound("board/land"));
+    Play(R"(p g b p
+            y p g y
+            r r g b
+            b y r p
+            g b p y)");
+    StepFrames();
+    EXPECT_EQ(heard.plays, 0) << "a board that stands still";
+
+    Swap({2, 3}, {2, 2});
+    Settle();
+    EXPECT_EQ(heard.plays, 1) << "eleven pieces fell";
+    Swap({1, 1}, {2, 1});
+    Settle();
+    EXPECT_EQ(heard.plays, 2) << "a column of three came in";
 }
 
 TEST_F(GravityTest, ThePlayerCanMoveWhileAnotherColumnFalls) {

@@ -33,6 +33,8 @@ public:
     Sound matchAudio;
     Vibration matchVibration;
     Particle mergeParticleTemplate;
+    /// When items come to rest after a fall. A wave lands over several frames, so the sound wants a least interval.
+    Sound landAudio;
 
     // Powerups that are given to the player
     Vibration helperPowerupVibration;

@@ -3,6 +3,7 @@
 #include "match3/engine/content/Dot.hpp"
 #include "match3/engine/content/GridContentProvider.hpp"
 #include "match3/engine/data/LevelData.hpp"
+#include "match3/engine/effects/FxManager.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "match3/engine/runner/Match3Runner.hpp"
 #include "platform/core/Log.hpp"
@@ -182,6 +183,7 @@ bool Match3Runner::PassOnOrLand(GridCell& cell, float leftover) {
 
 void Match3Runner::Land(GridCell& cell) {
     cell.Item()->OnGravityApplied();
+    Fx::Play(FxManager::Provider().landAudio);
     // As long as an item takes to fall one cell, which lets the rest of a match arrive.
     TryAddCheckForMatchesGridCell(cell, std::sqrt(2 * Grid().CellSize().y / baseGravity));
 }
