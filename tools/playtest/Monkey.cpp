@@ -1,5 +1,6 @@
 #include "playtest/Monkey.hpp"
 
+#include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "merge/board/MergeGridCell.hpp"
@@ -11,11 +12,16 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/scene/Templates.hpp"
 #include "platform/storage/Json.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Gardener.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Target.hpp"
+#include "services/saved/SaveTimeScriptable.hpp"
+#include "services/saved/SavedValues.hpp"
+#include "services/wallet/HeartCalculatorScriptable.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -70,11 +76,14 @@ void ExpectNoDebts() {
     }
 }
 
-/// So that it meets the menus that sell what is missing.
+/// So that it meets the menus that sell what is missing, or offer a way to earn it: as a player who has just lost the
+/// last heart, and who has opened every chest.
 void EmptyPurse() {
     for (const ShopEnum kind : kPossessions) {
         Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
     }
+    Hearts().saveIntTimerHeart->saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
+    ChestsWaiting().SetIntValue(0);
 }
 
 }  // namespace
@@ -92,16 +101,34 @@ void Monkey::Play(float minutes) {
     const double end = session_.SecondsPlayed() + minutes * kSecondsPerMinute;
     while (session_.SecondsPlayed() < end) {
         PlayOneAntic();
+        watchdog_.AfterInput(session_.SecondsPlayed());
+        session_.Wait(chance_.Range(0.02f, 0.4f));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
         screens_.merge(OpenScreens());
-        watchdog_.Check(session_.SecondsPlayed());
+        LearnScreens();
         ExpectNoDebts();
     }
 }
 
+void Monkey::LearnScreens() {
+    const std::size_t templates = DefinedTemplates().size();
+    if (Scenes::ActiveName() != sceneKnown_ || templates != templatesKnown_) {
+        sceneKnown_ = Scenes::ActiveName();
+        templatesKnown_ = templates;
+        knownScreens_.merge(KnownScreens());
+    }
+}
+
+std::set<std::string> Monkey::MissedScreens() const {
+    std::set<std::string> missed;
+    std::ranges::set_difference(knownScreens_, screens_, std::inserter(missed, missed.end()));
+    return missed;
+}
+
 void Monkey::PlayOneAntic() {
     if (watchdog_.IsGameSuspect()) {
-        TapNextControl();
-        session_.Wait(chance_.Range(0.02f, 0.4f));
+        constexpr int kTapsPerLook = 6;
+        OneIn(kTapsPerLook) ? Idle() : TapNextControl();
         return;
     }
     static constexpr Antic kAntics[] = {
@@ -110,7 +137,7 @@ void Monkey::PlayOneAntic() {
         {50, &Monkey::UseTwoFingers}, {10, &Monkey::TurnWheel},      {10, &Monkey::Type},
         {200, &Monkey::Idle},         {10, &Monkey::GoToBackground}, {6, &Monkey::JumpClock},
         {2, &Monkey::Restart},        {20, &Monkey::Stutter},        {30, &Monkey::HoldItem},
-        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},
+        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},           {40, &Monkey::TapLeastTriedControl},
     };
     int total = 0;
     for (const Antic& antic : kAntics) {
@@ -123,7 +150,6 @@ void Monkey::PlayOneAntic() {
             break;
         }
     }
-    session_.Wait(chance_.Range(0.02f, 0.4f));
 }
 
 Vector2 Monkey::AnyPoint() {
@@ -168,6 +194,24 @@ void Monkey::TapNextControl() {
     }
     std::ranges::stable_sort(controls, {}, &SceneObject::Path);
     session_.Tap(ScreenPointOf(*controls[nextControl_++ % controls.size()]));
+}
+
+// A control may do something else in each state of the game: a chest button with no chest left, hearts that are
+// refilling, a booster that is used up. Counting its taps apart for each set of open screens, and leaving the state of
+// the purse to the phases of play, tries it in many of them.
+void Monkey::TapLeastTriedControl() {
+    std::vector<SceneObject*> controls = UsableControls();
+    std::erase_if(controls, IsPause);
+    if (controls.empty()) {
+        return;
+    }
+    const std::string around = fmt::format("{}", fmt::join(OpenScreens(), ","));
+    const auto key = [&](const SceneObject* control) { return control->Path() + " in " + around; };
+    SceneObject* control =
+        std::ranges::min(controls, {}, [&](const SceneObject* each) { return triedTaps_[key(each)]; });
+    ++triedTaps_[key(control)];
+    ++taps_[control->Path()];
+    session_.Tap(ScreenPointOf(*control));
 }
 
 void Monkey::DoubleTapControl() {
@@ -231,6 +275,12 @@ void Monkey::MakeMove() {
 }
 
 void Monkey::MoveOnBoard(Match3Runner& runner) {
+    // Now and then it gives a whole level away, so that it also meets the screens of a loss.
+    constexpr int kBoardsPerCarelessOne = 4;
+    if (board_ != &runner) {
+        board_ = runner;
+        isCareless_ = OneIn(kBoardsPerCarelessOne);
+    }
     const BoardPlayer board(session_);
     // While the board slides in, the cells it starts on may still lie beyond the screen.
     const auto drag = [&](Vector2Int from, Vector2Int to) {
@@ -238,7 +288,7 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
             session_.Drag(board.PointOf(from), board.PointOf(to), kQuickDrag);
         }
     };
-    if (!runner.IsBusy() && !OneIn(4)) {
+    if (!runner.IsBusy() && !isCareless_ && !OneIn(4)) {
         if (const auto best = MoveJudge(runner).BestMove()) {
             drag(best->from, best->to);
         }
@@ -315,8 +365,12 @@ void Monkey::Look() {
     session_.Display().DrawFrame();
 }
 
+// It looks on, once what it did last has settled, and again a little later: what changes meanwhile changes by itself.
 void Monkey::Idle() {
+    session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
+    watchdog_.AfterIdle(session_.SecondsPlayed());
     session_.Wait(chance_.Range(0.2f, 1.5f));
+    watchdog_.AfterIdle(session_.SecondsPlayed());
 }
 
 void Monkey::GoToBackground() {
@@ -419,16 +473,27 @@ bool RunMonkey(CommandLine& commandLine) {
 
     const int minutesPlayed = Math::RoundToInt(session.SecondsPlayed() / kSecondsPerMinute);
     fmt::print("Played {} minutes and saw: {}\n", minutesPlayed, fmt::join(monkey.Screens(), ", "));
+    const std::set<std::string> missed = monkey.MissedScreens();
+    if (!missed.empty()) {
+        fmt::print("Never reached: {}\n", fmt::join(missed, ", "));
+    }
+    // A shorter run may miss some by chance; one this long has had every chance to reach them all.
+    constexpr int kMinutesToReachAll = 30;
+    const bool hasMissed = isSound && minutes >= kMinutesToReachAll && !missed.empty();
+    if (hasMissed) {
+        fmt::print(stderr, "In {} minutes it never reached {}\nTo replay: playtest monkey --minutes {} {}\n",
+                   minutesPlayed, fmt::join(missed, ", "), minutes, options.ToArguments());
+    }
     if (drawingCheck) {
         fmt::print("Drew {} frames both from what was kept and afresh\n", drawingCheck->Checks());
     }
     if (wantsJson) {
         const Json screens = Json::Array({monkey.Screens().begin(), monkey.Screens().end()});
         fmt::print("{}\n", Json::Object({{"game_minutes", minutesPlayed},
-                                         {"failures", !isSound && !monkey.WasStuck() ? 1 : 0},
+                                         {"failures", (!isSound && !monkey.WasStuck()) || hasMissed ? 1 : 0},
                                          {"stuck", monkey.WasStuck() ? 1 : 0},
                                          {"screens", screens}})
                                .ToString());
     }
-    return isSound;
+    return isSound && !hasMissed;
 }
