@@ -20,16 +20,16 @@ struct Screen {
     }
 };
 
-/// Plays the screen as the monkey does: a press, a look, a short rest, a look; and now and then a longer rest. Returns
-/// the seconds after which it was found stuck, or nothing.
+/// Plays the screen as the monkey does: a press and a look, then a rest with a look every half second. Returns the
+/// seconds after which it was found stuck, or nothing.
 std::optional<double> SecondsUntilStuck(Screen& screen, double seconds) {
     Watchdog::Watch watch;
     try {
-        for (double played = 0; played < seconds; played += 2 * kLookEvery) {
+        for (double played = 0; played < seconds; played += 6 * kLookEvery) {
             screen.countdown -= 1;
             screen.presses += screen.answers ? 1 : 0;
             watch.LookAfterInput(screen.Look(), kLookEvery, true, "no input has any effect");
-            for (int rest = 0; rest < 3; ++rest) {
+            for (int rest = 0; rest < 5; ++rest) {
                 screen.countdown -= 1;
                 watch.LookAfterIdle(screen.Look(), kLookEvery, true, "no input has any effect");
             }

@@ -1,5 +1,6 @@
 #include "playtest/Monkey.hpp"
 
+#include "content/SceneNames.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
@@ -9,6 +10,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/input/InputFeed.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
@@ -47,9 +49,22 @@ constexpr ShopEnum kPossessions[] = {
     ShopEnum::PowerUpDiscoBall,
 };
 
+/// The newest that takes moves: as a help level goes on to its next board, the last one may still be leaving.
 Match3Runner* PlayableBoard() {
-    Match3Runner* runner = NewestBoard();
-    return runner && !runner->IsFinishing() ? runner : nullptr;
+    const std::vector<Match3Runner*> runners = Scenes::FindAll<Match3Runner>();
+    const auto playable = std::ranges::find_if(runners.rbegin(), runners.rend(), [](const Match3Runner* runner) {
+        return runner->HasGeneratedGrid() && !runner->IsFinishing();
+    });
+    return playable == runners.rend() ? nullptr : *playable;
+}
+
+/// Where a cell of this board is on the screen, rows counting from the top; it may lie beyond the edge.
+Vector2 PointOnBoard(const Match3Runner& runner, Vector2Int cell) {
+    const Grid& grid = runner.Grid();
+    const Vector3 origin = grid.GetPosition(0, 0);
+    const Vector3 across = (grid.GetPosition(1, 0) - origin) * static_cast<float>(cell.x);
+    const Vector3 down = (grid.GetPosition(0, 1) - origin) * static_cast<float>(cell.y);
+    return Camera::Main()->WorldToScreenPoint(origin + across + down);
 }
 
 bool IsPause(const SceneObject* control) {
@@ -97,6 +112,8 @@ void Monkey::Launch() {
 }
 
 void Monkey::Play(float minutes) {
+    // Each round of play begins from another save, in which each control is worth trying again.
+    triedTaps_.clear();
     Launch();
     const double end = session_.SecondsPlayed() + minutes * kSecondsPerMinute;
     while (session_.SecondsPlayed() < end) {
@@ -137,7 +154,7 @@ void Monkey::PlayOneAntic() {
         {50, &Monkey::UseTwoFingers}, {10, &Monkey::TurnWheel},      {10, &Monkey::Type},
         {200, &Monkey::Idle},         {10, &Monkey::GoToBackground}, {6, &Monkey::JumpClock},
         {2, &Monkey::Restart},        {20, &Monkey::Stutter},        {30, &Monkey::HoldItem},
-        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},           {40, &Monkey::TapLeastTriedControl},
+        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},           {60, &Monkey::TapLeastTriedControl},
     };
     int total = 0;
     for (const Antic& antic : kAntics) {
@@ -279,19 +296,23 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
     constexpr int kBoardsPerCarelessOne = 4;
     if (board_ != &runner) {
         board_ = runner;
-        isCareless_ = OneIn(kBoardsPerCarelessOne);
+        // A help level's boards follow each other through a story that is not the monkey's to test.
+        isCareless_ = Scenes::ActiveName() != SceneNames::kHelpLevel && OneIn(kBoardsPerCarelessOne);
     }
-    const BoardPlayer board(session_);
     // While the board slides in, the cells it starts on may still lie beyond the screen.
     const auto drag = [&](Vector2Int from, Vector2Int to) {
-        if (IsOnScreen(board.PointOf(from))) {
-            session_.Drag(board.PointOf(from), board.PointOf(to), kQuickDrag);
+        if (IsOnScreen(PointOnBoard(runner, from))) {
+            session_.Drag(PointOnBoard(runner, from), PointOnBoard(runner, to), kQuickDrag);
         }
     };
-    if (!runner.IsBusy() && !isCareless_ && !OneIn(4)) {
+    const auto playBest = [&] {
         if (const auto best = MoveJudge(runner).BestMove()) {
             drag(best->from, best->to);
         }
+    };
+    // A careless player still makes a good move now and then, or it would stand still where no other is allowed.
+    if (!runner.IsBusy() && (isCareless_ ? OneIn(4) : !OneIn(4))) {
+        playBest();
         return;
     }
     // Any move, even while pieces are falling.
@@ -365,12 +386,17 @@ void Monkey::Look() {
     session_.Display().DrawFrame();
 }
 
-// It looks on, once what it did last has settled, and again a little later: what changes meanwhile changes by itself.
+// It looks on, once what it did last has settled, and then a few times more: what keeps changing meanwhile changes by
+// itself. Now and then it looks away for long enough to be offered a hint.
 void Monkey::Idle() {
+    constexpr int kRestsPerLongOne = 6;
+    const int looks = OneIn(kRestsPerLongOne) ? 5 : 2;
     session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
     watchdog_.AfterIdle(session_.SecondsPlayed());
-    session_.Wait(chance_.Range(0.2f, 1.5f));
-    watchdog_.AfterIdle(session_.SecondsPlayed());
+    for (int look = 0; look < looks; ++look) {
+        session_.Wait(chance_.Range(1.0f, 1.5f));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
+    }
 }
 
 void Monkey::GoToBackground() {

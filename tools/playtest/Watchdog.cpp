@@ -13,9 +13,13 @@ std::size_t Digest(std::string_view text) {
     return std::hash<std::string_view>()(text);
 }
 
+/// Of every board: as a help level goes on to its next board, the last one may still be leaving.
 std::string BoardState() {
-    const Match3Runner* board = NewestBoard();
-    return board ? fmt::format("{} {} {}", board->UsedLimit(), board->CurrentLimit(), board->IsFinishing()) : "";
+    std::string state;
+    for (const Match3Runner* board : Scenes::FindAll<Match3Runner>()) {
+        state += fmt::format("{} {} {}\n", board->UsedLimit(), board->CurrentLimit(), board->IsFinishing());
+    }
+    return state;
 }
 
 std::string OpenScreensNow() {
@@ -38,6 +42,9 @@ std::set<std::string> ChangedParts(const Watchdog::Look& before, const Watchdog:
     }
     return changed;
 }
+
+/// Stands for the open screens among the parts.
+constexpr const char* kScreensPart = "open screens";
 
 }  // namespace
 
@@ -88,6 +95,7 @@ void Watchdog::LookAt(double secondsPlayed, bool afterInput) {
 void Watchdog::Watch::LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint) {
     secondsSinceInput = 0;
     settled.reset();
+    changedUntouched.clear();
     Judge(look, seconds, watched, complaint);
 }
 
@@ -99,10 +107,7 @@ void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watch
         Judge(look, seconds, watched, complaint);
     } else {
         if (settled) {
-            if (look.screens != settled->screens) {
-                driftingScreens.emplace(settled->screens, look.screens);
-            }
-            drifting[look.screens].merge(ChangedParts(*settled, look));
+            LearnDrift(*settled, look);
         }
         last = look;
         Pass(seconds, watched, complaint);
@@ -110,6 +115,25 @@ void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watch
     if (secondsSinceInput >= kSettleSeconds) {
         settled = look;
     }
+}
+
+// What the game does once by itself (a help level going on to its next board, a menu opening as the player comes
+// home) is no drift: only what keeps changing, in two spans of time one after the other, is.
+void Watchdog::Watch::LearnDrift(const Look& before, const Look& after) {
+    std::set<std::string> changed = ChangedParts(before, after);
+    if (before.screens != after.screens) {
+        changed.insert(kScreensPart);
+    }
+    if (before.screens == after.screens) {
+        for (const std::string& part : changed) {
+            if (changedUntouched.contains(part)) {
+                drifting[after.screens].insert(part);
+            }
+        }
+    } else if (changedUntouched.contains(kScreensPart)) {
+        driftingScreens.emplace(before.screens, after.screens);
+    }
+    changedUntouched = std::move(changed);
 }
 
 void Watchdog::Watch::Judge(const Look& look, double seconds, bool watched, std::string_view complaint) {

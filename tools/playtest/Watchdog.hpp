@@ -46,8 +46,8 @@ public:
         /// with these screens open. Throws PlaytestFailure with the complaint once nothing has for longer than
         /// kStuckAfter of the seconds that were `watched`.
         void LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint);
-        /// What changes between two looks with no input, once what the last input set off has had kSettleSeconds to
-        /// settle, changes by itself; what changes before that is judged as after input.
+        /// What keeps changing between looks with no input, once what the last input set off has had kSettleSeconds
+        /// to settle, changes by itself; what changes before that is judged as after input.
         void LookAfterIdle(const Look& look, double seconds, bool watched, std::string_view complaint);
 
         double SecondsStill() const { return secondsStill; }
@@ -55,6 +55,7 @@ public:
     private:
         friend class Watchdog;
 
+        void LearnDrift(const Look& before, const Look& after);
         void Judge(const Look& look, double seconds, bool watched, std::string_view complaint);
         void Pass(double seconds, bool watched, std::string_view complaint);
 
@@ -63,6 +64,8 @@ public:
         double secondsSinceInput = 0;
         /// The last look with no input since, taken after the input had settled.
         std::optional<Look> settled;
+        /// What changed in the span of time before that look.
+        std::set<std::string> changedUntouched;
         /// For each set of open screens, the parts that have changed there with no input.
         std::map<std::string, std::set<std::string>, std::less<>> drifting;
         /// The changes from one set of open screens to another that happened with no input.
