@@ -3,7 +3,10 @@
 #include "content/SceneNames.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
+#include "home/play/PlayButtonPowerup.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
+#include "match3/powerups/boosters/Booster.hpp"
+#include "match3/powerups/boosters/BoosterButton.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
@@ -17,6 +20,8 @@
 #include "platform/scene/Scenes.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/storage/Json.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Control.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Gardener.hpp"
 #include "playtest/LateGame.hpp"
@@ -91,13 +96,15 @@ void ExpectNoDebts() {
     }
 }
 
-/// So that it meets the menus that sell what is missing, or offer a way to earn it: as a player who has just lost the
-/// last heart, and who has opened every chest.
+/// So that it meets the menus that sell what is missing, or offer a way to earn it: as a player whose unlimited hearts
+/// have run out, who has just lost the last heart, and who has opened every chest.
 void EmptyPurse() {
     for (const ShopEnum kind : kPossessions) {
         Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
     }
-    Hearts().saveIntTimerHeart->saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
+    const SaveIntTimerScriptable& hearts = *Hearts().saveIntTimerHeart;
+    hearts.saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
+    hearts.saveTime_FinishAt->SetTargetDateTime(DateTime::UtcNow());
     ChestsWaiting().SetIntValue(0);
 }
 
@@ -149,12 +156,25 @@ void Monkey::PlayOneAntic() {
         return;
     }
     static constexpr Antic kAntics[] = {
-        {900, &Monkey::MakeMove},     {330, &Monkey::TapControl},    {90, &Monkey::DoubleTapControl},
-        {200, &Monkey::TapAnywhere},  {120, &Monkey::DragAnywhere},  {20, &Monkey::HoldAnywhere},
-        {50, &Monkey::UseTwoFingers}, {10, &Monkey::TurnWheel},      {10, &Monkey::Type},
-        {200, &Monkey::Idle},         {10, &Monkey::GoToBackground}, {6, &Monkey::JumpClock},
-        {2, &Monkey::Restart},        {20, &Monkey::Stutter},        {30, &Monkey::HoldItem},
-        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},           {60, &Monkey::TapLeastTriedControl},
+        {900, &Monkey::MakeMove},
+        {330, &Monkey::TapControl},
+        {90, &Monkey::DoubleTapControl},
+        {200, &Monkey::TapAnywhere},
+        {120, &Monkey::DragAnywhere},
+        {20, &Monkey::HoldAnywhere},
+        {50, &Monkey::UseTwoFingers},
+        {10, &Monkey::TurnWheel},
+        {10, &Monkey::Type},
+        {200, &Monkey::Idle},
+        {10, &Monkey::GoToBackground},
+        {6, &Monkey::JumpClock},
+        {2, &Monkey::Restart},
+        {20, &Monkey::Stutter},
+        {30, &Monkey::HoldItem},
+        {10, &Monkey::InterruptDrag},
+        {10, &Monkey::Look},
+        {60, &Monkey::TapLeastTriedControl},
+        {20, &Monkey::ReachForWhatIsMissing},
     };
     int total = 0;
     for (const Antic& antic : kAntics) {
@@ -229,6 +249,39 @@ void Monkey::TapLeastTriedControl() {
     ++triedTaps_[key(control)];
     ++taps_[control->Path()];
     session_.Tap(ScreenPointOf(*control));
+}
+
+void Monkey::ReachForWhatIsMissing() {
+    std::vector<const SceneObject*> wanted;
+    const auto want = [&](const SceneObject* object) {
+        const auto* control = object ? object->Find<Control>() : nullptr;
+        if (control && control->IsUsable() && IsOnScreen(ScreenPointOf(*object)) && IsUncovered(*object)) {
+            wanted.push_back(object);
+        }
+    };
+    if (MergeGridMaster::instance && OpenScreens().size() == 1) {
+        if (Hearts().IsReloadingHeart()) {
+            want(Target("Hearts/Tap").Find());
+        }
+        if (ChestsWaiting().intValue() == 0) {
+            want(Target("ChestButton").Find());
+        }
+    }
+    for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
+        if (Wallet().GetAmount(powerup->powerupEnum) == 0) {
+            want(&powerup->_button->Object());
+        }
+    }
+    for (const BoosterButton* booster : Scenes::FindAll<BoosterButton>()) {
+        if (booster->booster && booster->booster->IsUnlocked() && !booster->booster->CanPay()) {
+            want(&booster->unlockedButton->Object());
+        }
+    }
+    if (!wanted.empty()) {
+        const SceneObject* object = AnyOf(wanted);
+        ++taps_[object->Path()];
+        session_.Tap(ScreenPointOf(*object));
+    }
 }
 
 void Monkey::DoubleTapControl() {

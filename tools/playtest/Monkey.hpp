@@ -41,6 +41,9 @@ private:
     void TapNextControl();
     /// Taps the control that it has tried least among those that show with the screens that are open now.
     void TapLeastTriedControl();
+    /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest
+    /// left, a booster or a powerup that is used up.
+    void ReachForWhatIsMissing();
     void DoubleTapControl();
     void TapAnywhere();
     void DragAnywhere();
