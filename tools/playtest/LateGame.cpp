@@ -1,11 +1,15 @@
 #include "playtest/LateGame.hpp"
 
 #include "content/SceneNames.hpp"
+#include "content/merge/MergeCatalogue.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "content/shop/Catalogue.hpp"
+#include "framework/prefs/PrefJson.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "merge/areas/MergeArea.hpp"
+#include "merge/board/MergeGridCell.hpp"
+#include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "merge/tutorial/MergeTutorialStep_Base.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -33,15 +37,33 @@ std::vector<std::string> GardenProgressKeys() {
     return keys;
 }
 
+/// A player far along may have filled every cell with a finished item, which cannot be merged but only sold.
+std::vector<std::pair<std::string, MergeItemInfoClass>> FinishedItemsForEmptyCells() {
+    constexpr int kKinds = 6;
+    std::vector<std::pair<std::string, MergeItemInfoClass>> items;
+    for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
+        if (!cell->HasItem()) {
+            const auto kind = static_cast<MergeItemEnum>(static_cast<int>(items.size()) % kKinds);
+            const MergeItemInfoClass finished{kind, MergeCatalogue().GetMaxLevelInt({kind, 1})};
+            items.emplace_back(cell->saveKey_item(), finished);
+        }
+    }
+    return items;
+}
+
 }  // namespace
 
 void PrepareLateGame(Session& session, int level) {
     session.Launch(SceneNames::kHome);
     const std::vector<std::string> keys = GardenProgressKeys();
+    const auto items = FinishedItemsForEmptyCells();
     session.Quit();
 
     for (const std::string& key : keys) {
         SaveStore().SetBool(key, true);
+    }
+    for (const auto& [key, item] : items) {
+        PrefJson::Save(item, key);
     }
     SaveStore().SetInt(PlayMatch3HolderScriptable::levelIndexSaveKey, level - 1);
     for (const auto& [kind, count] : {std::pair{ShopEnum::Gem, 3000},

@@ -1,21 +1,34 @@
 #include "playtest/Monkey.hpp"
 
+#include "content/SceneNames.hpp"
+#include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
+#include "home/play/PlayButtonPowerup.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
+#include "match3/powerups/boosters/Booster.hpp"
+#include "match3/powerups/boosters/BoosterButton.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/input/InputFeed.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/scene/Templates.hpp"
 #include "platform/storage/Json.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Control.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Gardener.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Target.hpp"
+#include "services/saved/SaveTimeScriptable.hpp"
+#include "services/saved/SavedValues.hpp"
+#include "services/wallet/HeartCalculatorScriptable.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -41,9 +54,22 @@ constexpr ShopEnum kPossessions[] = {
     ShopEnum::PowerUpDiscoBall,
 };
 
+/// The newest that takes moves: as a help level goes on to its next board, the last one may still be leaving.
 Match3Runner* PlayableBoard() {
-    Match3Runner* runner = NewestBoard();
-    return runner && !runner->IsFinishing() ? runner : nullptr;
+    const std::vector<Match3Runner*> runners = Scenes::FindAll<Match3Runner>();
+    const auto playable = std::ranges::find_if(runners.rbegin(), runners.rend(), [](const Match3Runner* runner) {
+        return runner->HasGeneratedGrid() && !runner->IsFinishing();
+    });
+    return playable == runners.rend() ? nullptr : *playable;
+}
+
+/// Where a cell of this board is on the screen, rows counting from the top; it may lie beyond the edge.
+Vector2 PointOnBoard(const Match3Runner& runner, Vector2Int cell) {
+    const Grid& grid = runner.Grid();
+    const Vector3 origin = grid.GetPosition(0, 0);
+    const Vector3 across = (grid.GetPosition(1, 0) - origin) * static_cast<float>(cell.x);
+    const Vector3 down = (grid.GetPosition(0, 1) - origin) * static_cast<float>(cell.y);
+    return Camera::Main()->WorldToScreenPoint(origin + across + down);
 }
 
 bool IsPause(const SceneObject* control) {
@@ -70,11 +96,16 @@ void ExpectNoDebts() {
     }
 }
 
-/// So that it meets the menus that sell what is missing.
+/// So that it meets the menus that sell what is missing, or offer a way to earn it: as a player whose unlimited hearts
+/// have run out, who has just lost the last heart, and who has opened every chest.
 void EmptyPurse() {
     for (const ShopEnum kind : kPossessions) {
         Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
     }
+    const SaveIntTimerScriptable& hearts = *Hearts().saveIntTimerHeart;
+    hearts.saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
+    hearts.saveTime_FinishAt->SetTargetDateTime(DateTime::UtcNow());
+    ChestsWaiting().SetIntValue(0);
 }
 
 }  // namespace
@@ -88,29 +119,62 @@ void Monkey::Launch() {
 }
 
 void Monkey::Play(float minutes) {
+    // Each round of play begins from another save, in which each control is worth trying again.
+    triedTaps_.clear();
     Launch();
     const double end = session_.SecondsPlayed() + minutes * kSecondsPerMinute;
     while (session_.SecondsPlayed() < end) {
         PlayOneAntic();
+        watchdog_.AfterInput(session_.SecondsPlayed());
+        session_.Wait(chance_.Range(0.02f, 0.4f));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
         screens_.merge(OpenScreens());
-        watchdog_.Check(session_.SecondsPlayed());
+        LearnScreens();
         ExpectNoDebts();
     }
 }
 
+void Monkey::LearnScreens() {
+    const std::size_t templates = DefinedTemplates().size();
+    if (Scenes::ActiveName() != sceneKnown_ || templates != templatesKnown_) {
+        sceneKnown_ = Scenes::ActiveName();
+        templatesKnown_ = templates;
+        knownScreens_.merge(KnownScreens());
+    }
+}
+
+std::set<std::string> Monkey::MissedScreens() const {
+    std::set<std::string> missed;
+    std::ranges::set_difference(knownScreens_, screens_, std::inserter(missed, missed.end()));
+    return missed;
+}
+
 void Monkey::PlayOneAntic() {
     if (watchdog_.IsGameSuspect()) {
-        TapNextControl();
-        session_.Wait(chance_.Range(0.02f, 0.4f));
+        constexpr int kTapsPerLook = 6;
+        OneIn(kTapsPerLook) ? Idle() : TapNextControl();
         return;
     }
     static constexpr Antic kAntics[] = {
-        {900, &Monkey::MakeMove},     {330, &Monkey::TapControl},    {90, &Monkey::DoubleTapControl},
-        {200, &Monkey::TapAnywhere},  {120, &Monkey::DragAnywhere},  {20, &Monkey::HoldAnywhere},
-        {50, &Monkey::UseTwoFingers}, {10, &Monkey::TurnWheel},      {10, &Monkey::Type},
-        {200, &Monkey::Idle},         {10, &Monkey::GoToBackground}, {6, &Monkey::JumpClock},
-        {2, &Monkey::Restart},        {20, &Monkey::Stutter},        {30, &Monkey::HoldItem},
-        {10, &Monkey::InterruptDrag}, {10, &Monkey::Look},
+        {900, &Monkey::MakeMove},
+        {330, &Monkey::TapControl},
+        {90, &Monkey::DoubleTapControl},
+        {200, &Monkey::TapAnywhere},
+        {120, &Monkey::DragAnywhere},
+        {20, &Monkey::HoldAnywhere},
+        {50, &Monkey::UseTwoFingers},
+        {10, &Monkey::TurnWheel},
+        {10, &Monkey::Type},
+        {200, &Monkey::Idle},
+        {10, &Monkey::GoToBackground},
+        {6, &Monkey::JumpClock},
+        {2, &Monkey::Restart},
+        {20, &Monkey::Stutter},
+        {30, &Monkey::HoldItem},
+        {10, &Monkey::InterruptDrag},
+        {10, &Monkey::Look},
+        {60, &Monkey::TapLeastTriedControl},
+        {20, &Monkey::ReachForWhatIsMissing},
     };
     int total = 0;
     for (const Antic& antic : kAntics) {
@@ -123,7 +187,6 @@ void Monkey::PlayOneAntic() {
             break;
         }
     }
-    session_.Wait(chance_.Range(0.02f, 0.4f));
 }
 
 Vector2 Monkey::AnyPoint() {
@@ -168,6 +231,57 @@ void Monkey::TapNextControl() {
     }
     std::ranges::stable_sort(controls, {}, &SceneObject::Path);
     session_.Tap(ScreenPointOf(*controls[nextControl_++ % controls.size()]));
+}
+
+// A control may do something else in each state of the game: a chest button with no chest left, hearts that are
+// refilling, a booster that is used up. Counting its taps apart for each set of open screens, and leaving the state of
+// the purse to the phases of play, tries it in many of them.
+void Monkey::TapLeastTriedControl() {
+    std::vector<SceneObject*> controls = UsableControls();
+    std::erase_if(controls, IsPause);
+    if (controls.empty()) {
+        return;
+    }
+    const std::string around = fmt::format("{}", fmt::join(OpenScreens(), ","));
+    const auto key = [&](const SceneObject* control) { return control->Path() + " in " + around; };
+    SceneObject* control =
+        std::ranges::min(controls, {}, [&](const SceneObject* each) { return triedTaps_[key(each)]; });
+    ++triedTaps_[key(control)];
+    ++taps_[control->Path()];
+    session_.Tap(ScreenPointOf(*control));
+}
+
+void Monkey::ReachForWhatIsMissing() {
+    std::vector<const SceneObject*> wanted;
+    const auto want = [&](const SceneObject* object) {
+        const auto* control = object ? object->Find<Control>() : nullptr;
+        if (control && control->IsUsable() && IsOnScreen(ScreenPointOf(*object)) && IsUncovered(*object)) {
+            wanted.push_back(object);
+        }
+    };
+    if (MergeGridMaster::instance && OpenScreens().size() == 1) {
+        if (Hearts().IsReloadingHeart()) {
+            want(Target("Hearts/Tap").Find());
+        }
+        if (ChestsWaiting().intValue() == 0) {
+            want(Target("ChestButton").Find());
+        }
+    }
+    for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
+        if (Wallet().GetAmount(powerup->powerupEnum) == 0) {
+            want(&powerup->_button->Object());
+        }
+    }
+    for (const BoosterButton* booster : Scenes::FindAll<BoosterButton>()) {
+        if (booster->booster && booster->booster->IsUnlocked() && !booster->booster->CanPay()) {
+            want(&booster->unlockedButton->Object());
+        }
+    }
+    if (!wanted.empty()) {
+        const SceneObject* object = AnyOf(wanted);
+        ++taps_[object->Path()];
+        session_.Tap(ScreenPointOf(*object));
+    }
 }
 
 void Monkey::DoubleTapControl() {
@@ -231,17 +345,27 @@ void Monkey::MakeMove() {
 }
 
 void Monkey::MoveOnBoard(Match3Runner& runner) {
-    const BoardPlayer board(session_);
+    // Now and then it gives a whole level away, so that it also meets the screens of a loss.
+    constexpr int kBoardsPerCarelessOne = 4;
+    if (board_ != &runner) {
+        board_ = runner;
+        // A help level's boards follow each other through a story that is not the monkey's to test.
+        isCareless_ = Scenes::ActiveName() != SceneNames::kHelpLevel && OneIn(kBoardsPerCarelessOne);
+    }
     // While the board slides in, the cells it starts on may still lie beyond the screen.
     const auto drag = [&](Vector2Int from, Vector2Int to) {
-        if (IsOnScreen(board.PointOf(from))) {
-            session_.Drag(board.PointOf(from), board.PointOf(to), kQuickDrag);
+        if (IsOnScreen(PointOnBoard(runner, from))) {
+            session_.Drag(PointOnBoard(runner, from), PointOnBoard(runner, to), kQuickDrag);
         }
     };
-    if (!runner.IsBusy() && !OneIn(4)) {
+    const auto playBest = [&] {
         if (const auto best = MoveJudge(runner).BestMove()) {
             drag(best->from, best->to);
         }
+    };
+    // A careless player still makes a good move now and then, or it would stand still where no other is allowed.
+    if (!runner.IsBusy() && (isCareless_ ? OneIn(4) : !OneIn(4))) {
+        playBest();
         return;
     }
     // Any move, even while pieces are falling.
@@ -315,8 +439,17 @@ void Monkey::Look() {
     session_.Display().DrawFrame();
 }
 
+// It looks on, once what it did last has settled, and then a few times more: what keeps changing meanwhile changes by
+// itself. Now and then it looks away for long enough to be offered a hint.
 void Monkey::Idle() {
-    session_.Wait(chance_.Range(0.2f, 1.5f));
+    constexpr int kRestsPerLongOne = 6;
+    const int looks = OneIn(kRestsPerLongOne) ? 5 : 2;
+    session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
+    watchdog_.AfterIdle(session_.SecondsPlayed());
+    for (int look = 0; look < looks; ++look) {
+        session_.Wait(chance_.Range(1.0f, 1.5f));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
+    }
 }
 
 void Monkey::GoToBackground() {
@@ -419,16 +552,27 @@ bool RunMonkey(CommandLine& commandLine) {
 
     const int minutesPlayed = Math::RoundToInt(session.SecondsPlayed() / kSecondsPerMinute);
     fmt::print("Played {} minutes and saw: {}\n", minutesPlayed, fmt::join(monkey.Screens(), ", "));
+    const std::set<std::string> missed = monkey.MissedScreens();
+    if (!missed.empty()) {
+        fmt::print("Never reached: {}\n", fmt::join(missed, ", "));
+    }
+    // A shorter run may miss some by chance; one this long has had every chance to reach them all.
+    constexpr int kMinutesToReachAll = 30;
+    const bool hasMissed = isSound && minutes >= kMinutesToReachAll && !missed.empty();
+    if (hasMissed) {
+        fmt::print(stderr, "In {} minutes it never reached {}\nTo replay: playtest monkey --minutes {} {}\n",
+                   minutesPlayed, fmt::join(missed, ", "), minutes, options.ToArguments());
+    }
     if (drawingCheck) {
         fmt::print("Drew {} frames both from what was kept and afresh\n", drawingCheck->Checks());
     }
     if (wantsJson) {
         const Json screens = Json::Array({monkey.Screens().begin(), monkey.Screens().end()});
         fmt::print("{}\n", Json::Object({{"game_minutes", minutesPlayed},
-                                         {"failures", !isSound && !monkey.WasStuck() ? 1 : 0},
+                                         {"failures", (!isSound && !monkey.WasStuck()) || hasMissed ? 1 : 0},
                                          {"stuck", monkey.WasStuck() ? 1 : 0},
                                          {"screens", screens}})
                                .ToString());
     }
-    return isSound;
+    return isSound && !hasMissed;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Random.hpp"
+#include "platform/core/Ref.hpp"
 #include "playtest/Session.hpp"
 #include "playtest/Watchdog.hpp"
 
@@ -21,6 +22,8 @@ public:
     bool WasStuck() const { return watchdog_.HasBarked(); }
     /// The scenes, screens and menus that it has seen.
     const std::set<std::string>& Screens() const { return screens_; }
+    /// Those that the game has and that it has not seen.
+    std::set<std::string> MissedScreens() const;
 
 private:
     struct Antic {
@@ -30,10 +33,17 @@ private:
 
     void Launch();
     void PlayOneAntic();
+    /// Takes note of the screens that the game has, as a scene opens or new templates are defined.
+    void LearnScreens();
 
     void TapControl();
     /// Taps the controls in turn, so that none is left untried.
     void TapNextControl();
+    /// Taps the control that it has tried least among those that show with the screens that are open now.
+    void TapLeastTriedControl();
+    /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest
+    /// left, a booster or a powerup that is used up.
+    void ReachForWhatIsMissing();
     void DoubleTapControl();
     void TapAnywhere();
     void DragAnywhere();
@@ -66,9 +76,17 @@ private:
     /// Its own stream, which a restart of the game does not reset.
     RandomSource chance_;
     std::set<std::string> screens_;
+    std::set<std::string> knownScreens_;
+    std::string sceneKnown_;
+    std::size_t templatesKnown_ = 0;
     Watchdog watchdog_;
     /// How often it has tapped each control, by path.
     std::map<std::string, int> taps_;
+    /// How often it has tapped each control by the least-tried rule, by path and the screens open around it.
+    std::map<std::string, int> triedTaps_;
+    /// The board that it plays, and whether it plays that one carelessly, to lose it.
+    Ref<Match3Runner> board_;
+    bool isCareless_ = false;
     std::size_t nextControl_ = 0;
 };
 

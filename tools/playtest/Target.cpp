@@ -9,6 +9,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/scene/Templates.hpp"
 #include "platform/scene/UiRect.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -75,14 +76,27 @@ const SceneObject* TopmostAt(Vector2 point) {
     return hit.graphic ? &hit.graphic->Object() : nullptr;
 }
 
-/// Of the active objects that have a T, or of those among them that pass the test.
 template <class T>
-void AddNames(std::set<std::string>& names, bool (*isOpen)(const T&) = nullptr) {
-    for (const T* screen : Scenes::FindAll<T>()) {
-        if (!isOpen || isOpen(*screen)) {
-            names.insert(screen->Object().Name());
-        }
-    }
+bool IsAlwaysOpen(const T&) {
+    return true;
+}
+
+/// Calls `visit(std::type_identity<T>(), isOpen)` for each class whose object is a screen or a menu, with the test
+/// of whether one that is active is open.
+template <class Visit>
+void VisitScreenClasses(const Visit& visit) {
+    using DrelkAssets::UiScreenSystem::UiScreen;
+    using Monetization::Shopping::TestPurchaseDialog;
+    visit(std::type_identity<UiScreen>(), +[](const UiScreen& screen) { return screen.IsShown(); });
+    visit(std::type_identity<MergeMenu_Base>(), +[](const MergeMenu_Base& menu) { return menu.IsOpen(); });
+    visit(
+        std::type_identity<MergeTester>(),
+        +[](const MergeTester& tester) { return tester.menuObject->IsActiveSelf(); });
+    // These show for as long as they exist.
+    visit(std::type_identity<MergeMenu_SettingsLanguage>(), &IsAlwaysOpen<MergeMenu_SettingsLanguage>);
+    visit(std::type_identity<InfoMenu_Base>(), &IsAlwaysOpen<InfoMenu_Base>);
+    visit(std::type_identity<TestAdCard>(), &IsAlwaysOpen<TestAdCard>);
+    visit(std::type_identity<TestPurchaseDialog>(), &IsAlwaysOpen<TestPurchaseDialog>);
 }
 
 }  // namespace
@@ -131,13 +145,30 @@ std::vector<SceneObject*> UsableControls(const std::function<bool(const std::str
 
 std::set<std::string> OpenScreens() {
     std::set<std::string> names{Scenes::ActiveName()};
-    AddNames<DrelkAssets::UiScreenSystem::UiScreen>(names, [](const auto& screen) { return screen.IsShown(); });
-    AddNames<MergeMenu_Base>(names, [](const auto& menu) { return menu.IsOpen(); });
-    AddNames<MergeTester>(names, [](const auto& tester) { return tester.menuObject->IsActiveSelf(); });
-    AddNames<MergeMenu_SettingsLanguage>(names);
-    AddNames<InfoMenu_Base>(names);
-    AddNames<TestAdCard>(names);
-    AddNames<Monetization::Shopping::TestPurchaseDialog>(names);
+    VisitScreenClasses([&]<class T>(std::type_identity<T>, bool (*isOpen)(const T&)) {
+        for (const T* screen : Scenes::FindAll<T>()) {
+            if (isOpen(*screen)) {
+                names.insert(screen->Object().Name());
+            }
+        }
+    });
+    return names;
+}
+
+std::set<std::string> KnownScreens() {
+    std::set<std::string> names;
+    for (int index = 0; index < Scenes::Count(); ++index) {
+        names.insert(Scenes::NameAt(index));
+    }
+    std::vector<SceneObject*> holders = Scenes::Roots();
+    std::ranges::copy(DefinedTemplates(), std::back_inserter(holders));
+    VisitScreenClasses([&]<class T>(std::type_identity<T>, bool (*)(const T&)) {
+        for (const SceneObject* holder : holders) {
+            for (const T* screen : holder->FindAllInChildren<T>(Search::IncludeInactive)) {
+                names.insert(screen->Object().Name());
+            }
+        }
+    });
     return names;
 }
 

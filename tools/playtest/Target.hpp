@@ -63,3 +63,7 @@ std::vector<SceneObject*> UsableControls(const std::function<bool(const std::str
 
 /// The names of the scene, and of the screens and menus that are open in it.
 std::set<std::string> OpenScreens();
+
+/// The names of every scene of the game, and of the screens and menus that the open scene holds, shown or not, and
+/// that the templates defined so far would make. A screen made from a template is named after it.
+std::set<std::string> KnownScreens();

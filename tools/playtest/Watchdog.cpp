@@ -9,45 +9,159 @@
 
 namespace {
 
-std::string BoardState() {
-    const Match3Runner* board = NewestBoard();
-    return board ? fmt::format("{} {} {}", board->UsedLimit(), board->CurrentLimit(), board->IsFinishing()) : "";
+std::size_t Digest(std::string_view text) {
+    return std::hash<std::string_view>()(text);
 }
 
-/// Whatever input can change, and time alone hardly does.
-std::string GameState() {
-    std::string state = Scenes::ActiveName() + BoardState();
-    for (const SceneObject* control : UsableControls()) {
-        state += control->Name();
-    }
-    for (const auto& [key, value] : SaveStore().Entries()) {
-        if (key.find("Time") == std::string::npos) {
-            state += std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
-        }
+/// Of every board: as a help level goes on to its next board, the last one may still be leaving.
+std::string BoardState() {
+    std::string state;
+    for (const Match3Runner* board : Scenes::FindAll<Match3Runner>()) {
+        state += fmt::format("{} {} {}\n", board->UsedLimit(), board->CurrentLimit(), board->IsFinishing());
     }
     return state;
 }
 
-}  // namespace
-
-void Watchdog::Check(double secondsPlayed) {
-    constexpr double kSecondsBetweenLooks = 2;
-    const double seconds = secondsPlayed - lastCheck_;
-    if (seconds < kSecondsBetweenLooks) {
-        return;
-    }
-    lastCheck_ = secondsPlayed;
-    Update(game_, GameState(), seconds, "no input has any effect");
-    // Under a screen, a board is right to stand still.
-    const bool isBoardBare = NewestBoard() && OpenScreens().size() == 1;
-    Update(board_, BoardState(), isBoardBare ? seconds : 0, "the board takes no move and does not end");
+std::string OpenScreensNow() {
+    return fmt::format("{}", fmt::join(OpenScreens(), ", "));
 }
 
-void Watchdog::Update(Watch& watch, std::string_view state, double seconds, std::string_view complaint) {
-    const std::size_t digest = std::hash<std::string_view>()(state);
-    watch.secondsStill = std::exchange(watch.digest, digest) == digest ? watch.secondsStill + seconds : 0;
-    if (watch.secondsStill > kStuckAfter) {
+/// The parts that differ between two looks, or that only one of them has.
+std::set<std::string> ChangedParts(const Watchdog::Look& before, const Watchdog::Look& after) {
+    std::set<std::string> changed;
+    for (const auto& [name, digest] : after.parts) {
+        const auto known = before.parts.find(name);
+        if (known == before.parts.end() || known->second != digest) {
+            changed.insert(name);
+        }
+    }
+    for (const auto& [name, digest] : before.parts) {
+        if (!after.parts.contains(name)) {
+            changed.insert(name);
+        }
+    }
+    return changed;
+}
+
+/// Stands for the open screens among the parts.
+constexpr const char* kScreensPart = "open screens";
+
+}  // namespace
+
+Watchdog::Look Watchdog::LookAtGame() {
+    Look look{.screens = OpenScreensNow()};
+    look.parts["board"] = Digest(BoardState());
+    std::string controls;
+    for (const SceneObject* control : UsableControls()) {
+        controls += control->Path() + '\n';
+    }
+    look.parts["controls"] = Digest(controls);
+    for (const auto& [key, value] : SaveStore().Entries()) {
+        look.parts["saved " + key] =
+            Digest(std::visit([](const auto& held) { return fmt::format("{}", held); }, value));
+    }
+    return look;
+}
+
+Watchdog::Look Watchdog::LookAtBoard() {
+    return {.screens = OpenScreensNow(), .parts = {{"board", Digest(BoardState())}}};
+}
+
+void Watchdog::AfterInput(double secondsPlayed) {
+    LookAt(secondsPlayed, /*afterInput=*/true);
+}
+
+void Watchdog::AfterIdle(double secondsPlayed) {
+    LookAt(secondsPlayed, /*afterInput=*/false);
+}
+
+void Watchdog::LookAt(double secondsPlayed, bool afterInput) {
+    const double seconds = secondsPlayed - std::exchange(lastLook_, secondsPlayed);
+    // Under a screen, a board is right to stand still.
+    const bool isBoardBare = NewestBoard() && OpenScreens().size() == 1;
+    const auto look = [&](Watch& watch, const Look& now, bool watched, std::string_view complaint) {
+        afterInput ? watch.LookAfterInput(now, seconds, watched, complaint)
+                   : watch.LookAfterIdle(now, seconds, watched, complaint);
+    };
+    try {
+        look(game_, LookAtGame(), true, "no input has any effect");
+        look(board_, LookAtBoard(), isBoardBare, "the board takes no move and does not end");
+    } catch (const PlaytestFailure&) {
         hasBarked_ = true;
-        throw PlaytestFailure(fmt::format("stuck in {}: {}", fmt::join(OpenScreens(), ", "), complaint));
+        throw;
+    }
+}
+
+void Watchdog::Watch::LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint) {
+    secondsSinceInput = 0;
+    settled.reset();
+    changedUntouched.clear();
+    Judge(look, seconds, watched, complaint);
+}
+
+void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watched, std::string_view complaint) {
+    const bool isSettling = secondsSinceInput < kSettleSeconds;
+    secondsSinceInput += seconds;
+    // Until then, what changes may be what the input set off.
+    if (isSettling) {
+        Judge(look, seconds, watched, complaint);
+    } else {
+        if (settled) {
+            LearnDrift(*settled, look);
+        }
+        last = look;
+        Pass(seconds, watched, complaint);
+    }
+    if (secondsSinceInput >= kSettleSeconds) {
+        settled = look;
+    }
+}
+
+// What the game does once by itself (a help level going on to its next board, a menu opening as the player comes
+// home) is no drift: only what keeps changing, in two spans of time one after the other, is.
+void Watchdog::Watch::LearnDrift(const Look& before, const Look& after) {
+    std::set<std::string> changed = ChangedParts(before, after);
+    if (before.screens != after.screens) {
+        changed.insert(kScreensPart);
+    }
+    if (before.screens == after.screens) {
+        for (const std::string& part : changed) {
+            if (changedUntouched.contains(part)) {
+                drifting[after.screens].insert(part);
+            }
+        }
+    } else if (changedUntouched.contains(kScreensPart)) {
+        driftingScreens.emplace(before.screens, after.screens);
+    }
+    changedUntouched = std::move(changed);
+}
+
+void Watchdog::Watch::Judge(const Look& look, double seconds, bool watched, std::string_view complaint) {
+    bool hasEffect = !hasLooked;
+    if (hasLooked) {
+        const bool hasNewScreens =
+            look.screens != last.screens && !driftingScreens.contains({last.screens, look.screens});
+        const auto& drifts = drifting[look.screens];
+        const auto& driftsBefore = drifting[last.screens];
+        hasEffect = hasNewScreens || std::ranges::any_of(ChangedParts(last, look), [&](const std::string& part) {
+                        return !drifts.contains(part) && !driftsBefore.contains(part);
+                    });
+    }
+    last = look;
+    hasLooked = true;
+    if (hasEffect) {
+        secondsStill = 0;
+    } else {
+        Pass(seconds, watched, complaint);
+    }
+}
+
+void Watchdog::Watch::Pass(double seconds, bool watched, std::string_view complaint) {
+    if (!watched) {
+        return;
+    }
+    secondsStill += seconds;
+    if (secondsStill > kStuckAfter) {
+        throw PlaytestFailure(fmt::format("stuck in {}: {}", last.screens, complaint));
     }
 }

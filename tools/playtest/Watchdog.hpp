@@ -1,14 +1,37 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 /// Notices when input has had no effect for a minute: on the game as a whole, or on a board whose buttons still work.
+///
+/// Much changes by itself: countdowns, clocks, hearts that refill, a board that settles. So it looks at the game after
+/// each input and again after the game has run on untouched, and what changes untouched is known, for the screens that
+/// were open, to prove nothing about input.
 class Watchdog {
 public:
     static constexpr double kStuckAfter = 60;
+    /// How long what input sets off (a swap, a menu sliding in, a reward in flight) may go on by itself.
+    static constexpr double kSettleSeconds = 1;
 
-    /// Call it after every input. Throws PlaytestFailure when the game is stuck.
-    void Check(double secondsPlayed);
+    /// What it looks at: parts of the state of the game, each by name, and the screens that are open.
+    struct Look {
+        std::string screens;
+        std::map<std::string, std::size_t> parts;
+    };
+
+    /// The game as it is now: the board, the controls that a tap would work, and the saved values.
+    static Look LookAtGame();
+    /// The board alone, which may stand still while its buttons work.
+    static Look LookAtBoard();
+
+    /// Call it after input. Throws PlaytestFailure when the game is stuck.
+    void AfterInput(double secondsPlayed);
+    /// Call it after the game has run on with no input since the last call.
+    void AfterIdle(double secondsPlayed);
 
     bool HasBarked() const { return hasBarked_; }
     /// The board has stood still for a while, and should not be left before it is known why.
@@ -16,16 +39,45 @@ public:
     /// Nothing has changed for half the time: before it is called stuck, every control should have been tried.
     bool IsGameSuspect() const { return game_.secondsStill > kStuckAfter / 2; }
 
-private:
-    struct Watch {
-        std::size_t digest = 0;
+    /// One watch on its own, for what can be judged without a game.
+    class Watch {
+    public:
+        /// Input had an effect if anything changed since the last look that time alone has not been seen to change
+        /// with these screens open. Throws PlaytestFailure with the complaint once nothing has for longer than
+        /// kStuckAfter of the seconds that were `watched`.
+        void LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint);
+        /// What keeps changing between looks with no input, once what the last input set off has had kSettleSeconds
+        /// to settle, changes by itself; what changes before that is judged as after input.
+        void LookAfterIdle(const Look& look, double seconds, bool watched, std::string_view complaint);
+
+        double SecondsStill() const { return secondsStill; }
+
+    private:
+        friend class Watchdog;
+
+        void LearnDrift(const Look& before, const Look& after);
+        void Judge(const Look& look, double seconds, bool watched, std::string_view complaint);
+        void Pass(double seconds, bool watched, std::string_view complaint);
+
+        Look last;
+        bool hasLooked = false;
+        double secondsSinceInput = 0;
+        /// The last look with no input since, taken after the input had settled.
+        std::optional<Look> settled;
+        /// What changed in the span of time before that look.
+        std::set<std::string> changedUntouched;
+        /// For each set of open screens, the parts that have changed there with no input.
+        std::map<std::string, std::set<std::string>, std::less<>> drifting;
+        /// The changes from one set of open screens to another that happened with no input.
+        std::set<std::pair<std::string, std::string>> driftingScreens;
         double secondsStill = 0;
     };
 
-    void Update(Watch& watch, std::string_view state, double seconds, std::string_view complaint);
+private:
+    void LookAt(double secondsPlayed, bool afterInput);
 
     Watch game_;
     Watch board_;
-    double lastCheck_ = 0;
+    double lastLook_ = 0;
     bool hasBarked_ = false;
 };

@@ -7,6 +7,10 @@ SceneObject& DefineTemplate(std::string_view name, const Recipe& recipe) {
     return World::Current().DefineTemplate(name, recipe);
 }
 
+std::vector<SceneObject*> DefinedTemplates() {
+    return World::Current().Templates();
+}
+
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, const Recipe& configure) {
     return World::Current().Instantiate(original, parent, configure);
 }

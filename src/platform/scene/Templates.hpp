@@ -19,6 +19,9 @@ T& DefineTemplate(std::string_view name, const Recipe& recipe) {
     return DefineTemplate(name, recipe).Get<T>();
 }
 
+/// The prototypes of the templates that this run has defined so far, in the order of their names.
+std::vector<SceneObject*> DefinedTemplates();
+
 /// A new instance of a template, or of the template that `original` is an instance of. It has the pose that the recipe
 /// gives it, local to `parent`.
 SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr, const Recipe& configure = {});

@@ -94,6 +94,14 @@ SceneObject& World::DefineTemplate(std::string_view name, const Recipe& recipe) 
     return *prototype;
 }
 
+std::vector<SceneObject*> World::Templates() const {
+    std::vector<SceneObject*> prototypes;
+    for (const auto& [name, prototype] : templates_) {
+        prototypes.push_back(prototype);
+    }
+    return prototypes;
+}
+
 SceneObject& World::Instantiate(const SceneObject& original, SceneObject* parent, const Recipe& configure) {
     if (!original.recipe_) {
         Fail("{} is not a template, so it cannot be instantiated", original.Path());

@@ -20,6 +20,7 @@ public:
     SceneObject& CreateHeld(std::string name, SceneObject* parent);
     void Release(SceneObject& object);
     SceneObject& DefineTemplate(std::string_view name, const Recipe& recipe);
+    std::vector<SceneObject*> Templates() const;
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, const Recipe& configure);
     void BuildScene(const SceneRecipe& recipe);
 

@@ -1,0 +1,69 @@
+#include "playtest/Session.hpp"
+#include "playtest/Watchdog.hpp"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr double kLookEvery = 0.5;
+
+/// A screen with a countdown that ticks by itself and a button; `answers` says whether the button does anything.
+struct Screen {
+    bool answers = false;
+    int countdown = 1000;
+    int presses = 0;
+
+    Watchdog::Look Look() const {
+        return {.screens = "HomeScene, OfferMenu",
+                .parts = {{"saved OfferEnds", static_cast<std::size_t>(countdown)},
+                          {"saved Presses", static_cast<std::size_t>(presses)}}};
+    }
+};
+
+/// Plays the screen as the monkey does: a press and a look, then a rest with a look every half second. Returns the
+/// seconds after which it was found stuck, or nothing.
+std::optional<double> SecondsUntilStuck(Screen& screen, double seconds) {
+    Watchdog::Watch watch;
+    try {
+        for (double played = 0; played < seconds; played += 6 * kLookEvery) {
+            screen.countdown -= 1;
+            screen.presses += screen.answers ? 1 : 0;
+            watch.LookAfterInput(screen.Look(), kLookEvery, true, "no input has any effect");
+            for (int rest = 0; rest < 5; ++rest) {
+                screen.countdown -= 1;
+                watch.LookAfterIdle(screen.Look(), kLookEvery, true, "no input has any effect");
+            }
+        }
+    } catch (const PlaytestFailure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("stuck in HomeScene, OfferMenu"));
+        return watch.SecondsStill();
+    }
+    return std::nullopt;
+}
+
+TEST(Watchdog, FindsAScreenStuckThoughItsCountdownTicks) {
+    Screen screen{.answers = false};
+    const auto stuck = SecondsUntilStuck(screen, 3 * Watchdog::kStuckAfter);
+    ASSERT_TRUE(stuck);
+    EXPECT_GT(*stuck, Watchdog::kStuckAfter);
+}
+
+TEST(Watchdog, TakesAScreenThatAnswersInputForAlive) {
+    Screen screen{.answers = true};
+    EXPECT_FALSE(SecondsUntilStuck(screen, 3 * Watchdog::kStuckAfter));
+}
+
+TEST(Watchdog, TakesAnEffectThatComesAfterTheInputForAnEffect) {
+    // The press counts only as what it set off lands, while the game runs on untouched, and settles before the next.
+    Watchdog::Watch watch;
+    int presses = 0;
+    const auto look = [&] { return Watchdog::Look{.screens = "LevelScene", .parts = {{"board", presses}}}; };
+    for (double played = 0; played < 3 * Watchdog::kStuckAfter; played += 2) {
+        watch.LookAfterInput(look(), 0.5, true, "stuck");
+        ++presses;
+        watch.LookAfterIdle(look(), 1.5, true, "stuck");
+    }
+    EXPECT_LT(watch.SecondsStill(), Watchdog::kStuckAfter);
+}
+
+}  // namespace
