@@ -146,6 +146,8 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
         {"AvailabilityWindow", "AvailabilityWindow"},
         {"MergeArea_\\w+Open", "SaveIntAvailableGridCell"},
         {"TimeFinish$", "_state$"},
+        // An event whose last round began long enough ago begins a new one, which clears the progress of the last.
+        {"TimeStart$", "_ParticipantRemainCount$|_StageNumberReached$"},
     };
     return key == cause || std::ranges::any_of(kCausesAndEffects, [&](const auto& rule) {
                return std::regex_search(cause, std::regex(rule.first)) &&
