@@ -8,28 +8,51 @@ namespace {
 
 constexpr int kLargest = std::numeric_limits<int>::max();
 constexpr int kSmallest = std::numeric_limits<int>::min();
+constexpr int kNegative = -1;
 constexpr double kBeyondFloats = 1e300;
+/// Not UTF-8, with a control character and the marks of markup, format strings and JSON.
 constexpr const char* kGarbage = "\x01\xff\xfe{[0]} <b %s \xd8";
 /// Still fit to stand inside JSON.
 constexpr const char* kGibberish = "{[0]} <b %s ../\u202e";
+/// Some 170 kB of words in both scripts, far beyond any name or message that a player or an operator would write.
+constexpr int kWordPairsInLongText = 10'000;
+
+const std::string& LongText() {
+    static const std::string text = [] {
+        std::string words;
+        for (int pair = 0; pair < kWordPairsInLongText; ++pair) {
+            words += "نارنج garden ";
+        }
+        return words;
+    }();
+    return text;
+}
 
 template <class Value>
 using Labelled = std::vector<std::pair<std::string, Value>>;
 
-/// What may stand in for a value without changing its type, so that the record around it is still accepted.
+/// What may stand in for a value without changing its type, so that the record around it is still accepted. A member
+/// of another type would make the whole record unreadable, which the records cut short already try. JSON has no NaN.
 Labelled<Json> ExtremesOf(const Json& value) {
     if (value.IsInteger() && !std::in_range<int>(value.AsInteger())) {
         return {{"largest", std::numeric_limits<std::int64_t>::max()},
-                {"smallest", std::numeric_limits<std::int64_t>::min()}};
+                {"smallest", std::numeric_limits<std::int64_t>::min()},
+                {"negative", kNegative}};
     }
     if (value.IsInteger()) {
-        return {{"largest", kLargest}, {"smallest", kSmallest}, {"zero", 0}};
+        return {{"largest", kLargest}, {"smallest", kSmallest}, {"negative", kNegative}, {"zero", 0}};
     }
     if (value.IsNumber()) {
-        return {{"largest", kBeyondFloats}, {"smallest", -kBeyondFloats}, {"zero", 0}};
+        return {
+            {"largest", kBeyondFloats}, {"smallest", -kBeyondFloats}, {"negative", double{kNegative}}, {"zero", 0.0}};
     }
     if (value.IsString()) {
-        return {{"garbage", kGibberish}};
+        Labelled<Json> texts = {{"garbage", kGibberish}, {"empty", ""}, {"long", LongText()}};
+        if (DateTime::ParseBinary(value.AsString())) {
+            texts.emplace_back("latest", DateTime::MaxValue().ToBinaryString());
+            texts.emplace_back("earliest", DateTime::MinValue().ToBinaryString());
+        }
+        return texts;
     }
     return value.IsArray() ? Labelled<Json>{{"empty", Json::Array()}} : Labelled<Json>();
 }
@@ -76,38 +99,43 @@ Labelled<Json> Spoil(const Json& record) {
 
 Labelled<StoreValue> ReplacementsOfRecord(const Json& record) {
     const std::string text = record.ToString();
-    Labelled<StoreValue> replacements = {{" cut short", text.substr(0, text.size() / 2)}, {" a list", "[7]"}};
+    Labelled<StoreValue> replacements = {
+        {" cut short", text.substr(0, text.size() / 2)},
+        {record.IsArray() ? " an object" : " a list", record.IsArray() ? "{}" : "[7]"}};
     for (const auto& [label, spoilt] : Spoil(record)) {
         replacements.emplace_back(label, spoilt.ToString());
     }
     return replacements;
 }
 
+/// Each saved value is also replaced by text that is not UTF-8 and by an empty text, which for a number is a value of
+/// the wrong type as well.
 Labelled<StoreValue> ReplacementsOf(const StoreValue& value) {
-    if (std::holds_alternative<int>(value)) {
-        return {{" garbage", kGarbage}, {" largest", kLargest}, {" smallest", kSmallest}};
-    }
-    if (std::holds_alternative<float>(value)) {
-        constexpr float kInfinity = std::numeric_limits<float>::infinity();
-        return {{" garbage", kGarbage}, {" largest", kInfinity}, {" smallest", -kInfinity}};
-    }
-
-    const auto& text = std::get<std::string>(value);
     Labelled<StoreValue> replacements;
-    if (const auto record = Json::TryParse(text); record && record->IsObject()) {
-        replacements = ReplacementsOfRecord(*record);
-    } else if (DateTime::ParseBinary(text)) {
-        replacements = {{" latest", DateTime::MaxValue().ToBinaryString()},
-                        {" earliest", DateTime::MinValue().ToBinaryString()}};
+    if (std::holds_alternative<int>(value)) {
+        replacements = {{" a float", 0.5f}, {" largest", kLargest}, {" smallest", kSmallest}, {" negative", kNegative}};
+    } else if (std::holds_alternative<float>(value)) {
+        // The save file keeps no NaN: it reads back as an empty text.
+        constexpr float kInfinity = std::numeric_limits<float>::infinity();
+        replacements = {{" an integer", 1},
+                        {" largest", kInfinity},
+                        {" smallest", -kInfinity},
+                        {" negative", float{kNegative}},
+                        {" NaN", std::numeric_limits<float>::quiet_NaN()}};
+    } else {
+        const auto& text = std::get<std::string>(value);
+        if (const auto record = Json::TryParse(text); record && (record->IsObject() || record->IsArray())) {
+            replacements = ReplacementsOfRecord(*record);
+        } else if (DateTime::ParseBinary(text)) {
+            replacements = {{" latest", DateTime::MaxValue().ToBinaryString()},
+                            {" earliest", DateTime::MinValue().ToBinaryString()}};
+        }
+        replacements.emplace_back(" a number", kLargest);
+        replacements.emplace_back(" long", LongText());
     }
     replacements.emplace_back(" garbage", kGarbage);
-    replacements.emplace_back(" a number", kLargest);
+    replacements.emplace_back(" empty", "");
     return replacements;
-}
-
-std::string KindOf(std::string key) {
-    std::erase_if(key, [](char letter) { return letter >= '0' && letter <= '9'; });
-    return key;
 }
 
 }  // namespace
@@ -118,14 +146,9 @@ std::string Damage::Name() const {
 
 std::vector<Damage> DamagesOfSave(const StoreEntries& save) {
     std::vector<Damage> damages;
-    std::map<std::string, std::size_t> keysOfKind;
     for (const auto& [key, value] : save) {
-        Labelled<StoreValue> replacements = ReplacementsOf(value);
-        if (const std::size_t turn = keysOfKind[KindOf(key)]++; turn > 0) {
-            replacements = {replacements[turn % replacements.size()]};
-        }
-        for (const auto& [label, replacement] : replacements) {
-            damages.push_back({Damage::Place::Save, key, label, replacement});
+        for (auto& [label, replacement] : ReplacementsOf(value)) {
+            damages.push_back({Damage::Place::Save, key, std::move(label), std::move(replacement)});
         }
     }
     return damages;
@@ -134,9 +157,14 @@ std::vector<Damage> DamagesOfSave(const StoreEntries& save) {
 std::vector<Damage> DamagesOfRemoteRecords(const Json& records) {
     std::vector<Damage> damages;
     for (const auto& [key, record] : records.AsObject()) {
+        const std::string text = record.ToString();
         Labelled<Json> replacements = Spoil(record);
-        replacements.insert(replacements.end(),
-                            {{" garbage", kGibberish}, {" a list", Json::Array({7})}, {" a number", kBeyondFloats}});
+        // The text of a record may also come as a JSON string.
+        replacements.insert(replacements.end(), {{" garbage", kGibberish},
+                                                 {" a list", Json::Array({7})},
+                                                 {" a number", kBeyondFloats},
+                                                 {" empty", Json::Object()},
+                                                 {" cut short", text.substr(0, text.size() / 2)}});
         for (const auto& [label, replacement] : replacements) {
             damages.push_back({Damage::Place::Remote, key, label, replacement.ToString()});
         }

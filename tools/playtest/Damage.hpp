@@ -17,8 +17,9 @@ struct Damage {
     std::string Name() const;
 };
 
-/// Garbage, wrong types and extreme numbers for every key of a save, and for every member of the records among them.
-/// Keys that differ only in a number are of one kind: the first of them takes all damages, the others one each.
+/// Garbage, wrong types, empty and overlong values and extreme numbers for every key of a save, and for every member of
+/// the records among them. Every key takes every damage that fits its value, also where many keys differ only in a
+/// number.
 std::vector<Damage> DamagesOfSave(const StoreEntries& save);
 
 /// The same for each member of the object `records`.

@@ -8,6 +8,7 @@
 #include "platform/scene/Scenes.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Damage.hpp"
+#include "playtest/Gardener.hpp"
 #include "playtest/Journey.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Memory.hpp"
@@ -39,6 +40,8 @@ struct Specimen {
     DateTime time;
     /// The keys that a healthy start leaves as they are.
     StoreKeys restingKeys;
+    /// Those that playing on leaves, unless the game deletes their kind in play, such as the item of a cell.
+    StoreKeys keysKeptByPlay;
 };
 
 Json RemoteRecords() {
@@ -76,6 +79,23 @@ bool IsKept(const std::string& key, const StoreEntries& save) {
     return entry != SaveStore().Entries().end() && entry->second == save.at(key);
 }
 
+/// Still there and of the same kind, whatever it holds now.
+bool Remains(const std::string& key, const StoreEntries& save) {
+    const auto entry = SaveStore().Entries().find(key);
+    return entry != SaveStore().Entries().end() && entry->second.index() == save.at(key).index();
+}
+
+/// Keys that differ only in a number are of one kind.
+std::string KindOf(std::string key) {
+    std::erase_if(key, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return key;
+}
+
+StoreKeys KeptOf(StoreKeys keys, const StoreEntries& save, bool (*isKept)(const std::string&, const StoreEntries&)) {
+    std::erase_if(keys, [&](const std::string& key) { return !isKept(key, save); });
+    return keys;
+}
+
 Specimen GrowSpecimen(Session& session, int minutes) {
     Specimen specimen;
     Monkey monkey(session);
@@ -96,10 +116,9 @@ Specimen GrowSpecimen(Session& session, int minutes) {
     AwaitArrival(session);
     for (const auto& [key, value] : specimen.save) {
         specimen.everSaved[key] = value;
-        if (IsKept(key, specimen.save)) {
-            specimen.restingKeys.insert(key);
-        }
+        specimen.restingKeys.insert(key);
     }
+    specimen.restingKeys = KeptOf(specimen.restingKeys, specimen.save, IsKept);
     return specimen;
 }
 
@@ -127,6 +146,8 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
         {"AvailabilityWindow", "AvailabilityWindow"},
         {"MergeArea_\\w+Open", "SaveIntAvailableGridCell"},
         {"TimeFinish$", "_state$"},
+        // An event whose last round began long enough ago begins a new one, which clears the progress of the last.
+        {"TimeStart$", "_ParticipantRemainCount$|_StageNumberReached$"},
     };
     return key == cause || std::ranges::any_of(kCausesAndEffects, [&](const auto& rule) {
                return std::regex_search(cause, std::regex(rule.first)) &&
@@ -134,11 +155,14 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
            });
 }
 
-void ExpectOtherKeysKept(const Specimen& specimen, const Damage& damage) {
-    StoreKeys changed = specimen.restingKeys;
-    std::erase_if(changed,
-                  [&](const std::string& key) { return IsKept(key, specimen.save) || FollowsFrom(key, damage.key); });
-    Expect(changed.empty(), fmt::format("other keys have changed: {}", fmt::join(changed, ", ")));
+/// Of `keys`, which a healthy game keeps until then.
+void ExpectOtherKeysKept(const Specimen& specimen, const StoreKeys& keys, const Damage* damage,
+                         bool (*isKept)(const std::string&, const StoreEntries&), std::string_view what) {
+    StoreKeys changed = keys;
+    std::erase_if(changed, [&](const std::string& key) {
+        return isKept(key, specimen.save) || (damage && FollowsFrom(key, damage->key));
+    });
+    Expect(changed.empty(), fmt::format("other keys have {}: {}", what, fmt::join(changed, ", ")));
 }
 
 Match3Runner& PlayIntoLevel(Session& session, Journey& journey) {
@@ -146,11 +170,21 @@ Match3Runner& PlayIntoLevel(Session& session, Journey& journey) {
         [] { return Scenes::ActiveName() == SceneNames::kLevel && NewestBoard() && !NewestBoard()->IsFinishing(); });
     BoardPlayer player(session);
     Expect(player.Runner().CurrentLimit() > 0, "the level has no moves");
-    for (int move = 0; move < kMovesBeforeEnding && player.Runner().CurrentLimit() > 1; ++move) {
+    const int movesMade = player.Runner().UsedLimit();
+    // The first move is made even when it is the last one.
+    for (int move = 0; move < kMovesBeforeEnding && (move == 0 || player.Runner().CurrentLimit() > 1); ++move) {
         player.PlayMove();
     }
     player.Settle();
+    Expect(player.Runner().UsedLimit() > movesMade, "the level takes no move");
     return player.Runner();
+}
+
+/// Some work in the garden that changes what it saves, such as an item carried towards another.
+void TendGarden(Session& session) {
+    const StoreEntries before = SaveStore().Entries();
+    Gardener gardener(session);
+    Expect(gardener.DoChore() && SaveStore().Entries() != before, "nothing can be done in the garden");
 }
 
 /// By taking the level's goals away.
@@ -165,9 +199,10 @@ void PlayOn(Session& session) {
     PlayIntoLevel(session, journey).SetCurrentLimit(0);
     WinAtOnce(PlayIntoLevel(session, journey));
     journey.PlayUntil([] { return Scenes::ActiveName() == SceneNames::kHome && Target("PlayButton").IsReachable(); });
+    TendGarden(session);
 }
 
-bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
+void Restore(Session& session, const Specimen& specimen, const Damage& damage) {
     StoreEntries save = specimen.save;
     Json remoteRecords = specimen.remoteRecords;
     if (damage.place == Damage::Place::Save) {
@@ -175,13 +210,38 @@ bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptio
     } else {
         remoteRecords.Set(damage.key, Json::Parse(std::get<std::string>(damage.value)));
     }
+    Restore(session, save, remoteRecords, specimen.time);
+}
 
+/// Plays on from the specimen as a trial does, undamaged, to learn which keys playing on leaves in place.
+bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int minutes) {
+    Session session(options);
+    return session.Attempt(fmt::format("damage --minutes {}", minutes), [&] {
+        Restore(session, specimen.save, specimen.remoteRecords, specimen.time);
+        AwaitArrival(session);
+        ExpectOtherKeysKept(specimen, specimen.restingKeys, nullptr, IsKept, "changed at a second start");
+        PlayOn(session);
+        std::set<std::string> deletedKinds;
+        for (const auto& [key, value] : specimen.everSaved) {
+            if (!specimen.save.contains(key)) {
+                deletedKinds.insert(KindOf(key));
+            }
+        }
+        specimen.keysKeptByPlay = KeptOf(specimen.restingKeys, specimen.save, Remains);
+        std::erase_if(specimen.keysKeptByPlay,
+                      [&](const std::string& key) { return deletedKinds.contains(KindOf(key)); });
+    });
+}
+
+bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
     Session session(options);
     return session.Attempt(fmt::format("damage --minutes {} --only {}", minutes, damage.key), [&] {
-        Restore(session, save, remoteRecords, specimen.time);
+        Restore(session, specimen, damage);
         AwaitArrival(session);
-        ExpectOtherKeysKept(specimen, damage);
+        ExpectOtherKeysKept(specimen, specimen.restingKeys, &damage, IsKept, "changed at the start");
         PlayOn(session);
+        // What is played differs with the damage, and so may the values that it leaves.
+        ExpectOtherKeysKept(specimen, specimen.keysKeptByPlay, &damage, Remains, "gone while playing on");
         Expect(HeapMegabytes() < kMostHeapMegabytes, fmt::format("the game holds {:.0f} MB", HeapMegabytes()));
     });
 }
@@ -219,6 +279,7 @@ bool RunDamageTrials(CommandLine& commandLine) {
     const std::string only = commandLine.TakeValue("--only").value_or("");
     const int every = commandLine.TakeInt("--every", 1);
     const int jobs = commandLine.TakeInt("--jobs", 1);
+    const bool isListing = commandLine.TakeFlag("--list");
     commandLine.Finish();
     if (std::min({minutes, every, jobs}) < 1) {
         throw UsageError("--minutes, --every and --jobs need 1 or more");
@@ -242,9 +303,22 @@ bool RunDamageTrials(CommandLine& commandLine) {
             damages.push_back(std::move(damage));
         }
     }
+    if (isListing) {
+        for (const Damage& damage : damages) {
+            fmt::print("{}\n", damage.Name());
+        }
+        fmt::print("{} damages\n", damages.size());
+        return !damages.empty();
+    }
+    if (!LearnKeysKeptByPlay(specimen, options, minutes)) {
+        return false;
+    }
     const int failures =
         TryEach(damages, jobs, [&](const Damage& damage) { return Survives(specimen, damage, options, minutes); });
-    fmt::print("{} damages to a save of {} keys and {} remote records: {} went wrong\n", damages.size(),
-               specimen.everSaved.size(), specimen.remoteRecords.AsObject().size(), failures);
+    fmt::print(
+        "{} damages to a save of {} keys ({} watched from the start, {} also while playing on) and {} remote "
+        "records: {} went wrong\n",
+        damages.size(), specimen.everSaved.size(), specimen.restingKeys.size(), specimen.keysKeptByPlay.size(),
+        specimen.remoteRecords.AsObject().size(), failures);
     return !damages.empty() && failures == 0;
 }

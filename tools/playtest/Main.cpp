@@ -26,9 +26,10 @@ usage: playtest run SCRIPT [options]                     play a script
                                                          play at random: half from a new install, half late in the game;
                                                          with --check-drawing, draw every seventh frame both from what
                                                          was kept from earlier frames and afresh, and compare
-       playtest damage [--minutes M] [--only REGEX] [--every N] [--jobs J] [options]
+       playtest damage [--minutes M] [--only REGEX] [--every N] [--jobs J] [--list] [options]
                                                          let the monkey fill a save for M minutes (30), then spoil each
-                                                         of its keys and each remote record in turn, and play on
+                                                         of its keys and each remote record in turn, and play on; with
+                                                         --list, only name the damages
        playtest endurance [--to LEVEL] [options]         watch the memory of one run up to that level (200)
        playtest bench [--json] [options]                 measure speed and memory (use the release build)
        playtest late-save [--level L] --data-dir DIR     write the save of a player far along, to play level L (40)
