@@ -107,4 +107,16 @@ TEST_F(PlayMenuTest, OnlyAWinDropsAChestAndItIsCountedWhenItLands) {
     EXPECT_EQ(chest.amount_show(), 1);
 }
 
+TEST_F(PlayMenuTest, AChestCountSpoiltBelowZeroShowsNoneAndTheNextWinGivesOne) {
+    ChestsWaiting().SetIntValue(-3);
+    OpenHome();
+    HUDButton_Chest& chest = Named("ChestButton").Get<HUDButton_Chest>();
+    EXPECT_EQ(chest.amount_show(), 0);
+
+    PlayerRecord().UpdateLevelResult({.isWin = true});
+    HomeEvents().OnPlayerLevelResultUpdatedEvent.Raise();
+    StepSeconds(HUDRewardDrop::instance->DropDuration() + 0.2f);
+    EXPECT_EQ(chest.amount_show(), 1);
+}
+
 }  // namespace

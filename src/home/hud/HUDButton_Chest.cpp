@@ -17,6 +17,8 @@
 #include "services/player/PlayerDataHolderScriptable.hpp"
 #include "services/saved/SavedValues.hpp"
 
+#include <algorithm>
+
 void HUDButton_Chest::HandleEnabled() {
     eventHolder->OnPlayerLevelResultUpdatedEvent.Add(*this, &HUDButton_Chest::EarnChestIfWon);
     eventHolder->OnPlayerLevelResultUpdatedEvent_NoGameNoReward.Add(*this, &HUDButton_Chest::MakeUpForMissedFirstChest);
@@ -31,7 +33,8 @@ void HUDButton_Chest::HandleDisabled() {
 }
 
 int HUDButton_Chest::amount_real() const {
-    return saveIntChestToOpen->intValue();
+    // A count spoilt below zero is no chest, not a debt that the next wins would pay off before one shows.
+    return std::max(0, saveIntChestToOpen->intValue());
 }
 
 void HUDButton_Chest::SetAmountReal(int amount) {
