@@ -72,6 +72,16 @@ last_reminder_event_is() {
 }
 xdotool windowunmap "$window"
 eventually last_reminder_event_is schedule
+
+# Minimised, it neither steps nor draws: over three seconds all its threads together take little of a core.
+cpu_ticks() {
+    awk '{ sub(/.*\) /, ""); print $12 + $13 }' "/proc/$running/stat"
+}
+before=$(cpu_ticks)
+sleep 3
+used=$(($(cpu_ticks) - before))
+ticks_per_second=$(getconf CLK_TCK)
+((used * 10 < 3 * ticks_per_second)) || fail "minimised, it used $used of $((3 * ticks_per_second)) ticks of a core"
 xdotool windowmap "$window"
 eventually last_reminder_event_is cancel-all
 

@@ -23,6 +23,23 @@
 
 namespace {
 
+/// An argument for `--only` that picks out this one damage and no other, quoted for a shell.
+std::string OnlyThis(const Damage& damage) {
+    std::string pattern = "^";
+    for (const char character : damage.Name()) {
+        if (std::string_view("\\^$.|?*+()[]{}").find(character) != std::string_view::npos) {
+            pattern += '\\';
+        }
+        pattern += character;
+    }
+    pattern += '$';
+    std::string quoted = "'";
+    for (const char character : pattern) {
+        quoted += character == '\'' ? std::string("'\\''") : std::string(1, character);
+    }
+    return quoted + "'";
+}
+
 constexpr int kDefaultMinutes = 30;
 constexpr int kLateLevel = 57;
 constexpr int kChores = 3;
@@ -235,7 +252,7 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
 
 bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
     Session session(options);
-    return session.Attempt(fmt::format("damage --minutes {} --only {}", minutes, damage.key), [&] {
+    return session.Attempt(fmt::format("damage --minutes {} --only {}", minutes, OnlyThis(damage)), [&] {
         Restore(session, specimen, damage);
         AwaitArrival(session);
         ExpectOtherKeysKept(specimen, specimen.restingKeys, &damage, IsKept, "changed at the start");
@@ -296,7 +313,12 @@ bool RunDamageTrials(CommandLine& commandLine) {
                                                    [&] { specimen = GrowSpecimen(session, minutes); })) {
         return false;
     }
-    const std::regex wanted(only);
+    std::regex wanted;
+    try {
+        wanted = std::regex(only);
+    } catch (const std::regex_error& error) {
+        throw UsageError(fmt::format("--only {} is not a regular expression: {}", only, error.what()));
+    }
     std::vector<Damage> damages;
     for (int matches = 0; Damage & damage : DamagesOf(specimen)) {
         if (std::regex_search(damage.Name(), wanted) && matches++ % every == 0) {

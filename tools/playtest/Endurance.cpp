@@ -35,6 +35,10 @@ bool RunEndurance(CommandLine& commandLine) {
     const SessionOptions options = SessionOptions::Take(commandLine);
     const int lastLevel = commandLine.TakeInt("--to", kDefaultLastLevel);
     commandLine.Finish();
+    if (lastLevel < 2 * kLevelsPerReading) {
+        throw UsageError(
+            fmt::format("--to needs {} or more, to compare a reading with a later one", 2 * kLevelsPerReading));
+    }
 
     Session session(options);
     session.aroundFrame = [&session, frames = 0](const std::function<void()>& step) mutable {

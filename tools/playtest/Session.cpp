@@ -83,6 +83,9 @@ bool Session::Attempt(std::string_view invocation, const std::function<void()>& 
         return true;
     } catch (const PlaytestFailure& failure) {
         fmt::print(stderr, "After {:.1f} seconds: {}\n", secondsPlayed_, failure.what());
+    } catch (const std::exception& error) {
+        // Thrown by the playtest's own reach into the game rather than by the game, and reported all the same.
+        fmt::print(stderr, "After {:.1f} seconds, the playtest itself failed: {}\n", secondsPlayed_, error.what());
     }
     try {
         fmt::print(stderr, "The screen: {}\n", Screenshot("failure").string());
