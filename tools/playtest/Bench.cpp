@@ -290,6 +290,8 @@ private:
             Play(session_, "wait 3");
             Play(session_, "tap ShopButton");
             Play(session_, "wait 1");
+            // Open by now, so that this adds no frames; the scroll below is the shop's.
+            Play(session_, "wait-for RareTab 1");
             Play(session_, "drag 0.5,0.8 0.5,0.3 1");
             Play(session_, "wait 3");
         });
