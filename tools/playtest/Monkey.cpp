@@ -507,9 +507,16 @@ private:
                    a.glyphs == b.glyphs && a.staleStencilBits == b.staleStencilBits && a.firstVertex == b.firstVertex &&
                    a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.space == b.space;
         };
+        // Where each pass draws and through which matrix, and its share of the batches and covers.
+        const auto samePasses = [](const DrawList::Pass& a, const DrawList::Pass& b) {
+            return a.target == b.target && a.worldToClip == b.worldToClip && a.background == b.background &&
+                   a.firstBatch == b.firstBatch && a.batchCount == b.batchCount && a.firstCover == b.firstCover &&
+                   a.coverCount == b.coverCount;
+        };
         if (!sameBytes(kept.Vertices(), fresh.Vertices()) || !sameBytes(kept.Indices(), fresh.Indices()) ||
             !sameBytes(kept.Covers(), fresh.Covers()) || !sameBytes(kept.Spaces(), fresh.Spaces()) ||
-            !std::ranges::equal(kept.Batches(), fresh.Batches(), sameBatches)) {
+            !std::ranges::equal(kept.Batches(), fresh.Batches(), sameBatches) ||
+            !std::ranges::equal(kept.Passes(), fresh.Passes(), samePasses)) {
             throw PlaytestFailure(fmt::format(
                 "after {} frames, what was kept from earlier frames drew {} vertices in {} batches where drawing "
                 "afresh drew {} in {}",
