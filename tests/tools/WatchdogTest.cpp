@@ -2,6 +2,7 @@
 #include "playtest/Watchdog.hpp"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,32 @@ TEST(Watchdog, TakesAnEffectThatComesAfterTheInputForAnEffect) {
     for (double played = 0; played < 3 * Watchdog::kStuckAfter; played += 2) {
         watch.LookAfterInput(look(), 0.5, true, "stuck");
         ++presses;
+        watch.LookAfterIdle(look(), 1.5, true, "stuck");
+    }
+    EXPECT_LT(watch.SecondsStill(), Watchdog::kStuckAfter);
+}
+
+TEST(Watchdog, TakesMovesOnTheNextBoardAfterOneHasEndedAndGoneByItself) {
+    // A help level's board is won by a cascade after the last input had settled, then leaves, and the next one comes.
+    Watchdog::Watch watch;
+    std::optional<int> board = 12;
+    int moves = 0;
+    const auto look = [&] {
+        Watchdog::Look seen{.screens = "HelpLevelScene"};
+        if (board) {
+            seen.parts["board"] = static_cast<std::size_t>(*board);
+        }
+        return seen;
+    };
+    watch.LookAfterInput(look(), 0.3, true, "stuck");
+    watch.LookAfterIdle(look(), 1, true, "stuck");
+    board = -1;
+    watch.LookAfterIdle(look(), 1.3, true, "stuck");
+    board.reset();
+    watch.LookAfterIdle(look(), 1.2, true, "stuck");
+    for (double played = 0; played < 3 * Watchdog::kStuckAfter; played += 2) {
+        board = ++moves;
+        watch.LookAfterInput(look(), 0.5, true, "stuck");
         watch.LookAfterIdle(look(), 1.5, true, "stuck");
     }
     EXPECT_LT(watch.SecondsStill(), Watchdog::kStuckAfter);

@@ -13,13 +13,22 @@ std::size_t Digest(std::string_view text) {
     return std::hash<std::string_view>()(text);
 }
 
+/// Each board by a number of its own, which no later board takes: a board that ends and goes by itself, as a help
+/// level goes on to its next, then proves nothing of the board that follows it.
+int NumberOf(Match3Runner& board) {
+    static std::vector<std::pair<Ref<Match3Runner>, int>> numbered;
+    static int count = 0;
+    std::erase_if(numbered, [](const auto& entry) { return !entry.first; });
+    const auto known = std::ranges::find(numbered, &board, [](const auto& entry) { return entry.first.Get(); });
+    return known != numbered.end() ? known->second : numbered.emplace_back(board, ++count).second;
+}
+
 /// Of every board: as a help level goes on to its next board, the last one may still be leaving.
-std::string BoardState() {
-    std::string state;
-    for (const Match3Runner* board : Scenes::FindAll<Match3Runner>()) {
-        state += fmt::format("{} {} {}\n", board->UsedLimit(), board->CurrentLimit(), board->IsFinishing());
+void AddBoards(Watchdog::Look& look) {
+    for (Match3Runner* board : Scenes::FindAll<Match3Runner>()) {
+        look.parts[fmt::format("board {}", NumberOf(*board))] =
+            Digest(fmt::format("{} {} {}", board->UsedLimit(), board->CurrentLimit(), board->IsFinishing()));
     }
-    return state;
 }
 
 std::string OpenScreensNow() {
@@ -50,7 +59,7 @@ constexpr const char* kScreensPart = "open screens";
 
 Watchdog::Look Watchdog::LookAtGame() {
     Look look{.screens = OpenScreensNow()};
-    look.parts["board"] = Digest(BoardState());
+    AddBoards(look);
     std::string controls;
     for (const SceneObject* control : UsableControls()) {
         controls += control->Path() + '\n';
@@ -64,7 +73,9 @@ Watchdog::Look Watchdog::LookAtGame() {
 }
 
 Watchdog::Look Watchdog::LookAtBoard() {
-    return {.screens = OpenScreensNow(), .parts = {{"board", Digest(BoardState())}}};
+    Look look{.screens = OpenScreensNow()};
+    AddBoards(look);
+    return look;
 }
 
 void Watchdog::AfterInput(double secondsPlayed) {
@@ -118,7 +129,8 @@ void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watch
 }
 
 // What the game does once by itself (a help level going on to its next board, a menu opening as the player comes
-// home) is no drift: only what keeps changing, in two spans of time one after the other, is.
+// home) is no drift: only what keeps changing, in two spans of time one after the other, is. A part that comes or goes
+// is not known to keep changing either: a board that ends by itself and then leaves has changed twice, and is gone.
 void Watchdog::Watch::LearnDrift(const Look& before, const Look& after) {
     std::set<std::string> changed = ChangedParts(before, after);
     if (before.screens != after.screens) {
@@ -126,7 +138,7 @@ void Watchdog::Watch::LearnDrift(const Look& before, const Look& after) {
     }
     if (before.screens == after.screens) {
         for (const std::string& part : changed) {
-            if (changedUntouched.contains(part)) {
+            if (changedUntouched.contains(part) && before.parts.contains(part) && after.parts.contains(part)) {
                 drifting[after.screens].insert(part);
             }
         }
