@@ -21,6 +21,7 @@
 #include "match3/engine/grid/GridCell.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/catalogue/MergeItemInfoClass.hpp"
+#include "merge/touch/MergeGridTouchHelper_Map_AutoRun.hpp"
 #include "merge/tutorial/MergeTutorialConditional_IntroducePowerUps.hpp"
 #include "merge/tutorial/MergeTutorialLessons.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
@@ -88,6 +89,7 @@ Step& AddStep(const Stage& stage, SceneObject& parent, const char* key) {
     auto& step = parent.AddChild(key).Add<Step>();
     step.SaveKeyHalf = key;
     step._tutorialProvider = stage.overlay.provider;
+    step.mapFocus = stage.garden.map.Get<MergeGridTouchHelper_Map_AutoRun>();
     step.eventHolder = HomeEvents();
     step.playMatch3Holder = LevelHolder();
     step.blockInput = true;

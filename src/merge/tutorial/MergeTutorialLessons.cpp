@@ -103,7 +103,7 @@ Routine MergeTutorialStep_ChestOpen::Teach() {
     if (!isDone()) {
         targetVisibleAreaProperty.target = chestCell->Object();
         ShowVisibleArea(targetVisibleAreaProperty);
-        co_await UntilDone();
+        co_await UntilDone({chestCell->Object()});
     }
     eventHolder->OnChestOpenEvent.RemoveAll(*this);
     Complete();
@@ -141,7 +141,7 @@ Routine MergeTutorialStep_TeachMerge::Teach() {
     OnStoryEventShow.Raise();
     const Ref<TutorialHandDragManager> hand =
         _handDragManager->Create({from->Object(), false}, {to->Object(), false}, *_tutorialProvider);
-    co_await UntilDone();
+    co_await UntilDone({from->Object(), to->Object()});
 
     hand->Finish();
     board->dragItemLimitInfo = {};

@@ -8,6 +8,9 @@
 #include "platform/text/LocalizedString.hpp"
 
 #include <string>
+#include <vector>
+
+class MergeGridTouchHelper_Map_AutoRun;
 
 namespace DrelkAssets::Tutorial {
 
@@ -19,6 +22,8 @@ public:
     Event<> OnStoryEventShow;
     Event<> OnStoryEventHide;
     Event<> OnDoneEvent;
+    /// Flies the garden's camera back to what a lesson waits on.
+    Ref<MergeGridTouchHelper_Map_AutoRun> mapFocus;
 
     virtual bool IsDone() { return isDone(); }
     /// Its turn has come.
@@ -44,8 +49,14 @@ protected:
     /// Sends the design event "Tutorial:Merge_" followed by this.
     static void Track(const std::string& what);
     Routine UntilDone() const;
+    /// The same, keeping these objects of the garden in view meanwhile: under the tint the player cannot pan back to
+    /// them, and a second finger beside the one in the hole can move the garden away.
+    Routine UntilDone(std::vector<Ref<SceneObject>> watched) const;
     /// Finishes, and hands over to the next step.
     void Complete();
+
+private:
+    void KeepInView(const std::vector<Ref<SceneObject>>& watched) const;
 };
 
 /// The least that a step needs: copy this to make a new one.
