@@ -1,12 +1,14 @@
 #include "playtest/LateGame.hpp"
 
 #include "content/SceneNames.hpp"
+#include "content/match3/help/HelpLevelAssets.hpp"
 #include "content/merge/MergeCatalogue.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
 #include "content/shop/Catalogue.hpp"
 #include "framework/prefs/PrefJson.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "match3/level/help/HelpLevelsData.hpp"
 #include "merge/areas/MergeArea.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
@@ -76,11 +78,22 @@ void PrepareLateGame(Session& session, int level) {
     session.Quit();
 }
 
+void ReachLastHelpLevel() {
+    HelpLevels::HelpLevelsData& helpLevels = HelpLevelList();
+    std::vector<int> levels;
+    for (const auto& help : helpLevels.levelDatasAndNumbers) {
+        levels.push_back(help.levelNumber);
+    }
+    std::ranges::sort(levels);
+    SaveStore().SetInt(PlayMatch3HolderScriptable::levelIndexSaveKey, levels.back() - 1);
+    helpLevels.SetLastHelpLevelNumber(levels.size() > 1 ? levels[levels.size() - 2] : 0);
+}
+
 void PublishRemoteRecords(Session& session, const Json& records) {
     WriteWholeFile(session.Options().dataFolder / GameAnalytics::kRemoteConfigFile, records.ToString());
 }
 
-void StartLiveOperations(Session& session) {
+void StartLiveOperations(Session& session, bool listsTester) {
     const std::string player = PlayerRecord().GetPlayerUid();
     const int level = SaveStore().GetInt(PlayMatch3HolderScriptable::levelIndexSaveKey) + 1;
     const GiftConfig gifts{{{.PlayerUid = player, .ShopUid = "gems_pouch", .GiftUid = "thanks"}}};
@@ -92,10 +105,11 @@ void StartLiveOperations(Session& session) {
                              .interstitialAdsEnabled = true,
                              .adsUnlockLevel_Interstitial = level,
                              .hideForPurchasers_Interstitial = false};
-    const SmallConfig small{.rateUS = {.autoOpenLevels = {level + 1}},
-                            .startBackgrounds = {{.name = "bygone"}},
-                            .levelJumps = {level + 2},
-                            .managerKey = player + "," + SaveStore().GetString("SaveStringProfileName")};
+    const SmallConfig small{
+        .rateUS = {.autoOpenLevels = {level + 1}},
+        .startBackgrounds = {{.name = "bygone"}},
+        .levelJumps = {level + 2},
+        .managerKey = listsTester ? player + "," + SaveStore().GetString("SaveStringProfileName") : std::string()};
     PublishRemoteRecords(session, Json::Object({
                                       {"Gift", ToJson(gifts)},
                                       {"Levels", ToJson(levels)},

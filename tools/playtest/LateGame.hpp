@@ -7,9 +7,13 @@ class Session;
 /// done, every cell taken, a full purse, and `level` to play next.
 void PrepareLateGame(Session& session, int level);
 
+/// Takes the save of a game that is not running to the main level before which the last help level is offered, with
+/// the help levels before it done and that one not.
+void ReachLastHelpLevel();
+
 /// Makes the members of `records` the remote configuration of the coming launches.
 void PublishRemoteRecords(Session& session, const Json& records);
 
 /// Switches on what a player seldom meets: a gift, an update, ads in spite of purchases, corrections to a level, the
-/// tester's panel, and an offer on a balloon.
-void StartLiveOperations(Session& session);
+/// tester's panel unless `listsTester` is false, and an offer on a balloon.
+void StartLiveOperations(Session& session, bool listsTester = true);

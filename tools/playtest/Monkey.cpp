@@ -7,6 +7,8 @@
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "match3/powerups/boosters/Booster.hpp"
 #include "match3/powerups/boosters/BoosterButton.hpp"
+#include "match3/powerups/boosters/BoosterExploders.hpp"
+#include "match3/powerups/boosters/BoosterShuffle.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
@@ -97,10 +99,15 @@ void ExpectNoDebts() {
 }
 
 /// So that it meets the menus that sell what is missing, or offer a way to earn it: as a player whose unlimited hearts
-/// have run out, who has just lost the last heart, and who has opened every chest.
+/// have run out, who has just lost the last heart, has used up every booster, and has opened every chest.
 void EmptyPurse() {
     for (const ShopEnum kind : kPossessions) {
         Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
+    }
+    // The wallet only ever adds boosters.
+    for (BoosterCount count : {BoosterCellExploder::Count_Static(), BoosterRowExploder::Count_Static(),
+                               BoosterColumnExploder::Count_Static(), BoosterShuffle::Count_Static()}) {
+        count.SetValue(0);
     }
     const SaveIntTimerScriptable& hearts = *Hearts().saveIntTimerHeart;
     hearts.saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
@@ -153,6 +160,9 @@ void Monkey::PlayOneAntic() {
     if (watchdog_.IsGameSuspect()) {
         constexpr int kTapsPerLook = 6;
         OneIn(kTapsPerLook) ? Idle() : TapNextControl();
+        return;
+    }
+    if (LeaveLingeringMenu()) {
         return;
     }
     static constexpr Antic kAntics[] = {
@@ -211,6 +221,33 @@ std::optional<Vector2> Monkey::AnyControl() {
     const SceneObject* control = std::ranges::min(first, AnyOf(controls), {}, timesTapped);
     ++taps_[control->Path()];
     return ScreenPointOf(*control);
+}
+
+// A player who has looked round a menu for a while closes it, and gets on with the game.
+bool Monkey::LeaveLingeringMenu() {
+    constexpr float kLeastPatience = 15;
+    constexpr float kMostPatience = 45;
+    const std::set<std::string> open = OpenScreens();
+    const std::string around = fmt::format("{}", fmt::join(open, ","));
+    const double now = session_.SecondsPlayed();
+    if (around != lingeringIn_) {
+        lingeringIn_ = around;
+        lingeringSince_ = now;
+        patience_ = chance_.Range(kLeastPatience, kMostPatience);
+        return false;
+    }
+    if (open.size() < 2 || now - lingeringSince_ < patience_) {
+        return false;
+    }
+    const std::vector<SceneObject*> closes = UsableControls([](const std::string& name) { return name == "Close"; });
+    if (closes.empty()) {
+        return false;
+    }
+    lingeringSince_ = now;
+    SceneObject* close = AnyOf(closes);
+    ++taps_[close->Path()];
+    session_.Tap(ScreenPointOf(*close));
+    return true;
 }
 
 void Monkey::TapControl() {
@@ -347,10 +384,17 @@ void Monkey::MakeMove() {
 void Monkey::MoveOnBoard(Match3Runner& runner) {
     // Now and then it gives a whole level away, so that it also meets the screens of a loss.
     constexpr int kBoardsPerCarelessOne = 4;
+    // A help level's boards follow each other through a story, and are only ever lost by running out of moves.
+    constexpr int kHelpBoardsPerWastedOne = 2;
     if (board_ != &runner) {
         board_ = runner;
-        // A help level's boards follow each other through a story that is not the monkey's to test.
-        isCareless_ = Scenes::ActiveName() != SceneNames::kHelpLevel && OneIn(kBoardsPerCarelessOne);
+        const bool isHelp = Scenes::ActiveName() == SceneNames::kHelpLevel;
+        isCareless_ = !isHelp && OneIn(kBoardsPerCarelessOne);
+        isWasteful_ = isHelp && OneIn(kHelpBoardsPerWastedOne);
+    }
+    if (isWasteful_) {
+        WasteMove(runner);
+        return;
     }
     // While the board slides in, the cells it starts on may still lie beyond the screen.
     const auto drag = [&](Vector2Int from, Vector2Int to) {
@@ -385,6 +429,35 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
     if (!moves.empty() && OneIn(3)) {
         const auto [from, to] = AnyOf(moves);
         drag(from, to);
+    }
+}
+
+void Monkey::WasteMove(Match3Runner& runner) {
+    if (runner.IsBusy()) {
+        return;
+    }
+    // A match near the top brings down the fewest pieces after it, and a powerup is left unmade.
+    std::vector<BoardMove> moves;
+    for (const Gameplay::PossibleSwap& swap : runner.PossibleSwaps()) {
+        if (!swap.HasPowerup() && runner.IsCellAllowedClickOrSwap(*swap.cellA) &&
+            runner.IsCellAllowedClickOrSwap(*swap.cellB)) {
+            // A piece may be moved into an empty cell, and only from where it is.
+            const BoardMove move{swap.cellA->Coordinates(), swap.cellB->Coordinates()};
+            moves.push_back(swap.cellA->HasItem() ? move : BoardMove{move.to, move.from});
+        }
+    }
+    const auto lowestRow = [](const BoardMove& move) { return std::max(move.from.y, move.to.y); };
+    // Where a lesson or the board leaves nothing else to do, or none of these has been taken, it plays well.
+    constexpr int kTriesPerMove = 3;
+    if (runner.CurrentLimit() != limitWasted_) {
+        limitWasted_ = runner.CurrentLimit();
+        triesToWaste_ = 0;
+    }
+    const std::optional<BoardMove> move = moves.empty() || ++triesToWaste_ > kTriesPerMove
+                                              ? MoveJudge(runner).BestMove()
+                                              : std::ranges::min(AnyOf(moves), AnyOf(moves), {}, lowestRow);
+    if (move && IsOnScreen(PointOnBoard(runner, move->from))) {
+        session_.Drag(PointOnBoard(runner, move->from), PointOnBoard(runner, move->to), kQuickDrag);
     }
 }
 
@@ -553,7 +626,10 @@ bool RunMonkey(CommandLine& commandLine) {
         StartLiveOperations(session);
         monkey.Play(static_cast<float>(minutes) / 3);
         session.Quit();
+        // The tester's panel would fill the purse again.
+        StartLiveOperations(session, /*listsTester=*/false);
         EmptyPurse();
+        ReachLastHelpLevel();
         monkey.Play(static_cast<float>(minutes) / 6);
     });
 

@@ -36,6 +36,8 @@ private:
     /// Takes note of the screens that the game has, as a scene opens or new templates are defined.
     void LearnScreens();
 
+    /// Closes a menu that has been open, with nothing else opening, for longer than its patience lasts.
+    bool LeaveLingeringMenu();
     void TapControl();
     /// Taps the controls in turn, so that none is left untried.
     void TapNextControl();
@@ -53,6 +55,8 @@ private:
     void Type();
     void MakeMove();
     void MoveOnBoard(Match3Runner& runner);
+    /// Spends a move on a match that does as little as it can, so that a board is lost by running out of moves.
+    void WasteMove(Match3Runner& runner);
     void MoveInGarden();
     void HoldItem();
     void InterruptDrag();
@@ -84,10 +88,18 @@ private:
     std::map<std::string, int> taps_;
     /// How often it has tapped each control by the least-tried rule, by path and the screens open around it.
     std::map<std::string, int> triedTaps_;
-    /// The board that it plays, and whether it plays that one carelessly, to lose it.
+    /// The board that it plays, and whether it plays that one carelessly or wastefully, to lose it.
     Ref<Match3Runner> board_;
     bool isCareless_ = false;
+    bool isWasteful_ = false;
+    /// The moves that were left when it last tried to waste one, and how often it has tried with so many left.
+    int limitWasted_ = 0;
+    int triesToWaste_ = 0;
     std::size_t nextControl_ = 0;
+    /// The screens that have been open together since then, and how long it will bear them.
+    std::string lingeringIn_;
+    double lingeringSince_ = 0;
+    float patience_ = 0;
 };
 
 /// `playtest monkey`. Returns whether all went well.
