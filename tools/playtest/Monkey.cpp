@@ -159,7 +159,12 @@ std::set<std::string> Monkey::MissedScreens() const {
 void Monkey::PlayOneAntic() {
     if (watchdog_.IsGameSuspect()) {
         constexpr int kTapsPerLook = 6;
-        OneIn(kTapsPerLook) ? Idle() : TapNextControl();
+        // A board that takes moves is tried as well as every control, or the suspicion would make itself true.
+        if (PlayableBoard() && OneIn(2)) {
+            MakeMove();
+        } else {
+            OneIn(kTapsPerLook) ? Idle() : TapNextControl();
+        }
         return;
     }
     if (LeaveLingeringMenu()) {
@@ -612,6 +617,9 @@ bool RunMonkey(CommandLine& commandLine) {
     const bool wantsJson = commandLine.TakeFlag("--json");
     const bool checksDrawing = commandLine.TakeFlag("--check-drawing");
     commandLine.Finish();
+    if (minutes < 1) {
+        throw UsageError("--minutes needs 1 or more");
+    }
 
     Session session(options);
     Monkey monkey(session);
