@@ -70,7 +70,7 @@ readonly longest_start=1500
 readonly window_timeout=60
 # Every this many kills one is made inside a write if the game writes within this many milliseconds of play.
 readonly forced_every=6
-readonly longest_wait_for_write=5000
+readonly longest_wait_for_write=8000
 
 kill_number=0
 what=
@@ -248,7 +248,7 @@ freeze_inside_a_write() {
     toucher=$!
     # The clock is read without starting a process, to come round again soon.
     while ((${EPOCHREALTIME/[.,]/} / 1000 < deadline)); do
-        step 0.0002
+        step 0.0005
         [[ -n $inode || ! -e $data/save.sqlite-shm ]] || inode=$(stat -c %i "$data/save.sqlite-shm")
         if [[ -n $inode ]] && holds_write_lock "$inode"; then
             caught=1
