@@ -68,7 +68,7 @@ readonly kills_per_folder=$((kills < 40 ? (kills + 1) / 2 : 20))
 readonly longest_play=8000
 readonly longest_start=1500
 readonly window_timeout=60
-# Every this many kills one is made inside a write if the game writes within this many milliseconds of play.
+# Every this many kills, the game is stepped until it is inside a write, for this many milliseconds at most.
 readonly forced_every=6
 readonly longest_wait_for_write=8000
 
@@ -310,8 +310,9 @@ read_flushed() {
 }
 
 # With the game frozen inside a write, keeps its save's files as they are, lets it finish that write and reads what it
-# had flushed then. A frame flushes once at most, so a step of a tenth of a millisecond ends one write but never finishes
-# another besides: the log's count of finished writes shows it.
+# had flushed then. The game may flush several times in a row, and even a step of a tenth of a millisecond can then
+# finish more writes than that one: the log's count of finished writes shows it, and it says so, as what it read is
+# not the save just after that write.
 read_after_the_write() {
     local before steps=0 tries problem finished
     copy_save "$scratch/killed" -shm
@@ -326,8 +327,7 @@ read_after_the_write() {
         step
     done
     finished=$(writes_finished)
-    ((finished - before <= 1)) || fail "the game finished $((finished - before)) writes in the steps that were" \
-        "to end the one it was frozen in, from $steps steps and $tries reads"
+    ((finished - before <= 1))
 }
 
 # Every few kills the save begins anew, alternately from a new install and from a player far along.
@@ -364,6 +364,7 @@ writes_caught=0
 writes_kept=0
 writes_forced=0
 waits_for_a_write=0
+writes_run_together=0
 # Whether the save that the last kill left has yet to be shown to start the game.
 unshown=0
 for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
@@ -405,7 +406,14 @@ for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
     fi
 
     read_flushed
-    ((!writing)) || read_after_the_write
+    # When more writes than the one the game was frozen in ended, the kill comes at the later moment instead.
+    for ((moves = 1; writing; ++moves)); do
+        read_after_the_write && break
+        ((moves < 20)) || fail "the game finished more than one write in a step, $moves times in a row"
+        ((++writes_run_together))
+        what+=", moved on past writes run together"
+        read_flushed
+    done
     kill -KILL "$running"
     wait "$running" 2>/dev/null || true
     running=
@@ -456,4 +464,5 @@ done
 
 echo "$kills kills in $(($(date +%s) - begin)) s: the save opened every time with exactly what had been flushed," \
     "and the game started on it again. $writes_caught kills came inside a write, $writes_forced of them in the" \
-    "$waits_for_a_write kills that waited for one, and $writes_kept of those writes were kept whole."
+    "$waits_for_a_write kills that waited for one, and $writes_kept of those writes were kept whole; $writes_run_together" \
+    "times a kill moved on as the game had finished more than the write that it was frozen in."
