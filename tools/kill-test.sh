@@ -16,8 +16,13 @@
 # rebuilds anew. Without a log there is nothing to rebuild, and a copy of the file is read instead, so that no empty
 # log and index are left beside the save. The one moment when the saved entries and the index can differ is
 # inside a write: its last page may already be in the log while the index does not yet say so. A kill then keeps the
-# write or drops it, whole, so for a game frozen while it held the log's write lock, the entries that a reader finds
-# in a copy of the files after the kill are allowed too.
+# write or drops it, whole. So for a game frozen while it held the log's write lock, the save's files are copied as
+# they are, which is just what a kill would leave, since nothing changes while the game is frozen; the game is then let
+# go on in steps of a tenth of a millisecond until that write has ended, and read again. The copied files take the place of the
+# save, and must open with the entries from before that write or those from after it.
+#
+# Writes are short, and a freeze seldom falls inside one by chance: every few kills the test waits for one, freezing
+# the game as soon as it takes the write lock.
 set -euo pipefail
 export LC_ALL=C
 
@@ -63,6 +68,9 @@ readonly kills_per_folder=$((kills < 40 ? (kills + 1) / 2 : 20))
 readonly longest_play=8000
 readonly longest_start=1500
 readonly window_timeout=60
+# Every this many kills, the game is stepped until it is inside a write, for this many milliseconds at most.
+readonly forced_every=6
+readonly longest_wait_for_write=8000
 
 kill_number=0
 what=
@@ -84,7 +92,8 @@ random_between() {
 }
 
 milliseconds_now() {
-    echo $(($(date +%s%N) / 1000000))
+    local now=${EPOCHREALTIME/[.,]/}
+    echo $((now / 1000))
 }
 
 # Each line is one entry: its key in hexadecimal, then `int N`, `float MANTISSApEXPONENT` or `text HEX`, as read-save
@@ -142,30 +151,40 @@ describe_difference() {
     comm -13 "$1" "$2" | readable
 }
 
-# Whether the frozen game holds the write lock of the save's log, which SQLite keeps at byte 120 of the -shm file.
+# Whether the game holds the write lock of the save's log, which SQLite keeps at byte 120 of the -shm file. Read
+# without starting a process, so that it can be asked again and again while the game runs.
 holds_write_lock() {
-    local shm=$data/save.sqlite-shm inode
+    local shm=$data/save.sqlite-shm inode number kind advisory mode pid file start end
     [[ -e $shm ]] || return 1
-    inode=$(stat -c %i "$shm")
-    awk -v pid="$running" -v inode="$inode" '
-        $2 == "POSIX" && $4 == "WRITE" && $5 == pid && $6 ~ (":" inode "$") && $7 <= 120 && ($8 == "EOF" || $8 >= 120) {
-            found = 1
-        }
-        END { exit !found }' /proc/locks
+    inode=${1:-$(stat -c %i "$shm")}
+    while read -r number kind advisory mode pid file start end; do
+        [[ $kind == POSIX && $mode == WRITE && $pid == "$running" && $file == *:"$inode" ]] || continue
+        ((start <= 120)) && [[ $end == EOF || $end -ge 120 ]] && return 0
+    done </proc/locks
+    return 1
+}
+
+# The log's count of finished writes, from its index in the -shm file: one more for each write that added to the log.
+writes_finished() {
+    local count
+    count=$(od -An -tu4 -j8 -N4 "$data/save.sqlite-shm" | tr -d ' ')
+    echo "${count:-0}"
 }
 
 # Whether every thread of the game has stopped: until then one could still be writing.
+# Read without starting a process, as the game is frozen again and again in small steps.
 is_stopped() {
-    local task state
+    local task stat
     for task in /proc/"$running"/task/*; do
-        state=$(awk '{ sub(/.*\) /, ""); print $1 }' "$task/stat" 2>/dev/null) || return 1
-        [[ $state == T ]] || return 1
+        { read -r stat <"$task/stat"; } 2>/dev/null || return 1
+        stat=${stat##*) }
+        [[ ${stat%% *} == T ]] || return 1
     done
 }
 
 launch() {
     : >"$scratch/game.log"
-    "$game" --data-dir "$data" >>"$scratch/game.log" 2>&1 &
+    "$game" --data-dir "${1:-$data}" >>"$scratch/game.log" 2>&1 &
     running=$!
     started=$(milliseconds_now)
     window=
@@ -206,17 +225,47 @@ expect_no_failure() {
     fi
 }
 
-# Plays until the moment, then freezes the game.
+# Plays until the moment, then freezes the game. While the game is starting, it notes whether the window opened.
 play_and_freeze() {
     while (($(milliseconds_now) - started < moment)); do
         if [[ -n $window ]]; then
             touch_at_random
         else
+            [[ -n $seen_window ]] ||
+                seen_window=$(xdotool search --pid "$running" --name "Narenj Garden" 2>/dev/null | head -n 1) || true
             sleep 0.01
         fi
     done
     freeze
     expect_no_failure
+}
+
+# Goes on playing, in steps, until the game is frozen inside a write; after so long without one, it freezes the game
+# wherever it is. Says whether it caught a write. Writes are too short to be seen and frozen while the game runs free.
+freeze_inside_a_write() {
+    local deadline=$(($(milliseconds_now) + longest_wait_for_write)) toucher inode= caught=0
+    (while true; do touch_at_random; done) &
+    toucher=$!
+    # The clock is read without starting a process, to come round again soon.
+    while ((${EPOCHREALTIME/[.,]/} / 1000 < deadline)); do
+        step 0.0005
+        [[ -n $inode || ! -e $data/save.sqlite-shm ]] || inode=$(stat -c %i "$data/save.sqlite-shm")
+        if [[ -n $inode ]] && holds_write_lock "$inode"; then
+            caught=1
+            break
+        fi
+    done
+    kill "$toucher" 2>/dev/null || true
+    wait "$toucher" 2>/dev/null || true
+    expect_no_failure
+    return $((!caught))
+}
+
+# Lets the frozen game run for a moment, by default about a tenth of a millisecond, and freezes it again.
+step() {
+    kill -CONT "$running" 2>/dev/null || fail "the game had ended by itself"
+    read -r -t "${1:-0.0001}" -u "$never" || true
+    freeze
 }
 
 freeze() {
@@ -226,36 +275,59 @@ freeze() {
     done
 }
 
-# Copies the save's files, less the log's index, for a reader to rebuild it from the log as the game will.
+# Copies the save's files into a folder, by default less the log's index, for a reader to rebuild it from the log as
+# the game will.
 copy_save() {
-    local suffix
-    rm -rf "$scratch/copy"
-    mkdir "$scratch/copy"
-    for suffix in "" -wal -journal; do
-        [[ ! -e $data/save.sqlite$suffix ]] || cp "$data/save.sqlite$suffix" "$scratch/copy/"
+    local into=$1 suffix
+    shift
+    rm -rf "$into"
+    mkdir "$into"
+    for suffix in "" -wal -journal "$@"; do
+        [[ ! -e $data/save.sqlite$suffix ]] || cp "$data/save.sqlite$suffix" "$into/"
     done
 }
 
-# Reads what the frozen game had flushed. A game frozen halfway through updating the log's index, or while opening
-# the save, keeps readers out: outside a write it is let go on for a moment and frozen again.
+# Reads what the frozen game had flushed, and says in `writing` whether it was frozen inside a write. A game frozen
+# halfway through updating the log's index, or while opening the save, keeps readers out: it is let go on for a moment
+# and frozen again, and the kill comes at that later moment.
 read_flushed() {
     local tries problem
     for ((tries = 1; ; ++tries)); do
         writing=0
         if [[ ! -e $data/save.sqlite-wal ]]; then
             # Without a log the file holds all that was written.
-            copy_save
+            copy_save "$scratch/copy"
             problem=$(read_entries "$scratch/copy/save.sqlite" "$scratch/flushed") && return
         else
             holds_write_lock && writing=1
             problem=$(read_entries "$data/save.sqlite" "$scratch/flushed") && return
-            ((!writing)) || return 0
         fi
         ((tries < 20)) || fail "SQLite could not read the frozen game's save: $problem"
         kill -CONT "$running"
         sleep "0.00$((RANDOM % 10))"
         freeze
     done
+}
+
+# With the game frozen inside a write, keeps its save's files as they are, lets it finish that write and reads what it
+# had flushed then. The game may flush several times in a row, and even a step of a tenth of a millisecond can then
+# finish more writes than that one: the log's count of finished writes shows it, and it says so, as what it read is
+# not the save just after that write.
+read_after_the_write() {
+    local before steps=0 tries problem finished
+    copy_save "$scratch/killed" -shm
+    before=$(writes_finished)
+    while holds_write_lock && [[ $(writes_finished) == "$before" ]]; do
+        ((++steps < 10000)) || fail "the game held the save's write lock for $steps steps"
+        step
+    done
+    for ((tries = 1; ; ++tries)); do
+        problem=$(read_entries "$data/save.sqlite" "$scratch/after") && break
+        ((tries < 20)) || fail "SQLite could not read the save after the write that the game was frozen in: $problem"
+        step
+    done
+    finished=$(writes_finished)
+    ((finished - before <= 1))
 }
 
 # Every few kills the save begins anew, alternately from a new install and from a player far along.
@@ -273,10 +345,9 @@ new_folder() {
     fi
 }
 
-# The game starts on the save, and quits as it should.
+# The game starts on the save in a data folder, the given one or that of the kills, and quits as it should.
 expect_to_start() {
-    what="starting again on the save that the kill left, on $origin"
-    launch
+    launch "$@"
     await_window
     kill -TERM "$running"
     wait "$running" || fail "the game did not quit normally on SIGTERM"
@@ -284,38 +355,75 @@ expect_to_start() {
     expect_no_failure
 }
 
+# A pipe that never has anything to read: reading it with a time limit waits less than a millisecond can.
+mkfifo "$scratch/never"
+exec {never}<>"$scratch/never"
+
 begin=$(date +%s)
 writes_caught=0
 writes_kept=0
+writes_forced=0
+waits_for_a_write=0
+writes_run_together=0
+# Whether the save that the last kill left has yet to be shown to start the game.
+unshown=0
 for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
     if (((kill_number - 1) % kills_per_folder == 0)); then
         first_of_folder=$kill_number
         new_folder
+        unshown=0
     fi
-    launch
-    if ((RANDOM % 5 == 0)); then
+    forced=$((kill_number % forced_every == forced_every / 2))
+    seen_window=
+    if ((!forced && RANDOM % 5 == 0)); then
+        # This launch may be killed before its window opens: the save it starts on is kept, to show otherwise.
+        if ((unshown)); then
+            rm -rf "$scratch/unshown"
+            cp -a "$data" "$scratch/unshown"
+        fi
+        launch
         moment=$(random_between 0 "$longest_start")
         what="$moment ms after launch, on $origin"
+        play_and_freeze
     else
+        launch
         moment=$(random_between 0 "$longest_play")
         what="after $moment ms of play, on $origin"
         # Counted from the window, so that play and not the start fills the time.
         await_window
+        seen_window=$window
         started=$(milliseconds_now)
+        play_and_freeze
+        if ((forced)); then
+            ((++waits_for_a_write))
+            if freeze_inside_a_write; then
+                ((++writes_forced))
+                what="inside a write after more than $moment ms of play, on $origin"
+            else
+                what="after more than $moment ms of play (no write came), on $origin"
+            fi
+        fi
     fi
-    play_and_freeze
 
     read_flushed
+    # When more writes than the one the game was frozen in ended, the kill comes at the later moment instead.
+    for ((moves = 1; writing; ++moves)); do
+        read_after_the_write && break
+        ((moves < 20)) || fail "the game finished more than one write in a step, $moves times in a row"
+        ((++writes_run_together))
+        what+=", moved on past writes run together"
+        read_flushed
+    done
     kill -KILL "$running"
     wait "$running" 2>/dev/null || true
     running=
     xdotool mouseup 1 2>/dev/null || true
 
     if ((writing)); then
+        # The save as the kill inside the write would have left it.
         ((++writes_caught))
-        copy_save
-        problem=$(read_entries "$scratch/copy/save.sqlite" "$scratch/kept") ||
-            fail "SQLite could not read a copy of the killed game's save: $problem"
+        rm -f "$data"/save.sqlite "$data"/save.sqlite-{wal,shm,journal}
+        cp "$scratch/killed"/* "$data/"
     fi
 
     "$playtest" read-save --data-dir "$data" >"$scratch/opened" 2>"$scratch/read-save.log" ||
@@ -323,23 +431,38 @@ for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
     damaged=$(find "$data" -name '*.damaged-*' | head -n 1)
     [[ -z $damaged ]] || fail "the save was set aside as damaged, as $(basename "$damaged")"
     if ! cmp -s "$scratch/flushed" "$scratch/opened"; then
-        if ((writing)) && cmp -s "$scratch/kept" "$scratch/opened"; then
+        if ((writing)) && cmp -s "$scratch/after" "$scratch/opened"; then
             ((++writes_kept))
+        elif ((writing)); then
+            fail "the save opened with other entries than had been flushed before the write or after it.
+$(describe_difference "$scratch/flushed" "$scratch/opened")
+Flushed after the write, but not in the save that opened:
+$(comm -23 "$scratch/after" "$scratch/opened" | readable)
+In the save that opened, but not flushed after the write:
+$(comm -13 "$scratch/after" "$scratch/opened" | readable)"
         else
             fail "the save opened with other entries than had been flushed.
 $(describe_difference "$scratch/flushed" "$scratch/opened")"
         fi
     fi
 
-    # The next launch that waits for its window shows that the game starts on this save; the last of each folder is
-    # shown here.
+    # Each save that a kill left is shown to start the game: by the next launch's window, by a start on a copy of it
+    # kept before a launch that was killed too soon, or, for the last of each folder, here.
+    if ((unshown)) && [[ -z $seen_window ]]; then
+        what="starting on the save that kill $((kill_number - 1)) left, on $origin"
+        expect_to_start "$scratch/unshown"
+    fi
+    unshown=1
     if ((kill_number % kills_per_folder == 0 || kill_number == kills)); then
+        what="starting again on the save that the kill left, on $origin"
         expect_to_start
+        unshown=0
         echo "Kills $first_of_folder to $kill_number, on $origin: each time the save opened with what had been" \
             "flushed, last with $(wc -l <"$scratch/opened") entries."
     fi
 done
 
 echo "$kills kills in $(($(date +%s) - begin)) s: the save opened every time with exactly what had been flushed," \
-    "and the game started on it again. $writes_caught kills came inside a write, and $writes_kept of those writes were" \
-    "kept whole."
+    "and the game started on it again. $writes_caught kills came inside a write, $writes_forced of them in the" \
+    "$waits_for_a_write kills that waited for one, and $writes_kept of those writes were kept whole; $writes_run_together" \
+    "times a kill moved on as the game had finished more than the write that it was frozen in."
