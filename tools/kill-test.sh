@@ -374,6 +374,7 @@ for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
         unshown=0
     fi
     forced=$((kill_number % forced_every == forced_every / 2))
+    caught_by_waiting=0
     seen_window=
     if ((!forced && RANDOM % 5 == 0)); then
         # This launch may be killed before its window opens: the save it starts on is kept, to show otherwise.
@@ -397,7 +398,7 @@ for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
         if ((forced)); then
             ((++waits_for_a_write))
             if freeze_inside_a_write; then
-                ((++writes_forced))
+                caught_by_waiting=1
                 what="inside a write after more than $moment ms of play, on $origin"
             else
                 what="after more than $moment ms of play (no write came), on $origin"
@@ -422,6 +423,9 @@ for ((kill_number = 1; kill_number <= kills; ++kill_number)); do
     if ((writing)); then
         # The save as the kill inside the write would have left it.
         ((++writes_caught))
+        if ((caught_by_waiting)); then
+            ((++writes_forced))
+        fi
         rm -f "$data"/save.sqlite "$data"/save.sqlite-{wal,shm,journal}
         cp "$scratch/killed"/* "$data/"
     fi
@@ -463,6 +467,6 @@ $(describe_difference "$scratch/flushed" "$scratch/opened")"
 done
 
 echo "$kills kills in $(($(date +%s) - begin)) s: the save opened every time with exactly what had been flushed," \
-    "and the game started on it again. $writes_caught kills came inside a write, $writes_forced of them in the" \
+    "and the game started on it again. $writes_caught kills came inside a write, $writes_forced of them among the" \
     "$waits_for_a_write kills that waited for one, and $writes_kept of those writes were kept whole; $writes_run_together" \
     "times a kill moved on as the game had finished more than the write that it was frozen in."
