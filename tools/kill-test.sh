@@ -183,8 +183,9 @@ is_stopped() {
 }
 
 launch() {
+    launched_on=${1:-$data}
     : >"$scratch/game.log"
-    "$game" --data-dir "${1:-$data}" >>"$scratch/game.log" 2>&1 &
+    "$game" --data-dir "$launched_on" >>"$scratch/game.log" 2>&1 &
     running=$!
     started=$(milliseconds_now)
     window=
@@ -194,7 +195,16 @@ launch() {
 await_window() {
     local deadline=$(($(milliseconds_now) + window_timeout * 1000))
     while [[ -z $window ]]; do
-        kill -0 "$running" 2>/dev/null || fail "the game ended before its window opened"
+        if ! kill -0 "$running" 2>/dev/null; then
+            # Now and then, under load, the virtual display refuses a connection: that says nothing of the save.
+            if grep -q "no display to open a window on" "$scratch/game.log" && ((display_refusals++ < 3)); then
+                echo "The display refused the game's window; it is started again on the same save." >&2
+                wait "$running" 2>/dev/null || true
+                launch "$launched_on"
+                continue
+            fi
+            fail "the game ended before its window opened"
+        fi
         (($(milliseconds_now) < deadline)) || fail "the game's window did not open within $window_timeout seconds"
         window=$(xdotool search --pid "$running" --name "Narenj Garden" 2>/dev/null | head -n 1) || true
         [[ -n $window ]] || sleep 0.05
@@ -360,6 +370,7 @@ mkfifo "$scratch/never"
 exec {never}<>"$scratch/never"
 
 begin=$(date +%s)
+display_refusals=0
 writes_caught=0
 writes_kept=0
 writes_forced=0
