@@ -13,6 +13,8 @@
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "merge/tutorial/MergeTutorialStep_Base.hpp"
+#include "merge/world/MergeWorldHelper_ProgressRewarding.hpp"
+#include "platform/core/Clock.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/vendors/GameAnalytics.hpp"
@@ -21,6 +23,7 @@
 #include "services/remote/DifficultyConfigs.hpp"
 #include "services/remote/FeatureConfigs.hpp"
 #include "shop/balloons/BalloonScriptable.hpp"
+#include "shop/bundles/ShopBundleAddon.hpp"
 
 namespace {
 
@@ -78,6 +81,13 @@ void PrepareLateGame(Session& session, int level) {
     session.Quit();
 }
 
+int ProgressRewardLevel(Session& session) {
+    session.Launch(SceneNames::kHome);
+    const int level = Scenes::Find<MergeWorldHelper_ProgressRewarding>(Search::IncludeInactive)->rewardLevel;
+    session.Quit();
+    return level;
+}
+
 void ReachLastHelpLevel() {
     HelpLevels::HelpLevelsData& helpLevels = HelpLevelList();
     std::vector<int> levels;
@@ -119,5 +129,12 @@ void StartLiveOperations(Session& session, bool listsTester) {
                                   }));
     while (BalloonOffers().ActiveBundles().list.empty()) {
         BalloonOffers().AddActiveBundle({}, {.level = BalloonOffers().shopBalloonProductList.front().level});
+    }
+}
+
+void ReachWeekend() {
+    const auto& weekend = Assets::Load<ShopBundleAddon_Schedule>("WeekendSchedule");
+    if (!weekend.IsActiveNowUtc()) {
+        ManualClock::Current().SetUtcNow(weekend.StartTime().AddDays(weekend.repeatCycleDays).AddHours(1));
     }
 }

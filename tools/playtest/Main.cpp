@@ -23,7 +23,8 @@ usage: playtest run SCRIPT [options]                     play a script
                                                          let a bot play each level N times, in J processes
        playtest journey [--to LEVEL] [options]           play a new install through that level (25), never paying
        playtest monkey [--minutes M] [--check-drawing] [--json] [options]
-                                                         play at random: half from a new install, half late in the game;
+                                                         play at random: half from a new install, the rest from
+                                                         saves late in the game, the last two with an empty purse;
                                                          with --check-drawing, draw every seventh frame both from what
                                                          was kept from earlier frames and afresh, and compare
        playtest damage [--minutes M] [--only REGEX] [--every N] [--jobs J] [--list] [options]

@@ -1,9 +1,12 @@
 #include "playtest/Monkey.hpp"
 
 #include "content/SceneNames.hpp"
+#include "content/match3/LevelAssets.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
+#include "content/services/RemoteRecords.hpp"
 #include "home/play/PlayButtonPowerup.hpp"
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
 #include "match3/powerups/boosters/Booster.hpp"
 #include "match3/powerups/boosters/BoosterButton.hpp"
@@ -24,6 +27,8 @@
 #include "platform/storage/Json.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Control.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/UiEvents.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Gardener.hpp"
 #include "playtest/LateGame.hpp"
@@ -41,7 +46,8 @@ namespace {
 
 constexpr float kSecondsPerMinute = 60;
 constexpr float kQuickDrag = 0.1f;
-constexpr int kFirstLateLevel = 20;
+/// By then the game offers everything that it has.
+constexpr int kFirstLateLevel = 25;
 constexpr int kLastLateLevel = 80;
 constexpr ShopEnum kPossessions[] = {
     ShopEnum::Gem,
@@ -99,7 +105,8 @@ void ExpectNoDebts() {
 }
 
 /// So that it meets the menus that sell what is missing, or offer a way to earn it: as a player whose unlimited hearts
-/// have run out, who has just lost the last heart, has used up every booster, and has opened every chest.
+/// and powerups have run out, who has just lost the last heart, has used up every booster and powerup, and has opened
+/// every chest.
 void EmptyPurse() {
     for (const ShopEnum kind : kPossessions) {
         Wallet().AddAmount(kind, -Wallet().GetAmount(kind), 0);
@@ -109,9 +116,15 @@ void EmptyPurse() {
                                BoosterColumnExploder::Count_Static(), BoosterShuffle::Count_Static()}) {
         count.SetValue(0);
     }
-    const SaveIntTimerScriptable& hearts = *Hearts().saveIntTimerHeart;
-    hearts.saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
-    hearts.saveTime_FinishAt->SetTargetDateTime(DateTime::UtcNow());
+    // Unlimited hearts and powerups run out.
+    const auto runOut = [](const SaveIntTimerScriptable& timer) {
+        timer.saveTime_StartAt->SetTargetDateTime(DateTime::UtcNow());
+        timer.saveTime_FinishAt->SetTargetDateTime(DateTime::UtcNow());
+    };
+    runOut(*Hearts().saveIntTimerHeart);
+    for (const ShopEnum powerup : {ShopEnum::PowerUpRocket, ShopEnum::PowerUpBomb, ShopEnum::PowerUpDiscoBall}) {
+        runOut(*LevelHolder().GetResourceScriptable(powerup));
+    }
     ChestsWaiting().SetIntValue(0);
 }
 
@@ -125,9 +138,11 @@ void Monkey::Launch() {
     Log::SetSink([](LogLevel, std::string_view) {});
 }
 
-void Monkey::Play(float minutes) {
-    // Each round of play begins from another save, in which each control is worth trying again.
+void Monkey::Play(float minutes, bool wandersInTime) {
+    wandersInTime_ = wandersInTime;
+    // Each round of play begins from another save, in which each control and lure is worth trying again.
     triedTaps_.clear();
+    lureTaps_.clear();
     Launch();
     const double end = session_.SecondsPlayed() + minutes * kSecondsPerMinute;
     while (session_.SecondsPlayed() < end) {
@@ -159,15 +174,17 @@ std::set<std::string> Monkey::MissedScreens() const {
 void Monkey::PlayOneAntic() {
     if (watchdog_.IsGameSuspect()) {
         constexpr int kTapsPerLook = 6;
-        // A board that takes moves is tried as well as every control, or the suspicion would make itself true.
-        if (PlayableBoard() && OneIn(2)) {
+        // A board that takes moves, or a lesson's drag, is tried as well as every control, or the suspicion would make
+        // itself true.
+        if ((PlayableBoard() || MergeTutorialMaster::IsDraggingLimited()) && OneIn(2)) {
             MakeMove();
         } else {
             OneIn(kTapsPerLook) ? Idle() : TapNextControl();
         }
         return;
     }
-    if (LeaveLingeringMenu()) {
+    // Where the game could show a screen that it has not met, it is drawn to what opens it.
+    if (LeaveLingeringMenu() || (OneIn(2) && SeekUnseen())) {
         return;
     }
     static constexpr Antic kAntics[] = {
@@ -204,15 +221,29 @@ void Monkey::PlayOneAntic() {
     }
 }
 
+// Anywhere but on what it leaves alone.
 Vector2 Monkey::AnyPoint() {
-    const float x = chance_.Value();
-    return Vector2(x, chance_.Value()) * Screen::Size();
+    constexpr int kTries = 8;
+    Vector2 point;
+    for (int tries = 0; tries < kTries; ++tries) {
+        const float x = chance_.Value();
+        point = Vector2(x, chance_.Value()) * Screen::Size();
+        const UiHit hit = UiEvents::Raycast(point);
+        const SceneObject* hitObject = hit.graphic ? &hit.graphic->Object() : nullptr;
+        while (hitObject && !IsLeftAlone(*hitObject)) {
+            hitObject = hitObject->Parent();
+        }
+        if (!hitObject) {
+            break;
+        }
+    }
+    return point;
 }
 
 std::optional<Vector2> Monkey::AnyControl() {
     // Left to itself it would walk out of every level within seconds, and out of a stuck one before that is noticed.
     constexpr int kMovesPerDistraction = 20;
-    std::vector<SceneObject*> controls = UsableControls();
+    std::vector<SceneObject*> controls = TappableControls();
     const bool isAbsorbed = std::ranges::any_of(controls, IsPause) && !OneIn(kMovesPerDistraction);
     if (watchdog_.IsBoardSuspect()) {
         std::erase_if(controls, IsPause);
@@ -226,6 +257,18 @@ std::optional<Vector2> Monkey::AnyControl() {
     const SceneObject* control = std::ranges::min(first, AnyOf(controls), {}, timesTapped);
     ++taps_[control->Path()];
     return ScreenPointOf(*control);
+}
+
+// Until it has lost a help level, it takes up every one on offer. The tester's reset would throw away the save that
+// this round of play was given.
+bool Monkey::IsLeftAlone(const SceneObject& control) const {
+    return (control.Name() == "SkipHelp" && !screens_.contains("HelpLost")) || control.Name() == "TestReset";
+}
+
+std::vector<SceneObject*> Monkey::TappableControls() const {
+    std::vector<SceneObject*> controls = UsableControls();
+    std::erase_if(controls, [this](const SceneObject* control) { return IsLeftAlone(*control); });
+    return controls;
 }
 
 // A player who has looked round a menu for a while closes it, and gets on with the game.
@@ -262,7 +305,7 @@ void Monkey::TapControl() {
 }
 
 void Monkey::TapNextControl() {
-    std::vector<SceneObject*> controls = UsableControls();
+    std::vector<SceneObject*> controls = TappableControls();
     // A board that stands still is not to be left before it is known why.
     if (watchdog_.IsBoardSuspect()) {
         std::erase_if(controls, IsPause);
@@ -279,7 +322,7 @@ void Monkey::TapNextControl() {
 // refilling, a booster that is used up. Counting its taps apart for each set of open screens, and leaving the state of
 // the purse to the phases of play, tries it in many of them.
 void Monkey::TapLeastTriedControl() {
-    std::vector<SceneObject*> controls = UsableControls();
+    std::vector<SceneObject*> controls = TappableControls();
     std::erase_if(controls, IsPause);
     if (controls.empty()) {
         return;
@@ -293,37 +336,118 @@ void Monkey::TapLeastTriedControl() {
     session_.Tap(ScreenPointOf(*control));
 }
 
-void Monkey::ReachForWhatIsMissing() {
-    std::vector<const SceneObject*> wanted;
-    const auto want = [&](const SceneObject* object) {
+std::vector<Monkey::Lure> Monkey::WhatIsMissing() const {
+    std::vector<Lure> lures;
+    const auto lure = [&](const SceneObject* object, std::string_view screen) {
         const auto* control = object ? object->Find<Control>() : nullptr;
         if (control && control->IsUsable() && IsOnScreen(ScreenPointOf(*object)) && IsUncovered(*object)) {
-            wanted.push_back(object);
+            lures.push_back({object, screen});
         }
     };
     if (MergeGridMaster::instance && OpenScreens().size() == 1) {
         if (Hearts().IsReloadingHeart()) {
-            want(Target("Hearts/Tap").Find());
+            lure(Target("Hearts/Tap").Find(), "HeartRefillMenu");
         }
         if (ChestsWaiting().intValue() == 0) {
-            want(Target("ChestButton").Find());
+            lure(Target("ChestButton").Find(), "ChestMenu");
         }
     }
     for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
-        if (Wallet().GetAmount(powerup->powerupEnum) == 0) {
-            want(&powerup->_button->Object());
+        const ShopEnum kind = powerup->powerupEnum;
+        const PlayMatch3HolderScriptable& level = *powerup->_playMatch3Holder;
+        if (level.IsPowerupUnlock(kind) && level.GetPowerupCount(kind) == 0 && !level.IsPowerupHasTime(kind)) {
+            lure(&powerup->_button->Object(), "PowerupBuyMenu");
         }
     }
     for (const BoosterButton* booster : Scenes::FindAll<BoosterButton>()) {
-        if (booster->booster && booster->booster->IsUnlocked() && !booster->booster->CanPay()) {
-            want(&booster->unlockedButton->Object());
+        if (booster->booster && booster->booster->IsUnlocked() && booster->booster->CanBeUsed() &&
+            !booster->booster->CanPay()) {
+            lure(&booster->unlockedButton->Object(), "BoosterPurchase");
         }
     }
-    if (!wanted.empty()) {
-        const SceneObject* object = AnyOf(wanted);
-        ++taps_[object->Path()];
-        session_.Tap(ScreenPointOf(*object));
+    return lures;
+}
+
+void Monkey::ReachForWhatIsMissing() {
+    if (const std::vector<Lure> lures = WhatIsMissing(); !lures.empty()) {
+        Tap(*AnyOf(lures).object);
     }
+}
+
+bool Monkey::SeekUnseen() {
+    const std::set<std::string> unseen = MissedScreens();
+    const bool isInGarden = MergeGridMaster::instance && OpenScreens().size() == 1;
+    // The garden offers to sell what fills it to a player who stops to think in it.
+    constexpr float kThinkingSeconds = 6;
+    constexpr float kSecondsBetweenThoughts = 40;
+    if (unseen.contains("SellingPanel") && isInGarden && !MergeGridMaster::instance->HasEmptyCell() &&
+        session_.SecondsPlayed() > thoughtAt_ + kSecondsBetweenThoughts) {
+        thoughtAt_ = session_.SecondsPlayed();
+        session_.Wait(kThinkingSeconds);
+        return true;
+    }
+    if (unseen.contains("SellMenu") && isInGarden && OneIn(4)) {
+        HoldItem();
+        return true;
+    }
+    // A lure that has not led where it seemed to is given up, or it would keep the monkey from all else.
+    constexpr int kTriesPerLure = 25;
+    std::vector<Lure> lures = LuresTowards(unseen);
+    std::erase_if(lures, [&](const Lure& lure) { return lureTaps_[std::string(lure.screen)] >= kTriesPerLure; });
+    if (lures.empty()) {
+        return false;
+    }
+    const Lure& lure = AnyOf(lures);
+    ++lureTaps_[std::string(lure.screen)];
+    Tap(*lure.object);
+    return true;
+}
+
+std::vector<Monkey::Lure> Monkey::LuresTowards(const std::set<std::string>& unseen) const {
+    std::vector<Lure> lures = WhatIsMissing();
+    for (const BoosterButton* booster : Scenes::FindAll<BoosterButton>()) {
+        if (booster->booster && booster->booster->IsUnlocked() && booster->booster->CanBeUsed() &&
+            booster->booster->CanPay()) {
+            const bool asks = dynamic_cast<const BoosterShuffle*>(booster->booster.Get()) != nullptr;
+            lures.push_back({&booster->unlockedButton->Object(), asks ? "BoosterConfirmation" : "BoosterPicking"});
+        }
+    }
+    if (const SceneObject* balloon = Target("OfferBalloon").Find();
+        balloon && OpenScreens().size() == 1 && IsOnScreen(ScreenPointOf(*balloon))) {
+        lures.push_back({balloon, "BalloonMenu"});
+    }
+    // A control named after a screen is likely to open it, as the cup's and the offers' buttons and the tester's
+    // toggle do. Some lead there otherwise: the help level's call to a board that can be lost, and for a listed
+    // player the profile, which shows the tester's toggle once it has been opened and closed.
+    const auto stemOf = [](std::string_view screen) {
+        for (const std::string_view kind : {"Menu", "Panel"}) {
+            if (screen.size() > kind.size() && screen.ends_with(kind)) {
+                screen.remove_suffix(kind.size());
+            }
+        }
+        return screen;
+    };
+    const bool isTester = !RemoteSmallData().value.managerKey.empty();
+    for (const SceneObject* control : UsableControls()) {
+        if (control->Name() == "StartHelp") {
+            lures.push_back({control, "HelpLost"});
+        }
+        if (isTester && control->Name() == "ProfileButton") {
+            lures.push_back({control, "Tester"});
+        }
+        const auto opened = std::ranges::find_if(
+            unseen, [&](const std::string& screen) { return control->Name().starts_with(stemOf(screen)); });
+        if (opened != unseen.end()) {
+            lures.push_back({control, *opened});
+        }
+    }
+    std::erase_if(lures, [&](const Lure& lure) { return !unseen.contains(std::string(lure.screen)); });
+    return lures;
+}
+
+void Monkey::Tap(const SceneObject& object) {
+    ++taps_[object.Path()];
+    session_.Tap(ScreenPointOf(object));
 }
 
 void Monkey::DoubleTapControl() {
@@ -387,15 +511,20 @@ void Monkey::MakeMove() {
 }
 
 void Monkey::MoveOnBoard(Match3Runner& runner) {
-    // Now and then it gives a whole level away, so that it also meets the screens of a loss.
+    // Now and then it gives a whole level away, so that it also meets the screens of a loss; the first time, it goes
+    // for the ending that it has not seen.
     constexpr int kBoardsPerCarelessOne = 4;
     // A help level's boards follow each other through a story, and are only ever lost by running out of moves.
     constexpr int kHelpBoardsPerWastedOne = 2;
     if (board_ != &runner) {
         board_ = runner;
         const bool isHelp = Scenes::ActiveName() == SceneNames::kHelpLevel;
-        isCareless_ = !isHelp && OneIn(kBoardsPerCarelessOne);
-        isWasteful_ = isHelp && OneIn(kHelpBoardsPerWastedOne);
+        const bool hasLost = screens_.contains(isHelp ? "HelpLost" : "Defeat");
+        const bool hasWon = screens_.contains(isHelp ? "HelpRewards" : "LevelCompleted");
+        const bool givesAway =
+            hasLost == hasWon ? OneIn(isHelp ? kHelpBoardsPerWastedOne : kBoardsPerCarelessOne) : !hasLost;
+        isCareless_ = !isHelp && givesAway;
+        isWasteful_ = isHelp && givesAway;
     }
     if (isWasteful_) {
         WasteMove(runner);
@@ -441,26 +570,14 @@ void Monkey::WasteMove(Match3Runner& runner) {
     if (runner.IsBusy()) {
         return;
     }
-    // A match near the top brings down the fewest pieces after it, and a powerup is left unmade.
-    std::vector<BoardMove> moves;
-    for (const Gameplay::PossibleSwap& swap : runner.PossibleSwaps()) {
-        if (!swap.HasPowerup() && runner.IsCellAllowedClickOrSwap(*swap.cellA) &&
-            runner.IsCellAllowedClickOrSwap(*swap.cellB)) {
-            // A piece may be moved into an empty cell, and only from where it is.
-            const BoardMove move{swap.cellA->Coordinates(), swap.cellB->Coordinates()};
-            moves.push_back(swap.cellA->HasItem() ? move : BoardMove{move.to, move.from});
-        }
-    }
-    const auto lowestRow = [](const BoardMove& move) { return std::max(move.from.y, move.to.y); };
-    // Where a lesson or the board leaves nothing else to do, or none of these has been taken, it plays well.
+    // Where a lesson leaves nothing else to do, or the waste has not been taken, it plays well.
     constexpr int kTriesPerMove = 3;
     if (runner.CurrentLimit() != limitWasted_) {
         limitWasted_ = runner.CurrentLimit();
         triesToWaste_ = 0;
     }
-    const std::optional<BoardMove> move = moves.empty() || ++triesToWaste_ > kTriesPerMove
-                                              ? MoveJudge(runner).BestMove()
-                                              : std::ranges::min(AnyOf(moves), AnyOf(moves), {}, lowestRow);
+    const MoveJudge judge(runner);
+    const std::optional<BoardMove> move = ++triesToWaste_ > kTriesPerMove ? judge.BestMove() : judge.WorstMove();
     if (move && IsOnScreen(PointOnBoard(runner, move->from))) {
         session_.Drag(PointOnBoard(runner, move->from), PointOnBoard(runner, move->to), kQuickDrag);
     }
@@ -532,11 +649,16 @@ void Monkey::Idle() {
 
 void Monkey::GoToBackground() {
     session_.SetPaused(true);
-    ManualClock::Current().Advance(TimeSpan::FromMinutes(chance_.Range(0.0f, 40.0f)));
+    if (wandersInTime_) {
+        ManualClock::Current().Advance(TimeSpan::FromMinutes(chance_.Range(0.0f, 40.0f)));
+    }
     session_.SetPaused(false);
 }
 
 void Monkey::JumpClock() {
+    if (!wandersInTime_) {
+        return;
+    }
     const float hours = OneIn(3) ? chance_.Range(-50.0f, 0.0f) : chance_.Range(0.0f, 50.0f);
     ManualClock::Current().SetUtcNow(DateTime::UtcNow().AddHours(hours));
 }
@@ -628,17 +750,31 @@ bool RunMonkey(CommandLine& commandLine) {
         drawingCheck.emplace(session);
     }
     const bool isSound = session.Attempt(fmt::format("monkey --minutes {}", minutes), [&] {
-        monkey.Play(static_cast<float>(minutes) / 2);
+        const auto share = [&](int parts) { return static_cast<float>(minutes) / static_cast<float>(parts); };
+        monkey.Play(share(2));
         session.Quit();
         PrepareLateGame(session, Random::Range(kFirstLateLevel, kLastLateLevel + 1));
         StartLiveOperations(session);
-        monkey.Play(static_cast<float>(minutes) / 3);
+        monkey.Play(share(4));
         session.Quit();
-        // The tester's panel would fill the purse again.
+        // A player who has spent everything on the way to the level that the garden rewards. A gift claimed already
+        // was met earlier. Time stands still, for it would fill the purse again.
+        PrepareLateGame(session, ProgressRewardLevel(session));
+        // The tester's panel would fill the purse again too.
         StartLiveOperations(session, /*listsTester=*/false);
         EmptyPurse();
-        ReachLastHelpLevel();
-        monkey.Play(static_cast<float>(minutes) / 6);
+        monkey.Play(share(8), /*wandersInTime=*/false);
+        // And twice one who meets the last help level with nothing left, at the weekend, whose offer would stand in for
+        // the others that a player further on is offered. The help level may be won in spite of every wasted move.
+        for (int round = 0; round < 2; ++round) {
+            session.Quit();
+            PrepareLateGame(session, kFirstLateLevel);
+            StartLiveOperations(session, /*listsTester=*/false);
+            ReachWeekend();
+            EmptyPurse();
+            ReachLastHelpLevel();
+            monkey.Play(share(16), /*wandersInTime=*/false);
+        }
     });
 
     const int minutesPlayed = Math::RoundToInt(session.SecondsPlayed() / kSecondsPerMinute);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.hpp"
 #include "platform/core/Ref.hpp"
+#include "platform/scene/SceneObject.hpp"
 #include "playtest/Session.hpp"
 #include "playtest/Watchdog.hpp"
 
@@ -17,7 +18,8 @@ public:
     explicit Monkey(Session& session);
 
     /// Throws PlaytestFailure when the game counts a failure, is stuck, or lets the player spend what they lack.
-    void Play(float minutes);
+    /// With `wandersInTime` false, its trips to the background take no time and it leaves the clock alone.
+    void Play(float minutes, bool wandersInTime = true);
 
     bool WasStuck() const { return watchdog_.HasBarked(); }
     /// The scenes, screens and menus that it has seen.
@@ -26,6 +28,12 @@ public:
     std::set<std::string> MissedScreens() const;
 
 private:
+    /// What a player would tap to open a screen.
+    struct Lure {
+        const SceneObject* object;
+        std::string_view screen;
+    };
+
     struct Antic {
         int weight;
         void (Monkey::*play)();
@@ -36,6 +44,10 @@ private:
     /// Takes note of the screens that the game has, as a scene opens or new templates are defined.
     void LearnScreens();
 
+    /// The usable controls, but for those that it leaves alone: what would lead away from what it has yet to see, or
+    /// undo the round of play.
+    std::vector<SceneObject*> TappableControls() const;
+    bool IsLeftAlone(const SceneObject& control) const;
     /// Closes a menu that has been open, with nothing else opening, for longer than its patience lasts.
     bool LeaveLingeringMenu();
     void TapControl();
@@ -46,6 +58,11 @@ private:
     /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest
     /// left, a booster or a powerup that is used up.
     void ReachForWhatIsMissing();
+    std::vector<Lure> WhatIsMissing() const;
+    /// Reaches for what would open a screen that it has not seen, where there is such a thing; false where not.
+    bool SeekUnseen();
+    std::vector<Lure> LuresTowards(const std::set<std::string>& unseen) const;
+    void Tap(const SceneObject& object);
     void DoubleTapControl();
     void TapAnywhere();
     void DragAnywhere();
@@ -100,6 +117,11 @@ private:
     std::string lingeringIn_;
     double lingeringSince_ = 0;
     float patience_ = 0;
+    bool wandersInTime_ = true;
+    /// How often it has followed a lure towards each screen.
+    std::map<std::string, int> lureTaps_;
+    /// When it last stopped to think, looking for a screen that it had not seen.
+    double thoughtAt_ = 0;
 };
 
 /// `playtest monkey`. Returns whether all went well.

@@ -122,6 +122,15 @@ std::optional<BoardMove> MoveJudge::BestMove() const {
     return best == moves.end() ? std::nullopt : std::optional(*best);
 }
 
+std::optional<BoardMove> MoveJudge::WorstMove() const {
+    std::vector<BoardMove> moves = LegalMoves();
+    // A tap fires a powerup.
+    std::erase_if(moves, &BoardMove::IsTap);
+    const auto worst = std::ranges::min_element(
+        moves, {}, [this](BoardMove move) { return std::pair(WorthOf(move), std::max(move.from.y, move.to.y)); });
+    return worst == moves.end() ? std::nullopt : std::optional(*worst);
+}
+
 Vector2Int MoveJudge::BestCellToHit() const {
     return std::ranges::max(grid_.Cells(), {}, [this](const auto& cell) { return WorthOfHit(*cell); })->Coordinates();
 }
