@@ -146,4 +146,4 @@ echo "$kills kills in $(($(date +%s) - begin)) s: the save opened every time wit
     "${tally[writes_forced]} of them among the ${tally[kills_that_waited]} kills that waited for one, and" \
     "${tally[writes_kept]} of those writes were kept whole; ${tally[writes_run_together]} times a kill moved on as" \
     "the game had finished more than the write that it was frozen in."
-echo "${tally[relaunches]} launches were made again after the display refused a window."
+echo "Launches made again after the display refused a window: ${tally[relaunches]}."
