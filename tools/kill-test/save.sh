@@ -74,6 +74,7 @@ describe_difference() {
     comm -13 "$1" "$2" | readable
 }
 
+# A random whole number from the first to the second.
 random_between() {
     echo $((((RANDOM << 15) | RANDOM) % ($2 - $1 + 1) + $1))
 }
