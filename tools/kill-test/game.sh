@@ -68,9 +68,28 @@ await_window() {
         fail "the size of the game's window could not be read (width '$window_width', height '$window_height')"
 }
 
+# Whether the kernel names what a sleeping thread waits in, as it does for this sleep of our own; some hide it.
+kernel_names_waits() {
+    if [[ -z ${waits_are_named:-} ]]; then
+        local sleeper waiting_in=
+        sleep 1 &
+        sleeper=$!
+        sleep 0.1
+        { read -r waiting_in <"/proc/$sleeper/wchan"; } 2>/dev/null || true
+        kill "$sleeper" 2>/dev/null || true
+        wait "$sleeper" 2>/dev/null || true
+        [[ $waiting_in == *sleep* ]] && waits_are_named=1 || waits_are_named=0
+    fi
+    ((waits_are_named))
+}
+
 # Whether the game is at rest between frames: its main thread sleeps there, once a frame has been stepped and drawn,
-# and not while it loads.
+# and not while it loads. Where the kernel hides that, a second alive with the window up stands in for it.
 is_between_frames() {
+    if ! kernel_names_waits; then
+        (($(milliseconds_now) - moment_counted_from >= 1000))
+        return
+    fi
     local waiting_in=
     # The file ends without a newline, so read says that it found none.
     { read -r waiting_in <"/proc/$game_pid/wchan"; } 2>/dev/null || true
