@@ -758,14 +758,15 @@ bool RunMonkey(CommandLine& commandLine) {
         monkey.Play(share(4));
         session.Quit();
         // A player who has spent everything on the way to the level that the garden rewards. A gift claimed already
-        // was met earlier. Time stands still, for it would fill the purse again.
+        // was met earlier. Time fills the purse again, and lets it play on.
         PrepareLateGame(session, ProgressRewardLevel(session));
-        // The tester's panel would fill the purse again too.
+        // The tester's panel would fill it at once.
         StartLiveOperations(session, /*listsTester=*/false);
         EmptyPurse();
-        monkey.Play(share(8), /*wandersInTime=*/false);
+        monkey.Play(share(8));
         // And twice one who meets the last help level with nothing left, at the weekend, whose offer would stand in for
-        // the others that a player further on is offered. The help level may be won in spite of every wasted move.
+        // the others that a player further on is offered; there time stands still, and the purse stays empty. The
+        // help level may be won in spite of every wasted move.
         for (int round = 0; round < 2; ++round) {
             session.Quit();
             PrepareLateGame(session, kFirstLateLevel);
