@@ -24,7 +24,7 @@ usage: playtest run SCRIPT [options]                     play a script
        playtest journey [--to LEVEL] [options]           play a new install through that level (25), never paying
        playtest monkey [--minutes M] [--check-drawing] [--json] [options]
                                                          play at random: half from a new install, the rest from
-                                                         saves late in the game, the last two with an empty purse;
+                                                         saves late in the game, the last three with an empty purse;
                                                          with --check-drawing, draw every seventh frame both from what
                                                          was kept from earlier frames and afresh, and compare
        playtest damage [--minutes M] [--only REGEX] [--every N] [--jobs J] [--list] [options]

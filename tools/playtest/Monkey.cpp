@@ -511,13 +511,14 @@ void Monkey::MakeMove() {
 }
 
 void Monkey::MoveOnBoard(Match3Runner& runner) {
-    // Now and then it gives a whole level away, so that it also meets the screens of a loss; the first time, it goes
-    // for the ending that it has not seen.
+    // Now and then it gives a whole level away, so that it also meets the screens of a loss; where it has seen one
+    // ending and not the other, it goes for the other.
     constexpr int kBoardsPerCarelessOne = 4;
     // A help level's boards follow each other through a story, and are only ever lost by running out of moves.
     constexpr int kHelpBoardsPerWastedOne = 2;
     if (board_ != &runner) {
         board_ = runner;
+        triesToWaste_ = 0;
         const bool isHelp = Scenes::ActiveName() == SceneNames::kHelpLevel;
         const bool hasLost = screens_.contains(isHelp ? "HelpLost" : "Defeat");
         const bool hasWon = screens_.contains(isHelp ? "HelpRewards" : "LevelCompleted");
@@ -765,8 +766,8 @@ bool RunMonkey(CommandLine& commandLine) {
         EmptyPurse();
         monkey.Play(share(8));
         // And twice one who meets the last help level with nothing left, at the weekend, whose offer would stand in for
-        // the others that a player further on is offered; there time stands still, and the purse stays empty. The
-        // help level may be won in spite of every wasted move.
+        // the others that a player further on is offered; there it neither jumps the clock nor spends time away, so
+        // that the purse stays empty. The help level may be won in spite of every wasted move.
         for (int round = 0; round < 2; ++round) {
             session.Quit();
             PrepareLateGame(session, kFirstLateLevel);

@@ -124,8 +124,12 @@ std::optional<BoardMove> MoveJudge::BestMove() const {
 
 std::optional<BoardMove> MoveJudge::WorstMove() const {
     std::vector<BoardMove> moves = LegalMoves();
-    // A tap fires a powerup.
-    std::erase_if(moves, &BoardMove::IsTap);
+    // A tap or a swap with a powerup fires it, and what it clears is worth more than its score here says: the score
+    // holds it back for a combo.
+    std::erase_if(moves, [this](BoardMove move) {
+        return move.IsTap() || dynamic_cast<const PowerupItem*>(grid_.Item(move.from)->Item()) ||
+               dynamic_cast<const PowerupItem*>(grid_.Item(move.to)->Item());
+    });
     const auto worst = std::ranges::min_element(
         moves, {}, [this](BoardMove move) { return std::pair(WorthOf(move), std::max(move.from.y, move.to.y)); });
     return worst == moves.end() ? std::nullopt : std::optional(*worst);

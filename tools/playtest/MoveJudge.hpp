@@ -20,7 +20,8 @@ public:
 
     /// Of those that a tutorial allows.
     std::optional<BoardMove> BestMove() const;
-    /// The swap that does least for the goals, nearest the top of those, where the fewest pieces fall after it.
+    /// Of the swaps that fire no powerup, the one that does least for the goals, nearest the top of those, where the
+    /// fewest pieces fall after it.
     std::optional<BoardMove> WorstMove() const;
     Vector2Int BestCellToHit() const;
 
