@@ -28,18 +28,26 @@ Match3Runner* NewestBoard() {
     return !runners.empty() && runners.back()->HasGeneratedGrid() ? runners.back() : nullptr;
 }
 
-BoardPlayer::BoardPlayer(Session& session) : session_(session) {
-    Expect(session_.WaitUntil(NewestBoard), "there is no board");
-    runner_ = NewestBoard();
-    lastProgress_ = session_.SecondsPlayed();
+Match3Runner* PlayableBoard() {
+    const std::vector<Match3Runner*> runners = Scenes::FindAll<Match3Runner>();
+    const auto playable = std::ranges::find_if(runners.rbegin(), runners.rend(), [](const Match3Runner* runner) {
+        return runner->HasGeneratedGrid() && !runner->IsFinishing();
+    });
+    return playable == runners.rend() ? nullptr : *playable;
 }
 
-Vector2 BoardPlayer::PointOf(Vector2Int cell) const {
-    const Grid& grid = runner_->Grid();
+Vector2 PointOnBoard(const Match3Runner& runner, Vector2Int cell) {
+    const Grid& grid = runner.Grid();
     const Vector3 origin = grid.GetPosition(0, 0);
     const Vector3 across = (grid.GetPosition(1, 0) - origin) * static_cast<float>(cell.x);
     const Vector3 down = (grid.GetPosition(0, 1) - origin) * static_cast<float>(cell.y);
     return Camera::Main()->WorldToScreenPoint(origin + across + down);
+}
+
+BoardPlayer::BoardPlayer(Session& session) : session_(session) {
+    Expect(session_.WaitUntil(NewestBoard), "there is no board");
+    runner_ = NewestBoard();
+    lastProgress_ = session_.SecondsPlayed();
 }
 
 void BoardPlayer::Settle() {

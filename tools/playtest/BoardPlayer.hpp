@@ -12,6 +12,10 @@ public:
 
 /// Null until it is built. A help level's last board may still be leaving, so there can be two.
 Match3Runner* NewestBoard();
+/// The newest that takes moves: as a help level goes on to its next board, the last one may still be leaving.
+Match3Runner* PlayableBoard();
+/// Where a place of the board is on the screen, rows counting from the top; it may lie beyond the edge.
+Vector2 PointOnBoard(const Match3Runner& runner, Vector2Int cell);
 
 /// Plays the board of the open scene by touch. Cells are given by their coordinates, rows counting from the top.
 class BoardPlayer {
@@ -20,8 +24,7 @@ public:
     explicit BoardPlayer(Session& session);
 
     Match3Runner& Runner() const { return *runner_; }
-    /// Where a place of the board is on the screen; it may lie beyond the edge.
-    Vector2 PointOf(Vector2Int cell) const;
+    Vector2 PointOf(Vector2Int cell) const { return PointOnBoard(*runner_, cell); }
 
     /// Waits until the board has been idle for a few frames.
     void Settle();

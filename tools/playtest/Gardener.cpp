@@ -173,6 +173,23 @@ bool Gardener::FetchChest() {
     return true;
 }
 
+void Gardener::HoldItem(const MergeGridCell& cell, float seconds, bool sells) {
+    session_.Press(ScreenPointOf(cell.Object()));
+    session_.Wait(seconds);
+    session_.Release();
+    if (const Target sell("AskToSell"); sells && sell.IsReachable()) {
+        session_.Tap(*sell.Point());
+    }
+}
+
+MergeCellList Gardener::ItemsInReach() {
+    if (!MergeGridMaster::instance) {
+        return {};
+    }
+    return CellsWhere(
+        [](const MergeGridCell& cell) { return cell.HasMovableItem() && IsOnScreen(ScreenPointOf(cell.Object())); });
+}
+
 bool Gardener::Tap(const SceneObject& object) {
     const Ref<const SceneObject> target(object);
     if (!IsInView(object)) {

@@ -14,6 +14,15 @@ public:
 
     /// Opens a bed, a chest or a bubble, or takes one step towards a merge. False when nothing is left to do.
     bool DoChore();
+    /// Moves the garden to show the object, pushes aside what floats over it, and taps it. False when the garden cannot
+    /// be moved to show it, or a floater is left over it, and nothing was touched.
+    bool Tap(const SceneObject& object);
+    /// Presses the item for so long, and where `sells`, takes the garden's offer to sell it if one comes.
+    void HoldItem(const MergeGridCell& cell, float seconds, bool sells = true);
+
+    /// The cells with an item that can be moved and that a finger can reach: the garden may have been moved so that
+    /// some lie beyond the screen.
+    static MergeCellList ItemsInReach();
 
 private:
     bool OpenBed();
@@ -24,9 +33,6 @@ private:
     /// Of three or more like items.
     bool Gather(const MergeCellList& cells);
 
-    /// False when the garden cannot be moved to show the object, or a floater is left over it, and nothing was
-    /// touched.
-    bool Tap(const SceneObject& object);
     /// When the two are too far apart to be seen together, it goes only a part of the way. False when nothing was
     /// touched: the item cannot be brought into sight, a floater is left over it, or no cell in sight takes it.
     bool Carry(const MergeGridCell& from, const MergeGridCell& to);

@@ -61,12 +61,14 @@ std::vector<std::pair<std::string, MergeItemInfoClass>> FinishedItemsForEmptyCel
 void PrepareLateGame(Session& session, int level) {
     session.Launch(SceneNames::kHome);
     const std::vector<std::string> keys = GardenProgressKeys();
-    const auto items = FinishedItemsForEmptyCells();
     session.Quit();
-
     for (const std::string& key : keys) {
         SaveStore().SetBool(key, true);
     }
+    // The beds that open are cleared of what lay on them while they were closed.
+    session.Launch(SceneNames::kHome);
+    const auto items = FinishedItemsForEmptyCells();
+    session.Quit();
     for (const auto& [key, item] : items) {
         PrefJson::Save(item, key);
     }

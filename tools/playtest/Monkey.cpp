@@ -4,29 +4,22 @@
 #include "content/match3/LevelAssets.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
-#include "content/services/RemoteRecords.hpp"
-#include "home/play/PlayButtonPowerup.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/engine/kinds/TypeEnumUtilities.hpp"
-#include "match3/powerups/boosters/Booster.hpp"
-#include "match3/powerups/boosters/BoosterButton.hpp"
 #include "match3/powerups/boosters/BoosterExploders.hpp"
 #include "match3/powerups/boosters/BoosterShuffle.hpp"
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/board/MergeGridMaster.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/core/ScopeExit.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/input/InputFeed.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/FrameComposer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
-#include "platform/scene/Templates.hpp"
 #include "platform/storage/Json.hpp"
-#include "platform/ui/Button.hpp"
-#include "platform/ui/Control.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/UiEvents.hpp"
 #include "playtest/BoardPlayer.hpp"
@@ -62,38 +55,12 @@ constexpr ShopEnum kPossessions[] = {
     ShopEnum::PowerUpDiscoBall,
 };
 
-/// The newest that takes moves: as a help level goes on to its next board, the last one may still be leaving.
-Match3Runner* PlayableBoard() {
-    const std::vector<Match3Runner*> runners = Scenes::FindAll<Match3Runner>();
-    const auto playable = std::ranges::find_if(runners.rbegin(), runners.rend(), [](const Match3Runner* runner) {
-        return runner->HasGeneratedGrid() && !runner->IsFinishing();
-    });
-    return playable == runners.rend() ? nullptr : *playable;
-}
-
-/// Where a cell of this board is on the screen, rows counting from the top; it may lie beyond the edge.
-Vector2 PointOnBoard(const Match3Runner& runner, Vector2Int cell) {
-    const Grid& grid = runner.Grid();
-    const Vector3 origin = grid.GetPosition(0, 0);
-    const Vector3 across = (grid.GetPosition(1, 0) - origin) * static_cast<float>(cell.x);
-    const Vector3 down = (grid.GetPosition(0, 1) - origin) * static_cast<float>(cell.y);
-    return Camera::Main()->WorldToScreenPoint(origin + across + down);
-}
-
 bool IsPause(const SceneObject* control) {
     return control->Name() == "Pause";
 }
 
 Vector2 PointOf(const MergeGridCell& cell) {
     return ScreenPointOf(cell.Object());
-}
-
-/// Those that a finger can reach: the garden may have been moved so that some lie beyond the screen.
-MergeCellList CellsWithItems() {
-    MergeCellList cells = MergeGridMaster::instance ? MergeGridMaster::instance->GetGridCells() : MergeCellList();
-    std::erase_if(
-        cells, [](const Ref<MergeGridCell>& cell) { return !cell->HasMovableItem() || !IsOnScreen(PointOf(*cell)); });
-    return cells;
 }
 
 void ExpectNoDebts() {
@@ -130,7 +97,19 @@ void EmptyPurse() {
 
 }  // namespace
 
-Monkey::Monkey(Session& session) : session_(session), chance_(~static_cast<std::uint64_t>(session.Options().seed)) {}
+// A screen counts as met once it has been on the screen, however soon the monkey's next tap took it away again.
+Monkey::Monkey(Session& session) : session_(session), chance_(~static_cast<std::uint64_t>(session.Options().seed)) {
+    constexpr int kFramesPerNotice = 6;
+    session_.afterFrame = [this] {
+        if (isPlaying_ && ++frames_ % kFramesPerNotice == 0) {
+            seeker_.Notice();
+        }
+    };
+}
+
+Monkey::~Monkey() {
+    session_.afterFrame = nullptr;
+}
 
 void Monkey::Launch() {
     session_.Launch();
@@ -142,33 +121,20 @@ void Monkey::Play(float minutes, bool wandersInTime) {
     wandersInTime_ = wandersInTime;
     // Each round of play begins from another save, in which each control and lure is worth trying again.
     triedTaps_.clear();
-    lureTaps_.clear();
+    seeker_.BeginRound(wandersInTime);
     Launch();
-    const double end = session_.SecondsPlayed() + minutes * kSecondsPerMinute;
-    while (session_.SecondsPlayed() < end) {
+    roundBegan_ = session_.SecondsPlayed();
+    roundEnds_ = roundBegan_ + minutes * kSecondsPerMinute;
+    isPlaying_ = true;
+    const ScopeExit ended([this] { isPlaying_ = false; });
+    while (session_.SecondsPlayed() < roundEnds_) {
         PlayOneAntic();
         watchdog_.AfterInput(session_.SecondsPlayed());
         session_.Wait(chance_.Range(0.02f, 0.4f));
         watchdog_.AfterIdle(session_.SecondsPlayed());
-        screens_.merge(OpenScreens());
-        LearnScreens();
+        seeker_.Notice();
         ExpectNoDebts();
     }
-}
-
-void Monkey::LearnScreens() {
-    const std::size_t templates = DefinedTemplates().size();
-    if (Scenes::ActiveName() != sceneKnown_ || templates != templatesKnown_) {
-        sceneKnown_ = Scenes::ActiveName();
-        templatesKnown_ = templates;
-        knownScreens_.merge(KnownScreens());
-    }
-}
-
-std::set<std::string> Monkey::MissedScreens() const {
-    std::set<std::string> missed;
-    std::ranges::set_difference(knownScreens_, screens_, std::inserter(missed, missed.end()));
-    return missed;
 }
 
 void Monkey::PlayOneAntic() {
@@ -184,7 +150,7 @@ void Monkey::PlayOneAntic() {
         return;
     }
     // Where the game could show a screen that it has not met, it is drawn to what opens it.
-    if (LeaveLingeringMenu() || (OneIn(2) && SeekUnseen())) {
+    if (LeaveLingeringMenu() || (OneIn(2) && seeker_.Seek())) {
         return;
     }
     static constexpr Antic kAntics[] = {
@@ -259,10 +225,15 @@ std::optional<Vector2> Monkey::AnyControl() {
     return ScreenPointOf(*control);
 }
 
-// Until it has lost a help level, it takes up every one on offer. The tester's reset would throw away the save that
-// this round of play was given.
+// Until it has both won and lost a help level, it takes up every one on offer. The tester's reset would throw away
+// the save that this round of play was given. Late in a round, it leaves nothing alone.
 bool Monkey::IsLeftAlone(const SceneObject& control) const {
-    return (control.Name() == "SkipHelp" && !screens_.contains("HelpLost")) || control.Name() == "TestReset";
+    constexpr double kShareOfRoundUntouched = 0.9;
+    if (session_.SecondsPlayed() > Math::Lerp(roundBegan_, roundEnds_, kShareOfRoundUntouched)) {
+        return false;
+    }
+    const bool knowsHelp = seeker_.HasSeen("HelpLost") && seeker_.HasSeen("HelpRewards");
+    return (control.Name() == "SkipHelp" && !knowsHelp) || control.Name() == "TestReset";
 }
 
 std::vector<SceneObject*> Monkey::TappableControls() const {
@@ -287,7 +258,10 @@ bool Monkey::LeaveLingeringMenu() {
     if (open.size() < 2 || now - lingeringSince_ < patience_) {
         return false;
     }
-    const std::vector<SceneObject*> closes = UsableControls([](const std::string& name) { return name == "Close"; });
+    // The tester's panel lies over every menu, and is closed with its toggle.
+    const bool isTesting = open.contains("Tester");
+    const std::vector<SceneObject*> closes =
+        UsableControls([&](const std::string& name) { return isTesting ? name == "TesterToggle" : name == "Close"; });
     if (closes.empty()) {
         return false;
     }
@@ -336,118 +310,8 @@ void Monkey::TapLeastTriedControl() {
     session_.Tap(ScreenPointOf(*control));
 }
 
-std::vector<Monkey::Lure> Monkey::WhatIsMissing() const {
-    std::vector<Lure> lures;
-    const auto lure = [&](const SceneObject* object, std::string_view screen) {
-        const auto* control = object ? object->Find<Control>() : nullptr;
-        if (control && control->IsUsable() && IsOnScreen(ScreenPointOf(*object)) && IsUncovered(*object)) {
-            lures.push_back({object, screen});
-        }
-    };
-    if (MergeGridMaster::instance && OpenScreens().size() == 1) {
-        if (Hearts().IsReloadingHeart()) {
-            lure(Target("Hearts/Tap").Find(), "HeartRefillMenu");
-        }
-        if (ChestsWaiting().intValue() == 0) {
-            lure(Target("ChestButton").Find(), "ChestMenu");
-        }
-    }
-    for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
-        const ShopEnum kind = powerup->powerupEnum;
-        const PlayMatch3HolderScriptable& level = *powerup->_playMatch3Holder;
-        if (level.IsPowerupUnlock(kind) && level.GetPowerupCount(kind) == 0 && !level.IsPowerupHasTime(kind)) {
-            lure(&powerup->_button->Object(), "PowerupBuyMenu");
-        }
-    }
-    for (const BoosterButton* booster : Scenes::FindAll<BoosterButton>()) {
-        if (booster->booster && booster->booster->IsUnlocked() && booster->booster->CanBeUsed() &&
-            !booster->booster->CanPay()) {
-            lure(&booster->unlockedButton->Object(), "BoosterPurchase");
-        }
-    }
-    return lures;
-}
-
 void Monkey::ReachForWhatIsMissing() {
-    if (const std::vector<Lure> lures = WhatIsMissing(); !lures.empty()) {
-        Tap(*AnyOf(lures).object);
-    }
-}
-
-bool Monkey::SeekUnseen() {
-    const std::set<std::string> unseen = MissedScreens();
-    const bool isInGarden = MergeGridMaster::instance && OpenScreens().size() == 1;
-    // The garden offers to sell what fills it to a player who stops to think in it.
-    constexpr float kThinkingSeconds = 6;
-    constexpr float kSecondsBetweenThoughts = 40;
-    if (unseen.contains("SellingPanel") && isInGarden && !MergeGridMaster::instance->HasEmptyCell() &&
-        session_.SecondsPlayed() > thoughtAt_ + kSecondsBetweenThoughts) {
-        thoughtAt_ = session_.SecondsPlayed();
-        session_.Wait(kThinkingSeconds);
-        return true;
-    }
-    if (unseen.contains("SellMenu") && isInGarden && OneIn(4)) {
-        HoldItem();
-        return true;
-    }
-    // A lure that has not led where it seemed to is given up, or it would keep the monkey from all else.
-    constexpr int kTriesPerLure = 25;
-    std::vector<Lure> lures = LuresTowards(unseen);
-    std::erase_if(lures, [&](const Lure& lure) { return lureTaps_[std::string(lure.screen)] >= kTriesPerLure; });
-    if (lures.empty()) {
-        return false;
-    }
-    const Lure& lure = AnyOf(lures);
-    ++lureTaps_[std::string(lure.screen)];
-    Tap(*lure.object);
-    return true;
-}
-
-std::vector<Monkey::Lure> Monkey::LuresTowards(const std::set<std::string>& unseen) const {
-    std::vector<Lure> lures = WhatIsMissing();
-    for (const BoosterButton* booster : Scenes::FindAll<BoosterButton>()) {
-        if (booster->booster && booster->booster->IsUnlocked() && booster->booster->CanBeUsed() &&
-            booster->booster->CanPay()) {
-            const bool asks = dynamic_cast<const BoosterShuffle*>(booster->booster.Get()) != nullptr;
-            lures.push_back({&booster->unlockedButton->Object(), asks ? "BoosterConfirmation" : "BoosterPicking"});
-        }
-    }
-    if (const SceneObject* balloon = Target("OfferBalloon").Find();
-        balloon && OpenScreens().size() == 1 && IsOnScreen(ScreenPointOf(*balloon))) {
-        lures.push_back({balloon, "BalloonMenu"});
-    }
-    // A control named after a screen is likely to open it, as the cup's and the offers' buttons and the tester's
-    // toggle do. Some lead there otherwise: the help level's call to a board that can be lost, and for a listed
-    // player the profile, which shows the tester's toggle once it has been opened and closed.
-    const auto stemOf = [](std::string_view screen) {
-        for (const std::string_view kind : {"Menu", "Panel"}) {
-            if (screen.size() > kind.size() && screen.ends_with(kind)) {
-                screen.remove_suffix(kind.size());
-            }
-        }
-        return screen;
-    };
-    const bool isTester = !RemoteSmallData().value.managerKey.empty();
-    for (const SceneObject* control : UsableControls()) {
-        if (control->Name() == "StartHelp") {
-            lures.push_back({control, "HelpLost"});
-        }
-        if (isTester && control->Name() == "ProfileButton") {
-            lures.push_back({control, "Tester"});
-        }
-        const auto opened = std::ranges::find_if(
-            unseen, [&](const std::string& screen) { return control->Name().starts_with(stemOf(screen)); });
-        if (opened != unseen.end()) {
-            lures.push_back({control, *opened});
-        }
-    }
-    std::erase_if(lures, [&](const Lure& lure) { return !unseen.contains(std::string(lure.screen)); });
-    return lures;
-}
-
-void Monkey::Tap(const SceneObject& object) {
-    ++taps_[object.Path()];
-    session_.Tap(ScreenPointOf(object));
+    seeker_.ReachForWhatIsMissing();
 }
 
 void Monkey::DoubleTapControl() {
@@ -514,16 +378,19 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
     // Now and then it gives a whole level away, so that it also meets the screens of a loss; where it has seen one
     // ending and not the other, it goes for the other.
     constexpr int kBoardsPerCarelessOne = 4;
-    // A help level's boards follow each other through a story, and are only ever lost by running out of moves.
+    // A help level's boards follow each other through a story, and are only ever lost by running out of moves. Few
+    // are met, and a loss comes much sooner than a win: where it has seen neither ending, it loses first.
     constexpr int kHelpBoardsPerWastedOne = 2;
     if (board_ != &runner) {
         board_ = runner;
         triesToWaste_ = 0;
         const bool isHelp = Scenes::ActiveName() == SceneNames::kHelpLevel;
-        const bool hasLost = screens_.contains(isHelp ? "HelpLost" : "Defeat");
-        const bool hasWon = screens_.contains(isHelp ? "HelpRewards" : "LevelCompleted");
-        const bool givesAway =
-            hasLost == hasWon ? OneIn(isHelp ? kHelpBoardsPerWastedOne : kBoardsPerCarelessOne) : !hasLost;
+        const bool hasLost = seeker_.HasSeen(isHelp ? "HelpLost" : "Defeat");
+        const bool hasWon = seeker_.HasSeen(isHelp ? "HelpRewards" : "LevelCompleted");
+        bool givesAway = !hasLost;
+        if (hasLost == hasWon) {
+            givesAway = isHelp ? !hasLost || OneIn(kHelpBoardsPerWastedOne) : OneIn(kBoardsPerCarelessOne);
+        }
         isCareless_ = !isHelp && givesAway;
         isWasteful_ = isHelp && givesAway;
     }
@@ -600,7 +467,7 @@ void Monkey::MoveInGarden() {
         Gardener(session_).DoChore();
         return;
     }
-    MergeCellList cells = CellsWithItems();
+    MergeCellList cells = Gardener::ItemsInReach();
     if (cells.empty()) {
         return;
     }
@@ -611,18 +478,13 @@ void Monkey::MoveInGarden() {
 }
 
 void Monkey::HoldItem() {
-    if (const MergeCellList cells = CellsWithItems(); !cells.empty()) {
-        session_.Press(PointOf(*AnyOf(cells)));
-        session_.Wait(chance_.Range(0.5f, 1.5f));
-        session_.Release();
-        if (const Target sell("AskToSell"); sell.IsReachable()) {
-            session_.Tap(*sell.Point());
-        }
+    if (const MergeCellList cells = Gardener::ItemsInReach(); !cells.empty()) {
+        Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), seeker_.MaySell());
     }
 }
 
 void Monkey::InterruptDrag() {
-    const MergeCellList cells = CellsWithItems();
+    const MergeCellList cells = Gardener::ItemsInReach();
     session_.Press(cells.empty() ? AnyPoint() : PointOf(*AnyOf(cells)));
     session_.MoveTo(AnyPoint(), kQuickDrag);
     OneIn(2) ? GoToBackground() : UseTwoFingers();
@@ -771,10 +633,11 @@ bool RunMonkey(CommandLine& commandLine) {
         for (int round = 0; round < 2; ++round) {
             session.Quit();
             PrepareLateGame(session, kFirstLateLevel);
-            StartLiveOperations(session, /*listsTester=*/false);
-            ReachWeekend();
-            EmptyPurse();
             ReachLastHelpLevel();
+            // Before the balloon that the live operations float goes up, or it would have flown by the weekend.
+            ReachWeekend();
+            StartLiveOperations(session, /*listsTester=*/false);
+            EmptyPurse();
             monkey.Play(share(16), /*wandersInTime=*/false);
         }
     });

@@ -3,6 +3,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "playtest/ScreenSeeker.hpp"
 #include "playtest/Session.hpp"
 #include "playtest/Watchdog.hpp"
 
@@ -16,6 +17,9 @@ class Match3Runner;
 class Monkey {
 public:
     explicit Monkey(Session& session);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
 
     /// Throws PlaytestFailure when the game counts a failure, is stuck, or lets the player spend what they lack.
     /// With `wandersInTime` false, its trips to the background take no time and it leaves the clock alone.
@@ -23,17 +27,11 @@ public:
 
     bool WasStuck() const { return watchdog_.HasBarked(); }
     /// The scenes, screens and menus that it has seen.
-    const std::set<std::string>& Screens() const { return screens_; }
+    const std::set<std::string>& Screens() const { return seeker_.Seen(); }
     /// Those that the game has and that it has not seen.
-    std::set<std::string> MissedScreens() const;
+    std::set<std::string> MissedScreens() const { return seeker_.Missed(); }
 
 private:
-    /// What a player would tap to open a screen.
-    struct Lure {
-        const SceneObject* object;
-        std::string_view screen;
-    };
-
     struct Antic {
         int weight;
         void (Monkey::*play)();
@@ -41,8 +39,6 @@ private:
 
     void Launch();
     void PlayOneAntic();
-    /// Takes note of the screens that the game has, as a scene opens or new templates are defined.
-    void LearnScreens();
 
     /// The usable controls, but for those that it leaves alone: what would lead away from what it has yet to see, or
     /// undo the round of play.
@@ -55,14 +51,7 @@ private:
     void TapNextControl();
     /// Taps the control that it has tried least among those that show with the screens that are open now.
     void TapLeastTriedControl();
-    /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest
-    /// left, a booster or a powerup that is used up.
     void ReachForWhatIsMissing();
-    std::vector<Lure> WhatIsMissing() const;
-    /// Reaches for what would open a screen that it has not seen, where there is such a thing; false where not.
-    bool SeekUnseen();
-    std::vector<Lure> LuresTowards(const std::set<std::string>& unseen) const;
-    void Tap(const SceneObject& object);
     void DoubleTapControl();
     void TapAnywhere();
     void DragAnywhere();
@@ -96,10 +85,7 @@ private:
     Session& session_;
     /// Its own stream, which a restart of the game does not reset.
     RandomSource chance_;
-    std::set<std::string> screens_;
-    std::set<std::string> knownScreens_;
-    std::string sceneKnown_;
-    std::size_t templatesKnown_ = 0;
+    ScreenSeeker seeker_{session_, chance_};
     Watchdog watchdog_;
     /// How often it has tapped each control, by path.
     std::map<std::string, int> taps_;
@@ -118,10 +104,11 @@ private:
     double lingeringSince_ = 0;
     float patience_ = 0;
     bool wandersInTime_ = true;
-    /// How often it has followed a lure towards each screen.
-    std::map<std::string, int> lureTaps_;
-    /// When it last stopped to think, looking for a screen that it had not seen.
-    double thoughtAt_ = 0;
+    /// Whether a round of play is going on, in which what it sees is its own doing.
+    bool isPlaying_ = false;
+    int frames_ = 0;
+    double roundBegan_ = 0;
+    double roundEnds_ = 0;
 };
 
 /// `playtest monkey`. Returns whether all went well.

@@ -136,6 +136,9 @@ void Session::Step(float realDelta) {
     secondsPlayed_ += realDelta;
     const std::function<void()> step = [this, realDelta] { runtime_->Step(realDelta); };
     aroundFrame ? aroundFrame(step) : step();
+    if (afterFrame) {
+        afterFrame();
+    }
     ThrowOnFailures();
 }
 

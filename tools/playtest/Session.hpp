@@ -40,6 +40,8 @@ public:
 
     /// When set, it is handed each frame to play.
     std::function<void(const std::function<void()>& step)> aroundFrame;
+    /// When set, it is called after each frame has been played.
+    std::function<void()> afterFrame;
 
     explicit Session(SessionOptions options);
 

@@ -1,0 +1,273 @@
+#include "playtest/ScreenSeeker.hpp"
+
+#include "content/home/DailyReward.hpp"
+#include "content/match3/LevelAssets.hpp"
+#include "content/match3/help/HelpLevelAssets.hpp"
+#include "content/merge/MergeAssets.hpp"
+#include "content/services/Economy.hpp"
+#include "content/services/Player.hpp"
+#include "content/services/RemoteRecords.hpp"
+#include "home/daily/DailyRewardHolderScriptable.hpp"
+#include "home/play/PlayButtonPowerup.hpp"
+#include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
+#include "match3/level/help/HelpLevelsData.hpp"
+#include "match3/powerups/boosters/Booster.hpp"
+#include "match3/powerups/boosters/BoosterButton.hpp"
+#include "match3/powerups/boosters/BoosterShuffle.hpp"
+#include "merge/board/MergeGridMaster.hpp"
+#include "merge/bubbles/MergeBubblePref_Balloon.hpp"
+#include "merge/tutorial/MergeTutorialMaster.hpp"
+#include "platform/core/Clock.hpp"
+#include "platform/scene/Scenes.hpp"
+#include "platform/scene/Templates.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Control.hpp"
+#include "playtest/BoardPlayer.hpp"
+#include "playtest/Gardener.hpp"
+#include "playtest/Session.hpp"
+#include "playtest/Target.hpp"
+#include "services/wallet/HeartCalculatorScriptable.hpp"
+
+#include <algorithm>
+
+namespace {
+
+/// The garden is open, with nothing over it.
+bool IsInGarden() {
+    return MergeGridMaster::instance && OpenScreens().size() == 1;
+}
+
+/// A control named after a screen is likely to open it, as the cup's and the offers' buttons and the tester's toggle
+/// do.
+std::string_view StemOf(std::string_view screen) {
+    for (const std::string_view kind : {"Menu", "Panel"}) {
+        if (screen.size() > kind.size() && screen.ends_with(kind)) {
+            screen.remove_suffix(kind.size());
+        }
+    }
+    return screen;
+}
+
+/// Whether a tap would reach it now.
+bool IsReachable(const SceneObject* object) {
+    const auto* control = object ? object->Find<Control>() : nullptr;
+    return control && control->IsUsable() && IsOnScreen(ScreenPointOf(*object)) && IsUncovered(*object);
+}
+
+}  // namespace
+
+void ScreenSeeker::BeginRound(bool wandersInTime) {
+    wandersInTime_ = wandersInTime;
+    lureTaps_.clear();
+}
+
+void ScreenSeeker::Notice() {
+    seen_.merge(OpenScreens());
+    const std::size_t templates = DefinedTemplates().size();
+    if (Scenes::ActiveName() != sceneKnown_ || templates != templatesKnown_) {
+        sceneKnown_ = Scenes::ActiveName();
+        templatesKnown_ = templates;
+        known_.merge(KnownScreens());
+    }
+}
+
+std::set<std::string> ScreenSeeker::Missed() const {
+    std::set<std::string> missed;
+    std::ranges::set_difference(known_, seen_, std::inserter(missed, missed.end()));
+    return missed;
+}
+
+bool ScreenSeeker::MaySell() const {
+    return HasSeen("SellingPanel") || !MergeGridMaster::instance || MergeGridMaster::instance->HasEmptyCell();
+}
+
+bool ScreenSeeker::Seek() {
+    const std::set<std::string> unseen = Missed();
+    return !unseen.empty() && (StopToThink(unseen) || HoldItem(unseen) || FetchBalloon(unseen) ||
+                               ComeBackTomorrow(unseen) || FollowLure(unseen));
+}
+
+bool ScreenSeeker::ReachForWhatIsMissing() {
+    const std::vector<Lure> lures = WhatIsMissing();
+    if (lures.empty()) {
+        return false;
+    }
+    session_.Tap(ScreenPointOf(*AnyOf(lures).object));
+    return true;
+}
+
+// It is offered once in each run of the game, after a level, to one who has kept still for a few seconds in a full
+// garden, with no lesson going on.
+bool ScreenSeeker::StopToThink(const std::set<std::string>& unseen) {
+    constexpr float kThinkingSeconds = 6;
+    constexpr float kSecondsBetweenThoughts = 40;
+    const double now = session_.SecondsPlayed();
+    if (!unseen.contains("SellingPanel") || !IsInGarden() || MergeGridMaster::instance->HasEmptyCell() ||
+        PlayerRecord().SessionLevelPlayedCount < 1 || MergeTutorialMaster::instance->HasCurrentTutorial() ||
+        now < thoughtAt_ + kSecondsBetweenThoughts) {
+        return false;
+    }
+    thoughtAt_ = now;
+    session_.Wait(kThinkingSeconds);
+    return true;
+}
+
+bool ScreenSeeker::HoldItem(const std::set<std::string>& unseen) {
+    constexpr int kChancesPerHold = 4;
+    if (!unseen.contains("SellMenu") || !IsInGarden() || chance_.Range(0, kChancesPerHold) != 0) {
+        return false;
+    }
+    const MergeCellList cells = Gardener::ItemsInReach();
+    if (cells.empty()) {
+        return false;
+    }
+    Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), MaySell());
+    return true;
+}
+
+bool ScreenSeeker::FetchBalloon(const std::set<std::string>& unseen) {
+    const std::string screen = "BalloonMenu";
+    const auto* balloon = Scenes::Find<MergeBubblePref_Balloon>();
+    if (!unseen.contains(screen) || !IsInGarden() || !balloon || !IsWorthTrying(screen)) {
+        return false;
+    }
+    ++lureTaps_[screen];
+    return Gardener(session_).Tap(balloon->Object());
+}
+
+// Of those that are left, the fewest, so that one kind runs out soon.
+bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
+    const std::string screen = "BoosterPurchase";
+    Match3Runner* board = PlayableBoard();
+    if (!unseen.contains(screen) || !board || !IsWorthTrying(screen)) {
+        return false;
+    }
+    const std::set<std::string> open = OpenScreens();
+    if (open.contains("BoosterPicking")) {
+        session_.Tap(PointOnBoard(*board, MoveJudge(*board).BestCellToHit()));
+        return true;
+    }
+    if (open.contains("BoosterConfirmation")) {
+        const Target confirm("BoosterConfirmation/Confirm");
+        if (!confirm.IsReachable()) {
+            return false;
+        }
+        session_.Tap(*confirm.Point());
+        return true;
+    }
+    const BoosterButton* fewest = nullptr;
+    for (const BoosterButton* button : Scenes::FindAll<BoosterButton>()) {
+        const auto* booster = button->booster.Get();
+        if (booster && booster->IsUnlocked() && booster->CanBeUsed() && booster->CanPay() &&
+            IsReachable(&button->unlockedButton->Object()) &&
+            (!fewest || booster->Count() < fewest->booster->Count())) {
+            fewest = button;
+        }
+    }
+    if (!fewest) {
+        return false;
+    }
+    ++lureTaps_[screen];
+    session_.Tap(ScreenPointOf(fewest->unlockedButton->Object()));
+    return true;
+}
+
+bool ScreenSeeker::ComeBackTomorrow(const std::set<std::string>& unseen) {
+    // The first level that it is offered before.
+    constexpr int kFirstLevel = 3;
+    const std::string screen = "DailyRewardMenu";
+    const DateTime claimed = DailyRewards().LastClaimDateTime().Date();
+    if (!wandersInTime_ || !unseen.contains(screen) || !IsInGarden() || LevelHolder().GetLevelNum() < kFirstLevel ||
+        DateTime::UtcNow().Date() > claimed || !IsWorthTrying(screen)) {
+        return false;
+    }
+    ++lureTaps_[screen];
+    session_.SetPaused(true);
+    ManualClock::Current().SetUtcNow(claimed.AddDays(1).AddHours(chance_.Range(1.0f, 23.0f)));
+    session_.SetPaused(false);
+    return true;
+}
+
+bool ScreenSeeker::FollowLure(const std::set<std::string>& unseen) {
+    std::vector<Lure> lures = LuresTowards(unseen);
+    std::erase_if(lures, [&](const Lure& lure) { return !IsWorthTrying(lure.screen); });
+    if (lures.empty()) {
+        return false;
+    }
+    const Lure& lure = AnyOf(lures);
+    ++lureTaps_[lure.screen];
+    session_.Tap(ScreenPointOf(*lure.object));
+    return true;
+}
+
+// A lure that has not led where it seemed to is given up, or it would keep the monkey from all else.
+bool ScreenSeeker::IsWorthTrying(const std::string& screen) const {
+    constexpr int kTriesPerLure = 25;
+    const auto tried = lureTaps_.find(screen);
+    return tried == lureTaps_.end() || tried->second < kTriesPerLure;
+}
+
+std::vector<ScreenSeeker::Lure> ScreenSeeker::WhatIsMissing() const {
+    std::vector<Lure> lures;
+    const auto lure = [&](const SceneObject* object, std::string screen) {
+        if (IsReachable(object)) {
+            lures.push_back({object, std::move(screen)});
+        }
+    };
+    if (IsInGarden()) {
+        if (Hearts().IsReloadingHeart()) {
+            lure(Target("Hearts/Tap").Find(), "HeartRefillMenu");
+        }
+        if (ChestsWaiting().intValue() == 0) {
+            lure(Target("ChestButton").Find(), "ChestMenu");
+        }
+    }
+    for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
+        const ShopEnum kind = powerup->powerupEnum;
+        const PlayMatch3HolderScriptable& level = *powerup->_playMatch3Holder;
+        if (level.IsPowerupUnlock(kind) && level.GetPowerupCount(kind) == 0 && !level.IsPowerupHasTime(kind)) {
+            lure(&powerup->_button->Object(), "PowerupBuyMenu");
+        }
+    }
+    for (const BoosterButton* button : Scenes::FindAll<BoosterButton>()) {
+        const auto* booster = button->booster.Get();
+        if (booster && booster->IsUnlocked() && booster->CanBeUsed() && !booster->CanPay()) {
+            lure(&button->unlockedButton->Object(), "BoosterPurchase");
+        }
+    }
+    return lures;
+}
+
+// Some controls lead to a screen otherwise than by name: the play button and the help level's call, where a help level
+// waits, to its boards, which can be won or lost; and for a listed player the profile, which shows the tester's toggle
+// once it has been opened and closed.
+std::vector<ScreenSeeker::Lure> ScreenSeeker::LuresTowards(const std::set<std::string>& unseen) const {
+    std::vector<Lure> lures = WhatIsMissing();
+    // A booster that is not used up is picked, or with the shuffle, confirmed.
+    for (const BoosterButton* button : Scenes::FindAll<BoosterButton>()) {
+        const auto* booster = button->booster.Get();
+        if (booster && booster->IsUnlocked() && booster->CanBeUsed() && booster->CanPay() &&
+            IsReachable(&button->unlockedButton->Object())) {
+            const bool asks = dynamic_cast<const BoosterShuffle*>(booster) != nullptr;
+            lures.push_back({&button->unlockedButton->Object(), asks ? "BoosterConfirmation" : "BoosterPicking"});
+        }
+    }
+    const bool isTester = !RemoteSmallData().value.managerKey.empty();
+    const bool waitsForHelp = HelpLevelList().HasHelpLevel();
+    for (const SceneObject* control : UsableControls()) {
+        if (control->Name() == "StartHelp" || (waitsForHelp && control->Name() == "PlayButton")) {
+            lures.push_back({control, "HelpLost"});
+            lures.push_back({control, "HelpRewards"});
+        }
+        if (isTester && control->Name() == "ProfileButton") {
+            lures.push_back({control, "Tester"});
+        }
+        const auto opened = std::ranges::find_if(
+            unseen, [&](const std::string& screen) { return control->Name().starts_with(StemOf(screen)); });
+        if (opened != unseen.end()) {
+            lures.push_back({control, *opened});
+        }
+    }
+    std::erase_if(lures, [&](const Lure& lure) { return !unseen.contains(lure.screen); });
+    return lures;
+}

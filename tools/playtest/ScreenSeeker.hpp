@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/core/Random.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class Session;
+
+/// Keeps count of the scenes, screens and menus that the monkey has met, and of those that the game has, and leads it
+/// towards those that it has not met, where the state of the game could show them.
+class ScreenSeeker {
+public:
+    ScreenSeeker(Session& session, RandomSource& chance) : session_(session), chance_(chance) {}
+
+    /// Each round of play begins from another save, in which every lure is worth following again. Where it does not
+    /// `wanderInTime`, it leaves the clock alone.
+    void BeginRound(bool wandersInTime);
+    /// Takes note of the screens that are open, and of those that the game has as a scene opens or new templates are
+    /// defined.
+    void Notice();
+
+    const std::set<std::string>& Seen() const { return seen_; }
+    bool HasSeen(const std::string& screen) const { return seen_.contains(screen); }
+    /// Those that the game has and that it has not seen.
+    std::set<std::string> Missed() const;
+
+    /// Whether it may sell from the garden: a full one is kept full until it has offered to sell what fills it.
+    bool MaySell() const;
+    /// Does one thing towards a screen that it has not seen. False where it found nothing to do, and did nothing.
+    bool Seek();
+    /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest
+    /// left, a booster or a powerup that is used up. False where nothing of the kind shows.
+    bool ReachForWhatIsMissing();
+
+private:
+    /// What a player would tap to open a screen.
+    struct Lure {
+        const SceneObject* object;
+        std::string screen;
+    };
+
+    /// The garden offers to sell what fills it to a player who has played a level and then stops to think in it.
+    bool StopToThink(const std::set<std::string>& unseen);
+    /// An item held long enough is offered for sale.
+    bool HoldItem(const std::set<std::string>& unseen);
+    /// A balloon may float anywhere over the garden: the garden is moved to show it.
+    bool FetchBalloon(const std::set<std::string>& unseen);
+    /// A booster that is used up is offered for sale: one is used until none is left.
+    bool UseUpBooster(const std::set<std::string>& unseen);
+    /// The daily reward is offered as the garden opens, once a day: a player who has not been offered it leaves the
+    /// game until the next day.
+    bool ComeBackTomorrow(const std::set<std::string>& unseen);
+    bool FollowLure(const std::set<std::string>& unseen);
+
+    std::vector<Lure> WhatIsMissing() const;
+    std::vector<Lure> LuresTowards(const std::set<std::string>& unseen) const;
+    /// Whether it may follow another lure towards the screen in this round.
+    bool IsWorthTrying(const std::string& screen) const;
+
+    template <class List>
+    const auto& AnyOf(const List& list) {
+        return list[chance_.Range(0, static_cast<int>(list.size()))];
+    }
+
+    Session& session_;
+    RandomSource& chance_;
+    std::set<std::string> seen_;
+    std::set<std::string> known_;
+    std::string sceneKnown_;
+    std::size_t templatesKnown_ = 0;
+    bool wandersInTime_ = true;
+    /// How often it has followed a lure towards each screen in this round.
+    std::map<std::string, int> lureTaps_;
+    /// When it last stopped to think, looking for a screen that it had not seen.
+    double thoughtAt_ = -1e9;
+};
