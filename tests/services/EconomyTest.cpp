@@ -112,6 +112,9 @@ TEST_F(EconomyTest, GiftedAndUnlimitedHeartsStandOutsideTheRefill) {
     Hearts().RestoreHeart();
     EXPECT_EQ(HeartCount(), 0);
     EXPECT_EQ(Hearts().GetInfiniteTimerString(), "01:15:00");
+    // More than a day.
+    Wallet().AddAmount(Heart, 0, 24 * 60);
+    EXPECT_EQ(Hearts().GetInfiniteTimerString(), "25:15:00");
 }
 
 TEST_F(EconomyTest, APriceLabelFollowsWhetherItCanBePaid) {

@@ -129,6 +129,8 @@ void StartLiveOperations(Session& session, bool listsTester) {
                                       {"SmallData", ToJson(small)},
                                       {"Update", ToJson(UpdateConfig{.isOptional = true})},
                                   }));
+    // One that an earlier round of play floated has flown by now.
+    BalloonOffers().RemoveFromActiveBundles("");
     while (BalloonOffers().ActiveBundles().list.empty()) {
         BalloonOffers().AddActiveBundle({}, {.level = BalloonOffers().shopBalloonProductList.front().level});
     }

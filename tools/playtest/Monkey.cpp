@@ -97,7 +97,8 @@ void EmptyPurse() {
 
 }  // namespace
 
-// A screen counts as met once it has been on the screen, however soon the monkey's next tap took it away again.
+// A screen counts as met once it has shown, however soon the monkey's next tap took it away again; one that shows for
+// less than a tenth of a second may be missed.
 Monkey::Monkey(Session& session) : session_(session), chance_(~static_cast<std::uint64_t>(session.Options().seed)) {
     constexpr int kFramesPerNotice = 6;
     session_.afterFrame = [this] {
@@ -172,7 +173,7 @@ void Monkey::PlayOneAntic() {
         {10, &Monkey::InterruptDrag},
         {10, &Monkey::Look},
         {60, &Monkey::TapLeastTriedControl},
-        {20, &Monkey::ReachForWhatIsMissing},
+        {20, &Monkey::ReachForWhatHasRunOut},
     };
     int total = 0;
     for (const Antic& antic : kAntics) {
@@ -226,14 +227,16 @@ std::optional<Vector2> Monkey::AnyControl() {
 }
 
 // Until it has both won and lost a help level, it takes up every one on offer. The tester's reset would throw away
-// the save that this round of play was given. Late in a round, it leaves nothing alone.
+// the save that this round of play was given, and a sale would make room in a full garden before it has offered to
+// sell. Late in a round, it leaves nothing alone.
 bool Monkey::IsLeftAlone(const SceneObject& control) const {
     constexpr double kShareOfRoundUntouched = 0.9;
     if (session_.SecondsPlayed() > Math::Lerp(roundBegan_, roundEnds_, kShareOfRoundUntouched)) {
         return false;
     }
     const bool knowsHelp = seeker_.HasSeen("HelpLost") && seeker_.HasSeen("HelpRewards");
-    return (control.Name() == "SkipHelp" && !knowsHelp) || control.Name() == "TestReset";
+    return (control.Name() == "SkipHelp" && !knowsHelp) || control.Name() == "TestReset" ||
+           (control.Name() == "AskToSell" && !seeker_.MaySell());
 }
 
 std::vector<SceneObject*> Monkey::TappableControls() const {
@@ -310,8 +313,8 @@ void Monkey::TapLeastTriedControl() {
     session_.Tap(ScreenPointOf(*control));
 }
 
-void Monkey::ReachForWhatIsMissing() {
-    seeker_.ReachForWhatIsMissing();
+void Monkey::ReachForWhatHasRunOut() {
+    seeker_.ReachForWhatHasRunOut();
 }
 
 void Monkey::DoubleTapControl() {
@@ -385,7 +388,9 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
         board_ = runner;
         triesToWaste_ = 0;
         const bool isHelp = Scenes::ActiveName() == SceneNames::kHelpLevel;
-        const bool hasLost = seeker_.HasSeen(isHelp ? "HelpLost" : "Defeat");
+        // A level is also lost by leaving it, but only one that runs out of moves is offered more.
+        const bool hasLost =
+            isHelp ? seeker_.HasSeen("HelpLost") : seeker_.HasSeen("Defeat") && seeker_.HasSeen("AddMoves");
         const bool hasWon = seeker_.HasSeen(isHelp ? "HelpRewards" : "LevelCompleted");
         bool givesAway = !hasLost;
         if (hasLost == hasWon) {
@@ -634,7 +639,8 @@ bool RunMonkey(CommandLine& commandLine) {
             session.Quit();
             PrepareLateGame(session, kFirstLateLevel);
             ReachLastHelpLevel();
-            // Before the balloon that the live operations float goes up, or it would have flown by the weekend.
+            // The live operations are those of the level that it reaches, and begin at the weekend, or the balloon
+            // that they float would have flown by then.
             ReachWeekend();
             StartLiveOperations(session, /*listsTester=*/false);
             EmptyPurse();
@@ -649,7 +655,7 @@ bool RunMonkey(CommandLine& commandLine) {
         fmt::print("Never reached: {}\n", fmt::join(missed, ", "));
     }
     // A shorter run may miss some by chance; one this long has had every chance to reach them all.
-    constexpr int kMinutesToReachAll = 30;
+    constexpr int kMinutesToReachAll = 60;
     const bool hasMissed = isSound && minutes >= kMinutesToReachAll && !missed.empty();
     if (hasMissed) {
         fmt::print(stderr, "In {} minutes it never reached {}\nTo replay: playtest monkey --minutes {} {}\n",

@@ -51,7 +51,7 @@ private:
     void TapNextControl();
     /// Taps the control that it has tried least among those that show with the screens that are open now.
     void TapLeastTriedControl();
-    void ReachForWhatIsMissing();
+    void ReachForWhatHasRunOut();
     void DoubleTapControl();
     void TapAnywhere();
     void DragAnywhere();
@@ -85,10 +85,10 @@ private:
     Session& session_;
     /// Its own stream, which a restart of the game does not reset.
     RandomSource chance_;
-    ScreenSeeker seeker_{session_, chance_};
-    Watchdog watchdog_;
     /// How often it has tapped each control, by path.
     std::map<std::string, int> taps_;
+    ScreenSeeker seeker_{session_, chance_, taps_};
+    Watchdog watchdog_;
     /// How often it has tapped each control by the least-tried rule, by path and the screens open around it.
     std::map<std::string, int> triedTaps_;
     /// The board that it plays, and whether it plays that one carelessly or wastefully, to lose it.

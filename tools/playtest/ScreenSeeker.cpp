@@ -1,7 +1,6 @@
 #include "playtest/ScreenSeeker.hpp"
 
 #include "content/home/DailyReward.hpp"
-#include "content/match3/LevelAssets.hpp"
 #include "content/match3/help/HelpLevelAssets.hpp"
 #include "content/merge/MergeAssets.hpp"
 #include "content/services/Economy.hpp"
@@ -58,7 +57,7 @@ bool IsReachable(const SceneObject* object) {
 
 void ScreenSeeker::BeginRound(bool wandersInTime) {
     wandersInTime_ = wandersInTime;
-    lureTaps_.clear();
+    tries_.clear();
 }
 
 void ScreenSeeker::Notice() {
@@ -83,16 +82,16 @@ bool ScreenSeeker::MaySell() const {
 
 bool ScreenSeeker::Seek() {
     const std::set<std::string> unseen = Missed();
-    return !unseen.empty() && (StopToThink(unseen) || HoldItem(unseen) || FetchBalloon(unseen) ||
-                               ComeBackTomorrow(unseen) || FollowLure(unseen));
+    return !unseen.empty() && (StopToThink(unseen) || HoldToSell(unseen) || FetchBalloon(unseen) ||
+                               ComeBackTomorrow(unseen) || FollowLure(unseen) || UseUpBooster(unseen));
 }
 
-bool ScreenSeeker::ReachForWhatIsMissing() {
-    const std::vector<Lure> lures = WhatIsMissing();
+bool ScreenSeeker::ReachForWhatHasRunOut() {
+    const std::vector<Lure> lures = WhatHasRunOut();
     if (lures.empty()) {
         return false;
     }
-    session_.Tap(ScreenPointOf(*AnyOf(lures).object));
+    Tap(*AnyOf(lures).object);
     return true;
 }
 
@@ -100,42 +99,50 @@ bool ScreenSeeker::ReachForWhatIsMissing() {
 // garden, with no lesson going on.
 bool ScreenSeeker::StopToThink(const std::set<std::string>& unseen) {
     constexpr float kThinkingSeconds = 6;
-    constexpr float kSecondsBetweenThoughts = 40;
+    constexpr float kSecondsBetweenThoughts = 15;
+    const std::string screen = "SellingPanel";
     const double now = session_.SecondsPlayed();
-    if (!unseen.contains("SellingPanel") || !IsInGarden() || MergeGridMaster::instance->HasEmptyCell() ||
+    if (!unseen.contains(screen) || !IsInGarden() || MergeGridMaster::instance->HasEmptyCell() ||
         PlayerRecord().SessionLevelPlayedCount < 1 || MergeTutorialMaster::instance->HasCurrentTutorial() ||
-        now < thoughtAt_ + kSecondsBetweenThoughts) {
+        now < thoughtAt_ + kSecondsBetweenThoughts || !IsWorthTrying(screen)) {
         return false;
     }
+    ++tries_[screen];
     thoughtAt_ = now;
     session_.Wait(kThinkingSeconds);
     return true;
 }
 
-bool ScreenSeeker::HoldItem(const std::set<std::string>& unseen) {
+bool ScreenSeeker::HoldToSell(const std::set<std::string>& unseen) {
     constexpr int kChancesPerHold = 4;
-    if (!unseen.contains("SellMenu") || !IsInGarden() || chance_.Range(0, kChancesPerHold) != 0) {
+    const std::string screen = "SellMenu";
+    if (!unseen.contains(screen) || !IsInGarden() || !MaySell() || !IsWorthTrying(screen) ||
+        chance_.Range(0, kChancesPerHold) != 0) {
         return false;
     }
     const MergeCellList cells = Gardener::ItemsInReach();
     if (cells.empty()) {
         return false;
     }
-    Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), MaySell());
+    ++tries_[screen];
+    Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f));
     return true;
 }
 
+// Each try may pan the garden a long way, and is not made often.
 bool ScreenSeeker::FetchBalloon(const std::set<std::string>& unseen) {
+    constexpr int kTriesPerRound = 5;
     const std::string screen = "BalloonMenu";
     const auto* balloon = Scenes::Find<MergeBubblePref_Balloon>();
-    if (!unseen.contains(screen) || !IsInGarden() || !balloon || !IsWorthTrying(screen)) {
+    if (!unseen.contains(screen) || !IsInGarden() || !balloon || tries_[screen] >= kTriesPerRound) {
         return false;
     }
-    ++lureTaps_[screen];
-    return Gardener(session_).Tap(balloon->Object());
+    ++tries_[screen];
+    Gardener(session_).Tap(balloon->Object());
+    return true;
 }
 
-// Of those that are left, the fewest, so that one kind runs out soon.
+// Of the boosters that are left, the one with fewest, so that a kind runs out soon.
 bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
     const std::string screen = "BoosterPurchase";
     Match3Runner* board = PlayableBoard();
@@ -144,7 +151,13 @@ bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
     }
     const std::set<std::string> open = OpenScreens();
     if (open.contains("BoosterPicking")) {
-        session_.Tap(PointOnBoard(*board, MoveJudge(*board).BestCellToHit()));
+        // While the board slides in, the cell may still lie beyond the screen.
+        const Vector2 cell = PointOnBoard(*board, MoveJudge(*board).BestCellToHit());
+        if (!IsOnScreen(cell)) {
+            return false;
+        }
+        ++tries_[screen];
+        session_.Tap(cell);
         return true;
     }
     if (open.contains("BoosterConfirmation")) {
@@ -152,6 +165,7 @@ bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
         if (!confirm.IsReachable()) {
             return false;
         }
+        ++tries_[screen];
         session_.Tap(*confirm.Point());
         return true;
     }
@@ -167,21 +181,21 @@ bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
     if (!fewest) {
         return false;
     }
-    ++lureTaps_[screen];
-    session_.Tap(ScreenPointOf(fewest->unlockedButton->Object()));
+    ++tries_[screen];
+    Tap(fewest->unlockedButton->Object());
     return true;
 }
 
+// The clock is paused meanwhile, as the game would be in the background; the reward is offered as the garden next
+// opens.
 bool ScreenSeeker::ComeBackTomorrow(const std::set<std::string>& unseen) {
-    // The first level that it is offered before.
-    constexpr int kFirstLevel = 3;
     const std::string screen = "DailyRewardMenu";
     const DateTime claimed = DailyRewards().LastClaimDateTime().Date();
-    if (!wandersInTime_ || !unseen.contains(screen) || !IsInGarden() || LevelHolder().GetLevelNum() < kFirstLevel ||
-        DateTime::UtcNow().Date() > claimed || !IsWorthTrying(screen)) {
+    if (!wandersInTime_ || !unseen.contains(screen) || !IsInGarden() || DateTime::UtcNow().Date() > claimed ||
+        !IsWorthTrying(screen)) {
         return false;
     }
-    ++lureTaps_[screen];
+    ++tries_[screen];
     session_.SetPaused(true);
     ManualClock::Current().SetUtcNow(claimed.AddDays(1).AddHours(chance_.Range(1.0f, 23.0f)));
     session_.SetPaused(false);
@@ -195,19 +209,24 @@ bool ScreenSeeker::FollowLure(const std::set<std::string>& unseen) {
         return false;
     }
     const Lure& lure = AnyOf(lures);
-    ++lureTaps_[lure.screen];
-    session_.Tap(ScreenPointOf(*lure.object));
+    ++tries_[lure.screen];
+    Tap(*lure.object);
     return true;
 }
 
-// A lure that has not led where it seemed to is given up, or it would keep the monkey from all else.
+// A way that has not led where it seemed to is given up, or it would keep the monkey from all else.
 bool ScreenSeeker::IsWorthTrying(const std::string& screen) const {
-    constexpr int kTriesPerLure = 25;
-    const auto tried = lureTaps_.find(screen);
-    return tried == lureTaps_.end() || tried->second < kTriesPerLure;
+    constexpr int kTriesPerScreen = 25;
+    const auto tried = tries_.find(screen);
+    return tried == tries_.end() || tried->second < kTriesPerScreen;
 }
 
-std::vector<ScreenSeeker::Lure> ScreenSeeker::WhatIsMissing() const {
+void ScreenSeeker::Tap(const SceneObject& object) {
+    ++taps_[object.Path()];
+    session_.Tap(ScreenPointOf(object));
+}
+
+std::vector<ScreenSeeker::Lure> ScreenSeeker::WhatHasRunOut() const {
     std::vector<Lure> lures;
     const auto lure = [&](const SceneObject* object, std::string screen) {
         if (IsReachable(object)) {
@@ -242,7 +261,7 @@ std::vector<ScreenSeeker::Lure> ScreenSeeker::WhatIsMissing() const {
 // waits, to its boards, which can be won or lost; and for a listed player the profile, which shows the tester's toggle
 // once it has been opened and closed.
 std::vector<ScreenSeeker::Lure> ScreenSeeker::LuresTowards(const std::set<std::string>& unseen) const {
-    std::vector<Lure> lures = WhatIsMissing();
+    std::vector<Lure> lures = WhatHasRunOut();
     // A booster that is not used up is picked, or with the shuffle, confirmed.
     for (const BoosterButton* button : Scenes::FindAll<BoosterButton>()) {
         const auto* booster = button->booster.Get();
@@ -254,10 +273,10 @@ std::vector<ScreenSeeker::Lure> ScreenSeeker::LuresTowards(const std::set<std::s
     }
     const bool isTester = !RemoteSmallData().value.managerKey.empty();
     const bool waitsForHelp = HelpLevelList().HasHelpLevel();
+    const std::string helpEnding = unseen.contains("HelpLost") ? "HelpLost" : "HelpRewards";
     for (const SceneObject* control : UsableControls()) {
         if (control->Name() == "StartHelp" || (waitsForHelp && control->Name() == "PlayButton")) {
-            lures.push_back({control, "HelpLost"});
-            lures.push_back({control, "HelpRewards"});
+            lures.push_back({control, helpEnding});
         }
         if (isTester && control->Name() == "ProfileButton") {
             lures.push_back({control, "Tester"});

@@ -14,10 +14,12 @@ class Session;
 /// towards those that it has not met, where the state of the game could show them.
 class ScreenSeeker {
 public:
-    ScreenSeeker(Session& session, RandomSource& chance) : session_(session), chance_(chance) {}
+    /// Its taps are added to `taps`, by the path of what was tapped.
+    ScreenSeeker(Session& session, RandomSource& chance, std::map<std::string, int>& taps)
+        : session_(session), chance_(chance), taps_(taps) {}
 
-    /// Each round of play begins from another save, in which every lure is worth following again. Where it does not
-    /// `wanderInTime`, it leaves the clock alone.
+    /// Each round of play begins from another save, in which every way towards a screen is worth trying again. Unless
+    /// it `wandersInTime`, it leaves the clock alone.
     void BeginRound(bool wandersInTime);
     /// Takes note of the screens that are open, and of those that the game has as a scene opens or new templates are
     /// defined.
@@ -34,7 +36,7 @@ public:
     bool Seek();
     /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest
     /// left, a booster or a powerup that is used up. False where nothing of the kind shows.
-    bool ReachForWhatIsMissing();
+    bool ReachForWhatHasRunOut();
 
 private:
     /// What a player would tap to open a screen.
@@ -46,7 +48,7 @@ private:
     /// The garden offers to sell what fills it to a player who has played a level and then stops to think in it.
     bool StopToThink(const std::set<std::string>& unseen);
     /// An item held long enough is offered for sale.
-    bool HoldItem(const std::set<std::string>& unseen);
+    bool HoldToSell(const std::set<std::string>& unseen);
     /// A balloon may float anywhere over the garden: the garden is moved to show it.
     bool FetchBalloon(const std::set<std::string>& unseen);
     /// A booster that is used up is offered for sale: one is used until none is left.
@@ -56,10 +58,11 @@ private:
     bool ComeBackTomorrow(const std::set<std::string>& unseen);
     bool FollowLure(const std::set<std::string>& unseen);
 
-    std::vector<Lure> WhatIsMissing() const;
+    std::vector<Lure> WhatHasRunOut() const;
     std::vector<Lure> LuresTowards(const std::set<std::string>& unseen) const;
-    /// Whether it may follow another lure towards the screen in this round.
+    /// Whether it may try once more in this round to reach the screen.
     bool IsWorthTrying(const std::string& screen) const;
+    void Tap(const SceneObject& object);
 
     template <class List>
     const auto& AnyOf(const List& list) {
@@ -73,8 +76,10 @@ private:
     std::string sceneKnown_;
     std::size_t templatesKnown_ = 0;
     bool wandersInTime_ = true;
-    /// How often it has followed a lure towards each screen in this round.
-    std::map<std::string, int> lureTaps_;
+    std::map<std::string, int>& taps_;
+    /// How often it has tried to reach each screen in this round: lures followed, waits, pans of the garden, days
+    /// passed.
+    std::map<std::string, int> tries_;
     /// When it last stopped to think, looking for a screen that it had not seen.
     double thoughtAt_ = -1e9;
 };

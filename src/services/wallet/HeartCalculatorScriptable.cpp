@@ -8,6 +8,7 @@
 #include "services/saved/SavedValues.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 bool HeartCalculatorScriptable::HasInfiniteTimer() const {
     return saveIntTimerHeart->saveTime_FinishAt->HasTimeCountDown();
@@ -69,8 +70,12 @@ std::string HeartCalculatorScriptable::GetReloadTimerString(bool isClockVersion)
     return isClockVersion ? GlobalMethodHelper::GetTime_ClockStyle(left) : GlobalMethodHelper::GetTime_Alphabet(left);
 }
 
+// A period of more than a day shows all its hours: a clock's hours would start again from 00 each day.
 std::string HeartCalculatorScriptable::GetInfiniteTimerString() const {
-    return (saveIntTimerHeart->saveTime_FinishAt->TargetDateTime() - DateTime::UtcNow()).ToClockString();
+    const TimeSpan left =
+        std::max(saveIntTimerHeart->saveTime_FinishAt->TargetDateTime() - DateTime::UtcNow(), TimeSpan::Zero());
+    const auto hours = static_cast<std::int64_t>(left.TotalHours());
+    return fmt::format("{:02}:{:02}:{:02}", hours, left.Minutes(), left.Seconds());
 }
 
 void HeartCalculatorScriptable::TestIncreaseFinishReloadTime() {
