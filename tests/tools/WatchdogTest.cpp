@@ -1,89 +1,57 @@
 #include "playtest/Session.hpp"
 #include "playtest/Watchdog.hpp"
 
-#include <cmath>
 #include <gmock/gmock.h>
 #include <optional>
-#include <random>
-#include <vector>
 
 namespace {
 
-/// A menu on which nothing answers, beside a countdown that ticks by itself every `period` seconds and controls that
-/// change by themselves every ten. Where it `answers`, one press in three changes the controls as well.
-struct TickingScreen {
-    double period;
-    bool answers = false;
-    double phase = 0;
-    std::size_t moves = 0;
+constexpr double kLookEvery = 0.5;
 
-    Watchdog::Look LookAt(double seconds) const {
-        const auto ticks = [&](double every) {
-            return static_cast<std::size_t>(std::floor((seconds + phase) / every));
-        };
+/// A screen with a countdown that ticks by itself and a button; `answers` says whether the button does anything.
+struct Screen {
+    bool answers = false;
+    int countdown = 1000;
+    int presses = 0;
+
+    Watchdog::Look Look() const {
         return {.screens = "HomeScene, OfferMenu",
-                .parts = {{"saved OfferEnds", ticks(period)}, {"controls", (moves << 32) + ticks(10)}}};
+                .parts = {{"saved OfferEnds", static_cast<std::size_t>(countdown)},
+                          {"saved Presses", static_cast<std::size_t>(presses)}}};
     }
 };
 
-/// Plays the screen as the monkey does, with chances drawn from the seed: an antic and a look, then a short wait and a
-/// look. One antic in ten is a rest instead, with a look once the last antic has settled and then every few tenths of
-/// a second. Returns the seconds after which the screen was found stuck, or nothing.
-std::optional<double> SecondsUntilStuck(TickingScreen screen, unsigned seed, double seconds) {
-    std::mt19937 chance(seed);
-    const auto range = [&](double low, double high) { return low + (high - low) * (chance() / 4294967296.0); };
-    const auto oneIn = [&](unsigned times) { return chance() % times == 0; };
-    screen.phase = range(0, screen.period);
+/// Plays the screen as the monkey does: a press and a look, then a rest with a look every half second. Returns the
+/// seconds after which it was found stuck, or nothing.
+std::optional<double> SecondsUntilStuck(Screen& screen, double seconds) {
     Watchdog::Watch watch;
-    double played = 0;
-    const auto look = [&](double span, bool afterInput) {
-        played += span;
-        const Watchdog::Look seen = screen.LookAt(played);
-        afterInput ? watch.LookAfterInput(seen, span, true, "no input has any effect")
-                   : watch.LookAfterIdle(seen, span, true, "no input has any effect");
-    };
     try {
-        while (played < seconds) {
-            if (oneIn(10)) {
-                look(Watchdog::kSettleSeconds, false);
-                const double rest = oneIn(6) ? range(5, 7.5) : range(2, 3);
-                for (double rested = 0; rested < rest;) {
-                    const double span = range(0.25, 0.5);
-                    rested += span;
-                    look(span, false);
-                }
-                look(0, true);
-            } else {
-                screen.moves += screen.answers && oneIn(3) ? 1 : 0;
-                look(range(0.05, 0.25), true);
+        for (double played = 0; played < seconds; played += 6 * kLookEvery) {
+            screen.countdown -= 1;
+            screen.presses += screen.answers ? 1 : 0;
+            watch.LookAfterInput(screen.Look(), kLookEvery, true, "no input has any effect");
+            for (int rest = 0; rest < 5; ++rest) {
+                screen.countdown -= 1;
+                watch.LookAfterIdle(screen.Look(), kLookEvery, true, "no input has any effect");
             }
-            look(range(0.02, 0.4), false);
         }
     } catch (const PlaytestFailure& failure) {
         EXPECT_THAT(failure.what(), testing::HasSubstr("stuck in HomeScene, OfferMenu"));
-        EXPECT_GT(watch.SecondsStill(), Watchdog::kStuckAfter);
-        return played;
+        return watch.SecondsStill();
     }
     return std::nullopt;
 }
 
-TEST(Watchdog, FindsAScreenStuckBesideWhatTicksByItselfAndOnlyThen) {
-    // However fast or slowly the countdown ticks. Where it happens to tick around input more often than untouched for
-    // a while, being found stuck takes longer.
-    constexpr double kPeriods[] = {0.5, 1, 2, 3, 5, 7, 10, 20, 40};
-    constexpr unsigned kSeeds = 20;
-    constexpr double kPlayed = 10 * Watchdog::kStuckAfter;
-    for (const double period : kPeriods) {
-        SCOPED_TRACE(testing::Message() << "ticking every " << period << " s");
-        std::vector<double> found;
-        for (unsigned seed = 1; seed <= kSeeds; ++seed) {
-            found.push_back(SecondsUntilStuck({.period = period}, seed, kPlayed).value_or(kPlayed));
-            EXPECT_FALSE(SecondsUntilStuck({.period = period, .answers = true}, seed, kPlayed)) << "seed " << seed;
-        }
-        std::ranges::sort(found);
-        EXPECT_LE(found[kSeeds / 2], 2 * Watchdog::kStuckAfter);
-        EXPECT_LT(found.back(), kPlayed);
-    }
+TEST(Watchdog, FindsAScreenStuckThoughItsCountdownTicks) {
+    Screen screen{.answers = false};
+    const auto stuck = SecondsUntilStuck(screen, 3 * Watchdog::kStuckAfter);
+    ASSERT_TRUE(stuck);
+    EXPECT_GT(*stuck, Watchdog::kStuckAfter);
+}
+
+TEST(Watchdog, TakesAScreenThatAnswersInputForAlive) {
+    Screen screen{.answers = true};
+    EXPECT_FALSE(SecondsUntilStuck(screen, 3 * Watchdog::kStuckAfter));
 }
 
 TEST(Watchdog, TakesAnEffectThatComesAfterTheInputForAnEffect) {

@@ -502,18 +502,15 @@ void Monkey::Look() {
     session_.Display().DrawFrame();
 }
 
-// It looks on, once what it did last has settled, and then every few tenths of a second, as often as it looks around
-// input: what changes meanwhile changes by itself, and is known by how often it does. Now and then it looks away for
-// long enough to be offered a hint.
+// It looks on, once what it did last has settled, and then a few times more: what keeps changing meanwhile changes by
+// itself. Now and then it looks away for long enough to be offered a hint.
 void Monkey::Idle() {
     constexpr int kRestsPerLongOne = 6;
-    const float rest = OneIn(kRestsPerLongOne) ? chance_.Range(5.0f, 7.5f) : chance_.Range(2.0f, 3.0f);
+    const int looks = OneIn(kRestsPerLongOne) ? 5 : 2;
     session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
     watchdog_.AfterIdle(session_.SecondsPlayed());
-    for (float rested = 0; rested < rest;) {
-        const float look = chance_.Range(0.25f, 0.5f);
-        session_.Wait(look);
-        rested += look;
+    for (int look = 0; look < looks; ++look) {
+        session_.Wait(chance_.Range(1.0f, 1.5f));
         watchdog_.AfterIdle(session_.SecondsPlayed());
     }
 }

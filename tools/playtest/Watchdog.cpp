@@ -6,7 +6,6 @@
 #include "playtest/Target.hpp"
 
 #include <fmt/format.h>
-#include <set>
 
 namespace {
 
@@ -53,10 +52,8 @@ std::set<std::string> ChangedParts(const Watchdog::Look& before, const Watchdog:
     return changed;
 }
 
-/// Stands among the parts for a change of the open screens to these.
-std::string ScreensPart(std::string_view screens) {
-    return fmt::format("open screens to {}", screens);
-}
+/// Stands for the open screens among the parts.
+constexpr const char* kScreensPart = "open screens";
 
 }  // namespace
 
@@ -108,80 +105,75 @@ void Watchdog::LookAt(double secondsPlayed, bool afterInput) {
 
 void Watchdog::Watch::LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint) {
     secondsSinceInput = 0;
-    const double step = watched ? seconds : 0;
-    watchedSeconds += step;
-    Judge(look, seconds);
-    Pass(step, watched, complaint);
+    settled.reset();
+    changedUntouched.clear();
+    Judge(look, seconds, watched, complaint);
 }
 
 void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watched, std::string_view complaint) {
     const bool isSettling = secondsSinceInput < kSettleSeconds;
     secondsSinceInput += seconds;
-    const double step = watched ? seconds : 0;
-    watchedSeconds += step;
     // Until then, what changes may be what the input set off.
-    isSettling ? Judge(look, seconds) : Learn(look, seconds);
-    Pass(step, watched, complaint);
-}
-
-// A part that comes or goes untouched is not counted: that happens once (a board that ends by itself and leaves), and
-// would make what the next input sets off look usual. Where the screens changed meanwhile, that alone is counted.
-void Watchdog::Watch::Learn(const Look& look, double seconds) {
-    Record& record = records[last.screens];
-    record.untouchedSeconds += seconds;
-    if (look.screens != last.screens) {
-        ++record.parts[ScreensPart(look.screens)].untouched;
+    if (isSettling) {
+        Judge(look, seconds, watched, complaint);
     } else {
-        for (const std::string& part : ChangedParts(last, look)) {
-            if (last.parts.contains(part) && look.parts.contains(part)) {
-                ++record.parts[part].untouched;
-            }
+        if (settled) {
+            LearnDrift(*settled, look);
         }
+        last = look;
+        Pass(seconds, watched, complaint);
     }
-    last = look;
+    if (secondsSinceInput >= kSettleSeconds) {
+        settled = look;
+    }
 }
 
-void Watchdog::Watch::Judge(const Look& look, double seconds) {
-    if (!hasLooked) {
-        effects.push_back({.seconds = watchedSeconds, .record = nullptr, .changes = nullptr});
-    } else {
-        Record& record = records[last.screens];
-        record.secondsAroundInput += seconds;
-        std::set<std::string> changed = ChangedParts(last, look);
-        if (look.screens != last.screens) {
-            changed.insert(ScreensPart(look.screens));
-        }
+// What the game does once by itself (a help level going on to its next board, a menu opening as the player comes
+// home) is no drift: only what keeps changing, in two spans of time one after the other, is. A part that comes or goes
+// is not known to keep changing either: a board that ends by itself and then leaves has changed twice, and is gone.
+void Watchdog::Watch::LearnDrift(const Look& before, const Look& after) {
+    std::set<std::string> changed = ChangedParts(before, after);
+    if (before.screens != after.screens) {
+        changed.insert(kScreensPart);
+    }
+    if (before.screens == after.screens) {
         for (const std::string& part : changed) {
-            Changes& changes = record.parts[part];
-            ++changes.aroundInput;
-            if (const Effect effect{.seconds = watchedSeconds, .record = &record, .changes = &changes};
-                effect.IsShown()) {
-                effects.push_back(effect);
+            if (changedUntouched.contains(part) && before.parts.contains(part) && after.parts.contains(part)) {
+                drifting[after.screens].insert(part);
             }
         }
+    } else if (changedUntouched.contains(kScreensPart)) {
+        driftingScreens.emplace(before.screens, after.screens);
+    }
+    changedUntouched = std::move(changed);
+}
+
+void Watchdog::Watch::Judge(const Look& look, double seconds, bool watched, std::string_view complaint) {
+    bool hasEffect = !hasLooked;
+    if (hasLooked) {
+        const bool hasNewScreens =
+            look.screens != last.screens && !driftingScreens.contains({last.screens, look.screens});
+        const auto& drifts = drifting[look.screens];
+        const auto& driftsBefore = drifting[last.screens];
+        hasEffect = hasNewScreens || std::ranges::any_of(ChangedParts(last, look), [&](const std::string& part) {
+                        return !drifts.contains(part) && !driftsBefore.contains(part);
+                    });
     }
     last = look;
     hasLooked = true;
-}
-
-bool Watchdog::Watch::Effect::IsShown() const {
-    // The rate around input against the rate untouched, multiplied out so that no time is divided by.
-    return !changes || changes->aroundInput * (record->untouchedSeconds + kUntouchedSecondsAssumed) >
-                           kClearlyMoreOften * changes->untouched * record->secondsAroundInput;
+    if (hasEffect) {
+        secondsStill = 0;
+    } else {
+        Pass(seconds, watched, complaint);
+    }
 }
 
 void Watchdog::Watch::Pass(double seconds, bool watched, std::string_view complaint) {
-    // Of the effects older than that, only the time of the last one still matters.
-    while (!effects.empty() && effects.front().seconds < watchedSeconds - kStuckAfter) {
-        if (effects.front().IsShown()) {
-            secondsOfOlderEffect = effects.front().seconds;
-        }
-        effects.pop_front();
+    if (!watched) {
+        return;
     }
-    const auto shown = std::ranges::find_if(effects.rbegin(), effects.rend(), &Effect::IsShown);
-    const double stillSince = shown != effects.rend() ? shown->seconds : secondsOfOlderEffect;
-    secondsStill = std::min(watchedSeconds - stillSince, std::max(secondsStill + seconds, kStuckAfter / 2));
-    if (watched && secondsStill > kStuckAfter) {
+    secondsStill += seconds;
+    if (secondsStill > kStuckAfter) {
         throw PlaytestFailure(fmt::format("stuck in {}: {}", last.screens, complaint));
     }
 }

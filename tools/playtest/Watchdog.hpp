@@ -1,15 +1,16 @@
 #pragma once
 
-#include <deque>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 /// Notices when input has had no effect for a minute: on the game as a whole, or on a board whose buttons still work.
 ///
 /// Much changes by itself: countdowns, clocks, hearts that refill, a board that settles. So it looks at the game after
-/// each input and again after the game has run on untouched, and what changes untouched nearly as often as around
-/// input, with the same screens open, proves nothing about input.
+/// each input and again after the game has run on untouched, and what changes untouched is known, for the screens that
+/// were open, to prove nothing about input.
 class Watchdog {
 public:
     static constexpr double kStuckAfter = 60;
@@ -34,73 +35,41 @@ public:
 
     bool HasBarked() const { return hasBarked_; }
     /// The board has stood still for a while, and should not be left before it is known why.
-    bool IsBoardSuspect() const { return board_.SecondsStill() > kStuckAfter / 4; }
+    bool IsBoardSuspect() const { return board_.secondsStill > kStuckAfter / 4; }
     /// Nothing has changed for half the time: before it is called stuck, every control should have been tried.
-    bool IsGameSuspect() const { return game_.SecondsStill() > kStuckAfter / 2; }
+    bool IsGameSuspect() const { return game_.secondsStill > kStuckAfter / 2; }
 
     /// One watch on its own, for what can be judged without a game.
-    ///
-    /// For each set of open screens it counts, part by part, the spans between two looks in which the part changed:
-    /// those of time left untouched once the last input had settled, and those around input, each against how long
-    /// such time has lasted there. A change around input shows that the input had an effect if the part changes
-    /// clearly more often around input than untouched, or has never been seen to change untouched. A change of the
-    /// open screens is judged as a part. So a clock that ticks now and then is soon known for what it is, however
-    /// slowly it ticks, while a control that input moves keeps counting though it also changes by itself at times.
-    ///
-    /// Each change that showed an effect is judged again on every look, by all that has been learned since: a clock
-    /// first seen to tick around input stops counting once it has been seen to tick untouched. That raises the
-    /// stillness at once only as far as halfway to kStuckAfter, so that there is time to try every control.
     class Watch {
     public:
-        /// How much more often than untouched a part must change around input for its changes to count.
-        static constexpr double kClearlyMoreOften = 3;
-        /// Untouched time counted on top of what has been seen, so that one change in a short rest is not taken for a
-        /// fast clock.
-        static constexpr double kUntouchedSecondsAssumed = 10;
-
-        /// Judges what changed since the last look as around input. Throws PlaytestFailure with the complaint once
-        /// nothing has shown an effect for longer than kStuckAfter of the seconds that were `watched`.
+        /// Input had an effect if anything changed since the last look that time alone has not been seen to change
+        /// with these screens open. Throws PlaytestFailure with the complaint once nothing has for longer than
+        /// kStuckAfter of the seconds that were `watched`.
         void LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint);
-        /// What changes with no input before the last input has had kSettleSeconds to settle is judged as around
-        /// input; after that, it is counted as changing by itself.
+        /// What keeps changing between looks with no input, once what the last input set off has had kSettleSeconds
+        /// to settle, changes by itself; what changes before that is judged as after input.
         void LookAfterIdle(const Look& look, double seconds, bool watched, std::string_view complaint);
 
         double SecondsStill() const { return secondsStill; }
 
     private:
-        /// How many spans between looks a part changed in.
-        struct Changes {
-            int untouched = 0;
-            int aroundInput = 0;
-        };
-        /// What was seen with one set of screens open.
-        struct Record {
-            double untouchedSeconds = 0;
-            double secondsAroundInput = 0;
-            std::map<std::string, Changes, std::less<>> parts;
-        };
-        /// A change around input that showed an effect when it was seen, by the watched seconds then. The first look
-        /// has none to judge by.
-        struct Effect {
-            double seconds;
-            const Record* record;
-            const Changes* changes;
+        friend class Watchdog;
 
-            bool IsShown() const;
-        };
-
-        void Learn(const Look& look, double seconds);
-        void Judge(const Look& look, double seconds);
+        void LearnDrift(const Look& before, const Look& after);
+        void Judge(const Look& look, double seconds, bool watched, std::string_view complaint);
         void Pass(double seconds, bool watched, std::string_view complaint);
 
         Look last;
         bool hasLooked = false;
         double secondsSinceInput = 0;
-        std::map<std::string, Record, std::less<>> records;
-        double watchedSeconds = 0;
-        /// The effects of the last kStuckAfter watched seconds, and the time of the last one before them.
-        std::deque<Effect> effects;
-        double secondsOfOlderEffect = 0;
+        /// The last look with no input since, taken after the input had settled.
+        std::optional<Look> settled;
+        /// What changed in the span of time before that look.
+        std::set<std::string> changedUntouched;
+        /// For each set of open screens, the parts that have changed there with no input.
+        std::map<std::string, std::set<std::string>, std::less<>> drifting;
+        /// The changes from one set of open screens to another that happened with no input.
+        std::set<std::pair<std::string, std::string>> driftingScreens;
         double secondsStill = 0;
     };
 
