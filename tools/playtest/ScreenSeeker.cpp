@@ -82,8 +82,9 @@ bool ScreenSeeker::MaySell() const {
 
 bool ScreenSeeker::Seek() {
     const std::set<std::string> unseen = Missed();
-    return !unseen.empty() && (StopToThink(unseen) || HoldToSell(unseen) || FetchBalloon(unseen) ||
-                               ComeBackTomorrow(unseen) || FollowLure(unseen) || UseUpBooster(unseen));
+    return !unseen.empty() &&
+           (StopToThink(unseen) || HoldToSell(unseen) || FetchBalloon(unseen) || ComeBackTomorrow(unseen) ||
+            FollowLure(unseen) || UseUpBooster(unseen) || UseUpPowerup(unseen));
 }
 
 bool ScreenSeeker::ReachForWhatHasRunOut() {
@@ -183,6 +184,30 @@ bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
     }
     ++tries_[screen];
     Tap(fewest->unlockedButton->Object());
+    return true;
+}
+
+// Of those that are left and not chosen yet, the one with fewest; the level that is started next takes it.
+bool ScreenSeeker::UseUpPowerup(const std::set<std::string>& unseen) {
+    const std::string screen = "PowerupBuyMenu";
+    if (!unseen.contains(screen) || !IsWorthTrying(screen)) {
+        return false;
+    }
+    const PlayButtonPowerup* fewest = nullptr;
+    for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
+        const ShopEnum kind = powerup->powerupEnum;
+        const PlayMatch3HolderScriptable& level = *powerup->_playMatch3Holder;
+        if (level.IsPowerupUnlock(kind) && level.GetPowerupCount(kind) > 0 && !level.IsPowerupHasTime(kind) &&
+            !level.IsPowerupActive(kind) && IsReachable(&powerup->_button->Object()) &&
+            (!fewest || level.GetPowerupCount(kind) < level.GetPowerupCount(fewest->powerupEnum))) {
+            fewest = powerup;
+        }
+    }
+    if (!fewest) {
+        return false;
+    }
+    ++tries_[screen];
+    Tap(fewest->_button->Object());
     return true;
 }
 

@@ -53,6 +53,8 @@ private:
     bool FetchBalloon(const std::set<std::string>& unseen);
     /// A booster that is used up is offered for sale: one is used until none is left.
     bool UseUpBooster(const std::set<std::string>& unseen);
+    /// A powerup that is used up is offered for sale: one is taken into levels until none is left.
+    bool UseUpPowerup(const std::set<std::string>& unseen);
     /// The daily reward is offered as the garden opens, once a day: a player who has not been offered it leaves the
     /// game until the next day.
     bool ComeBackTomorrow(const std::set<std::string>& unseen);
