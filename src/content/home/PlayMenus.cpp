@@ -244,8 +244,8 @@ void AddPowerupBuyMenu(SceneObject& menus) {
     menu.closeButton = dialog.close;
     menu.titleText = TermOf(dialog.title);
     menu.itemImage = AddPrize(dialog.panel, "", Top(0, -310, 300));
-    AddText(dialog.panel, "Count", fmt::format("×{}", menu.itemCount), Top(170, -420, 180, 110),
-            TextStyles::kBanner.Sized(92));
+    menu.countText =
+        AddText(dialog.panel, "Count", "", Top(170, -420, 180, 110).Mirrored(), TextStyles::kBanner.Sized(92));
     menu.contentText = ParametersOf(AddLabel(dialog.panel, "Play/BuyPowerup", Bottom(0, 350, 700, 150)));
     menu.mainButton = AddButtonWithIcon(dialog.panel, "BuyPowerup", "ui/icons/gem", "", Bottom(0, 170, 400, 156));
     menu.priceText = LabelOf(*menu.mainButton);

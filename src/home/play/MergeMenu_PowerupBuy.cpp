@@ -50,6 +50,7 @@ void MergeMenu_PowerupBuy::OpenNowExtra() {
     contentText->Set("NAME", name.Translate());
     itemImage->sprite = spriteHolder->GetSprite(_powerupType);
     priceText->text = std::to_string(_price);
+    countText->text = textHolder->GetCountText(itemCount);
 }
 
 void MergeMenu_PowerupBuy::Buy() {

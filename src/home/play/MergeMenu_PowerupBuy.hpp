@@ -24,6 +24,8 @@ public:
     Ref<Button> closeButton;
     Ref<Button> mainButton;
     Ref<Text> priceText;
+    /// How many a pack holds.
+    Ref<Text> countText;
     Ref<LocalizedText> titleText;
     /// With the parameter "NAME".
     Ref<LocalizationParameters> contentText;

@@ -23,10 +23,14 @@ std::string TextHolderScriptable::GetResourceShowText(ShopEnum type, int count, 
         return fill(shopAmountNormal, count);
     }
     if (minutes < 1) {
-        return fill(shopAmountMultiplier, count);
+        return GetCountText(count);
     }
     return minutes % kMinutesPerHour == 0 ? fill(shopAmountHour, minutes / kMinutesPerHour)
                                           : fill(shopAmountMinute, minutes);
+}
+
+std::string TextHolderScriptable::GetCountText(int count) const {
+    return FixReplaceText(shopAmountMultiplier, shopAmountReplaceString, std::to_string(count));
 }
 
 std::string TextHolderScriptable::FixReplaceText(const LocalizedString& term, std::string_view oldReplace,

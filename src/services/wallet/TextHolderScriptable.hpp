@@ -37,6 +37,8 @@ public:
     /// "500" for a currency, "×3" for a count of items, "2h" or "90m" for a period; translated.
     std::string GetResourceShowText(const ShopResourceClass& resourceInfo) const;
     std::string GetResourceShowText(ShopEnum type, int count, int minutes) const;
+    /// "×3", translated, for so many of an item.
+    std::string GetCountText(int count) const;
     /// The result is in logical order, like every text: the text component lays it out from right to left.
     static std::string FixReplaceText(const LocalizedString& term, std::string_view oldReplace,
                                       std::string_view newReplace);

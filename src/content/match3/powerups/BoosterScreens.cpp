@@ -192,13 +192,14 @@ void AddPurchaseScreen(Scene& scene) {
     const Dialog dialog = AddDialog(root, "", {820, 940});
     auto& screen = root.Add<BoosterPurchaseScreen>();
     screen.count = kBoostersInAPurchase;
-    screen.countString = "×{0}";
+    screen.textHolder = ResourceTexts();
     screen.boosterName = TermOf(dialog.title);
 
     AddRays(dialog.panel, Top(0, -320, 520), Theme::kGold);
     screen.boosterIcon = AddImage(dialog.panel, "", Top(0, -310, 300));
     Bob(screen.boosterIcon->Object());
-    screen.countText = AddText(dialog.panel, "Count", "", Top(170, -430, 200, 120), TextStyles::kBanner.Sized(96));
+    screen.countText =
+        AddText(dialog.panel, "Count", "", Top(170, -430, 200, 120).Mirrored(), TextStyles::kBanner.Sized(96));
     screen.boosterDescription = TermOf(AddLabel(dialog.panel, "", Bottom(0, 345, 640, 140)));
     AddPriceButton(screen, dialog.panel);
     dialog.close->onClick.Add(AttachScreen(root, dialog.content), &UiScreen::Hide);

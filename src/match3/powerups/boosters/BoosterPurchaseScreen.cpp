@@ -7,10 +7,11 @@
 #include "platform/ui/Image.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 #include "services/wallet/ScriptableResource.hpp"
+#include "services/wallet/TextHolderScriptable.hpp"
 
 void BoosterPurchaseScreen::HandleCreated() {
     UiScreenImpl::HandleCreated();
-    countText->text = fmt::format(fmt::runtime(countString), count);
+    countText->text = textHolder->GetCountText(count);
     purchaseButton->onClick.Add(*this, &BoosterPurchaseScreen::Purchase);
 }
 

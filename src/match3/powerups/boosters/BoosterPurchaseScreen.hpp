@@ -9,6 +9,7 @@ class IResource;
 class IResourcePriceDisplayer;
 class LocalizedText;
 class Text;
+class TextHolderScriptable;
 
 /// Sells a few of a booster to a player who has run out. They are not used by being bought.
 class BoosterPurchaseScreen final : public DrelkAssets::UiScreenSystem::UiScreenImpl {
@@ -19,7 +20,8 @@ public:
     /// How many one purchase adds.
     int count = 0;
     Ref<Text> countText;
-    std::string countString = "x{0}";
+    /// Says how many, as the language writes it.
+    Ref<TextHolderScriptable> textHolder;
     Ref<Button> purchaseButton;
     Ref<IResourcePriceDisplayer> serializablePriceDisplayer;
     /// What it is paid with.
