@@ -4,6 +4,7 @@
 #include "home/loading/LoadingSceneHelper.hpp"
 #include "home/queue/MenuEnum.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
@@ -68,6 +69,31 @@ TEST_F(HudTest, TheLoadingBarRunsItsCourseForEveryLoadHoweverQuick) {
         EXPECT_GE(least, 0.05f);
         EXPECT_LE(most, 1);
         StepSeconds(1);
+    }
+}
+
+TEST_F(HudTest, TheLoadingBarFillsTheWayThePlayerReadsWithItsOrangeInTheLead) {
+    for (const auto& [language, onwards] : {std::pair{Localization::kEnglish, 1.0f}, {Localization::kPersian, -1.0f}}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        OpenHome();
+        const Ref<LoadingScene> overlay = *LoadingSceneHelper::Instance();
+        LoadingSceneHelper::ReloadActiveAsyncNoFadeIn();
+        StepSeconds(1);
+
+        const Image& bar = *overlay->fillBar;
+        ASSERT_GT(bar.fillAmount, 0.2f);
+        ASSERT_LT(bar.fillAmount, 0.8f);
+        const auto track = bar.Object().Rect().WorldCorners();
+        const float width = track[3].x - track[0].x;
+        const float start = onwards > 0 ? track[0].x : track[3].x;
+        const float end = start + onwards * width * bar.fillAmount;
+        const auto filled = overlay->fillAreaRect->Rect().WorldCorners();
+        EXPECT_NEAR(onwards > 0 ? filled[3].x : filled[0].x, end, width * 0.01f);
+        EXPECT_NEAR(onwards > 0 ? filled[0].x : filled[3].x, start, width * 0.01f);
+        const SceneObject& orange = overlay->fillAreaRect->FindInChildren<Image>()->Object();
+        EXPECT_NEAR(orange.Position().x, end, width * 0.15f);
+        StepSeconds(3);
     }
 }
 

@@ -19,7 +19,6 @@
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/Templates.hpp"
-#include "platform/text/Localization.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
 #include "services/saved/SavedValues.hpp"
@@ -72,7 +71,6 @@ MergeMenu_DailyRewardSlotDay& AddDaySlot(SceneObject& parent, Box box, std::stri
 
 void AddMonthBar(SceneObject& panel) {
     Image& filling = AddProgressBar(panel, "Month", Top(0, -200, kWeekWidth - 20, 52));
-    filling.fillDirection = Localization::IsRightToLeft() ? FillDirection::RightToLeft : FillDirection::LeftToRight;
     SceneObject& track = *filling.Object().Parent();
     auto& month = track.Add<MergeMenu_DailyRewardHelper>();
     month.dailyRewardHolder = DailyRewards();

@@ -157,7 +157,7 @@ LoadingScene& AttachLoadingBar(SceneObject& root) {
     loading._canvasGroup = root.Add<CanvasGroup>();
     loading.fillBar = AddProgressBar(root, "LoadingBar", Bottom(0, 250, 780, 72), Hue::Orange);
     loading.fillAreaRect = AddGroup(loading.fillBar->Object(), "Filled");
-    AddImage(*loading.fillAreaRect, "ui/icons/orange", Right(-10, 12, 130));
+    AddImage(*loading.fillAreaRect, "ui/icons/orange", Right(-10, 12, 130).Mirrored());
 
     Text& caption = AddLabel(root, "Loading/Caption", Bottom(0, 160, 700, 80), TextStyles::kLight);
     root.Add<LoadingTextAnimation>().textParam = ParametersOf(caption);

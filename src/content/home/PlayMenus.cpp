@@ -32,7 +32,6 @@
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/scene/Templates.hpp"
-#include "platform/text/Localization.hpp"
 #include "platform/ui/LayoutGroups.hpp"
 #include "services/wallet/HeartCalculatorScriptable.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
@@ -136,8 +135,6 @@ void AddMagicBook(MergeMenu_Play& menu, SceneObject& panel) {
     }
     AddLabel(strip, "Play/MagicBook", Middle(30, 38, 440, 56).Mirrored(), TextStyles::On(Hue::Purple, 40));
     book.bookFillBar = AddProgressBar(strip, "Streak", Middle(30, -22, 440, 56).Mirrored(), Hue::Orange);
-    book.bookFillBar->fillDirection =
-        Localization::IsRightToLeft() ? FillDirection::RightToLeft : FillDirection::LeftToRight;
     book.stageText = AddText(*book.bookFillBar->Object().Parent(), "Stage", "", Fill(), TextStyles::kLight.Sized(34));
     book.infoButton = AddIconButton(strip, "MagicBookInfo", "ui/icons/info", Right(-72, 4, 88).Mirrored());
     book._animator = AnimateMagicBook(strip, *book.magicBookImage);

@@ -65,8 +65,8 @@ void BuildTestAd(SceneObject& root) {
 
     SceneObject& playing = AddGroup(root, "Playing");
     card.whilePlaying = playing;
-    card.progress = AddProgressBar(playing, "Progress", Middle(40, -480, 720, 56), Hue::Purple);
-    card.countdownText = AddBadge(playing, "", Middle(-370, -480, 104), Hue::Purple);
+    card.progress = AddProgressBar(playing, "Progress", Middle(40, -480, 720, 56).Mirrored(), Hue::Purple);
+    card.countdownText = AddBadge(playing, "", Middle(-370, -480, 104).Mirrored(), Hue::Purple);
     AddButton(playing, "SkipAd", "Common/Skip", Middle(220, -670, 400, 140).Mirrored(), Hue::Orange)
         .onClick.Add(card, &TestAdCard::Close, Skipped);
     AddButton(playing, "FailAd", "TestAd/Fail", Middle(-220, -670, 400, 140).Mirrored(), Hue::Red)

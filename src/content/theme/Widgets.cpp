@@ -2,6 +2,7 @@
 
 #include "platform/animation/ClipPlayer.hpp"
 #include "platform/particles/UiParticle.hpp"
+#include "platform/text/Localization.hpp"
 #include "platform/ui/Fitters.hpp"
 #include "platform/ui/LayoutGroups.hpp"
 #include "platform/ui/Masks.hpp"
@@ -287,6 +288,7 @@ Image& AddProgressBar(SceneObject& parent, std::string name, Box box, Hue hue) {
     const float rim = track.Rect().Height() / 8;
     Image& filling = AttachImage(AddGroup(track, "Fill", Fill(rim)), HuedSprite("bar-fill", hue));
     filling.fillAmount = 0;
+    filling.fillDirection = Localization::IsRightToLeft() ? FillDirection::RightToLeft : FillDirection::LeftToRight;
     return filling;
 }
 

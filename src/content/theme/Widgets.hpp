@@ -102,7 +102,8 @@ Text& AddTimer(SceneObject& parent, Box box);
 Text& AddSpeechBubble(SceneObject& parent, std::string_view term, Box box, float tail = 0.5f);
 SceneObject& WholeOf(const Text& text);
 
-/// Returns the filling, whose `fillAmount` starts at 0. Its parent is the track.
+/// Returns the filling, whose `fillAmount` starts at 0 and which fills in the direction of reading. Its parent is the
+/// track.
 Image& AddProgressBar(SceneObject& parent, std::string name, Box box, Hue hue = Hue::Green);
 
 // --- Controls. Each squashes under the finger and turns grey while it is not interactable. ---

@@ -70,7 +70,13 @@ void LoadingScene::FakeLoading(float realProgress) {
 
 void LoadingScene::RefreshFillBar(float value) {
     fillBar->fillAmount = Math::Clamp(value, kLeastShown, 1);
-    fillAreaRect->Rect().SetOffsetMax({-fillBarWidth * (1 - fillBar->fillAmount), 0});
+    // The filled area ends where the filling does, so that what rides on it leads the way.
+    const float unfilled = fillBarWidth * (1 - fillBar->fillAmount);
+    if (fillBar->fillDirection == FillDirection::RightToLeft) {
+        fillAreaRect->Rect().SetOffsetMin({unfilled, 0});
+    } else {
+        fillAreaRect->Rect().SetOffsetMax({-unfilled, 0});
+    }
 }
 
 Routine LoadingScene::Fade(bool isFadeIn) {

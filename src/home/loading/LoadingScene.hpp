@@ -19,7 +19,7 @@ class LoadingScene : public Component {
 public:
     std::string sceneName;
     Ref<Image> fillBar;
-    /// Its right edge follows the end of the filling.
+    /// Its leading edge, on the side that the filling grows towards, follows the end of the filling.
     Ref<SceneObject> fillAreaRect;
     std::vector<LoadingDataClass> loadingDataList{{0.4f, 1.2f}, {0.7f, 2.2f}};
     float fillSpeed = 0.6f;
