@@ -179,9 +179,10 @@ void AddFaces(MergeMenu_Play& menu) {
 void AddRefillButtons(MergeMenu_HeartRefill& menu, SceneObject& panel) {
     constexpr Box kAlone = Bottom(0, 170, 440, 156);
     menu.frameMiddle = AddGroup(panel, "Alone", kAlone);
-    menu.frameLeft = AddGroup(panel, "Beside", Bottom(-188, 170, 356, 156));
-    menu.adButton = AddButtonWithIcon(panel, "HeartForAd", "ui/icons/ad", "Hearts/OneFree", Bottom(188, 170, 356, 156),
-                                      Hue::Purple);
+    // Paying comes first in the order of reading, as in the play menu.
+    menu.frameLeft = AddGroup(panel, "Beside", Bottom(-188, 170, 356, 156).Mirrored());
+    menu.adButton = AddButtonWithIcon(panel, "HeartForAd", "ui/icons/ad", "Hearts/OneFree",
+                                      Bottom(188, 170, 356, 156).Mirrored(), Hue::Purple);
     menu.buyButton = AddButton(panel, "BuyHearts", "", kAlone);
 
     constexpr Box kLabel = Fill(24, 28, 24, 8);
