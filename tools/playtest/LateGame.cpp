@@ -2,6 +2,7 @@
 
 #include "content/SceneNames.hpp"
 #include "content/match3/help/HelpLevelAssets.hpp"
+#include "content/merge/MergeAssets.hpp"
 #include "content/merge/MergeCatalogue.hpp"
 #include "content/services/Economy.hpp"
 #include "content/services/Player.hpp"
@@ -24,6 +25,8 @@
 #include "services/remote/FeatureConfigs.hpp"
 #include "shop/balloons/BalloonScriptable.hpp"
 #include "shop/bundles/ShopBundleAddon.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +83,20 @@ void PrepareLateGame(Session& session, int level) {
                                       {ShopEnum::PowerUpAll, 3}}) {
         Wallet().AddAmount(kind, count, 0);
     }
+    // One who has come this far has opened chests enough to be spared the hints about them, which would otherwise
+    // point at a chest that a full garden has no room to open.
+    constexpr int kChestsOpened = 60;
+    ChestsOpened().SetIntValue(std::max(ChestsOpened().intValue(), kChestsOpened));
+    // Nor has it been offered what opens for some hours once a level is reached: it has come straight to this one.
+    std::vector<std::string> windows;
+    for (const auto& [key, value] : SaveStore().Entries()) {
+        if (key.find("AvailabilityWindow") != std::string::npos) {
+            windows.push_back(key);
+        }
+    }
+    for (const std::string& key : windows) {
+        SaveStore().DeleteKey(key);
+    }
     session.Quit();
 }
 
@@ -129,7 +146,8 @@ void StartLiveOperations(Session& session, bool listsTester) {
                                       {"SmallData", ToJson(small)},
                                       {"Update", ToJson(UpdateConfig{.isOptional = true})},
                                   }));
-    // One that an earlier round of play floated has flown by now.
+    // Those that earlier rounds floated and that have flown are cleared, so that a fresh one is floated where none is
+    // left.
     BalloonOffers().RemoveFromActiveBundles("");
     while (BalloonOffers().ActiveBundles().list.empty()) {
         BalloonOffers().AddActiveBundle({}, {.level = BalloonOffers().shopBalloonProductList.front().level});

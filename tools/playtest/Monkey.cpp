@@ -42,6 +42,8 @@ constexpr float kQuickDrag = 0.1f;
 /// By then the game offers everything that it has.
 constexpr int kFirstLateLevel = 25;
 constexpr int kLastLateLevel = 80;
+/// A level takes a heart as it starts: one to lose the help level with, and one to come back and win it.
+constexpr int kHeartsForHelp = 2;
 constexpr ShopEnum kPossessions[] = {
     ShopEnum::Gem,
     ShopEnum::Coin,
@@ -261,10 +263,14 @@ bool Monkey::LeaveLingeringMenu() {
     if (open.size() < 2 || now - lingeringSince_ < patience_) {
         return false;
     }
-    // The tester's panel lies over every menu, and is closed with its toggle.
-    const bool isTesting = open.contains("Tester");
-    const std::vector<SceneObject*> closes =
-        UsableControls([&](const std::string& name) { return isTesting ? name == "TesterToggle" : name == "Close"; });
+    // The tester's panel lies over every menu but a few, and is closed with its toggle.
+    std::vector<SceneObject*> closes;
+    if (open.contains("Tester")) {
+        closes = UsableControls([](const std::string& name) { return name == "TesterToggle"; });
+    }
+    if (closes.empty()) {
+        closes = UsableControls([](const std::string& name) { return name == "Close"; });
+    }
     if (closes.empty()) {
         return false;
     }
@@ -396,8 +402,10 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
         if (hasLost == hasWon) {
             givesAway = isHelp ? !hasLost || OneIn(kHelpBoardsPerWastedOne) : OneIn(kBoardsPerCarelessOne);
         }
-        isCareless_ = !isHelp && givesAway;
-        isWasteful_ = isHelp && givesAway;
+        // Careless play still wins most levels: one that has never run out of moves wastes them.
+        const bool wastes = isHelp || !seeker_.HasSeen("AddMoves");
+        isCareless_ = givesAway && !wastes;
+        isWasteful_ = givesAway && wastes;
     }
     if (isWasteful_) {
         WasteMove(runner);
@@ -468,7 +476,9 @@ void Monkey::MoveInGarden() {
         session_.Tap(*balloon);
         return;
     }
-    if (OneIn(4) && Target("PlayButton").IsReachable()) {
+    // A merge makes room, and a full garden is kept full until it has offered to sell what fills it.
+    const bool keepsFull = !seeker_.MaySell();
+    if (OneIn(4) && !keepsFull && Target("PlayButton").IsReachable()) {
         Gardener(session_).DoChore();
         return;
     }
@@ -476,8 +486,12 @@ void Monkey::MoveInGarden() {
     if (cells.empty()) {
         return;
     }
-    // Onto a like item; when that is the item itself, this is a tap.
     const Ref<MergeGridCell> from = AnyOf(cells);
+    if (keepsFull) {
+        session_.Tap(PointOf(*from));
+        return;
+    }
+    // Onto a like item; when that is the item itself, this is a tap.
     std::erase_if(cells, [&](const Ref<MergeGridCell>& cell) { return !(cell->ItemInfo() == from->ItemInfo()); });
     session_.Drag(PointOf(*from), PointOf(*AnyOf(cells)), kQuickDrag);
 }
@@ -500,6 +514,16 @@ void Monkey::InterruptDrag() {
 /// Some things fail only when they are drawn.
 void Monkey::Look() {
     session_.Display().DrawFrame();
+}
+
+void Monkey::Rest(float seconds) {
+    const double until = session_.SecondsPlayed() + seconds;
+    session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
+    watchdog_.AfterIdle(session_.SecondsPlayed());
+    while (session_.SecondsPlayed() < until) {
+        session_.Wait(std::min(chance_.Range(1.0f, 1.5f), static_cast<float>(until - session_.SecondsPlayed())));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
+    }
 }
 
 // It looks on, once what it did last has settled, and then a few times more: what keeps changing meanwhile changes by
@@ -632,9 +656,10 @@ bool RunMonkey(CommandLine& commandLine) {
         StartLiveOperations(session, /*listsTester=*/false);
         EmptyPurse();
         monkey.Play(share(8));
-        // And twice one who meets the last help level with nothing left, at the weekend, whose offer would stand in for
-        // the others that a player further on is offered; there it neither jumps the clock nor spends time away, so
-        // that the purse stays empty. The help level may be won in spite of every wasted move.
+        // And twice one who meets the last help level with nothing left but two hearts, which are refilling, at the
+        // weekend, whose offer would stand in for the others that a player further on is offered; there it neither
+        // jumps the clock nor spends time away, so that the purse stays empty. The help level may be won in spite of
+        // every wasted move.
         for (int round = 0; round < 2; ++round) {
             session.Quit();
             PrepareLateGame(session, kFirstLateLevel);
@@ -644,6 +669,7 @@ bool RunMonkey(CommandLine& commandLine) {
             ReachWeekend();
             StartLiveOperations(session, /*listsTester=*/false);
             EmptyPurse();
+            Wallet().AddAmount(ShopEnum::Heart, kHeartsForHelp, 0);
             monkey.Play(share(16), /*wandersInTime=*/false);
         }
     });

@@ -68,6 +68,8 @@ private:
     void InterruptDrag();
     void Look();
     void Idle();
+    /// Keeps still for about so long, looking on as the game runs.
+    void Rest(float seconds);
     void GoToBackground();
     void JumpClock();
     void Restart();
@@ -87,7 +89,7 @@ private:
     RandomSource chance_;
     /// How often it has tapped each control, by path.
     std::map<std::string, int> taps_;
-    ScreenSeeker seeker_{session_, chance_, taps_};
+    ScreenSeeker seeker_{session_, chance_, taps_, [this](float seconds) { Rest(seconds); }};
     Watchdog watchdog_;
     /// How often it has tapped each control by the least-tried rule, by path and the screens open around it.
     std::map<std::string, int> triedTaps_;

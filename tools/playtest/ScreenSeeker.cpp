@@ -8,6 +8,7 @@
 #include "content/services/RemoteRecords.hpp"
 #include "home/daily/DailyRewardHolderScriptable.hpp"
 #include "home/play/PlayButtonPowerup.hpp"
+#include "home/queue/MergeMenuManager.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/level/help/HelpLevelsData.hpp"
 #include "match3/powerups/boosters/Booster.hpp"
@@ -77,7 +78,8 @@ std::set<std::string> ScreenSeeker::Missed() const {
 }
 
 bool ScreenSeeker::MaySell() const {
-    return HasSeen("SellingPanel") || !MergeGridMaster::instance || MergeGridMaster::instance->HasEmptyCell();
+    return HasSeen("SellingPanel") || !IsWorthTrying("SellingPanel") || !MergeGridMaster::instance ||
+           MergeGridMaster::instance->HasEmptyCell();
 }
 
 bool ScreenSeeker::Seek() {
@@ -96,8 +98,8 @@ bool ScreenSeeker::ReachForWhatHasRunOut() {
     return true;
 }
 
-// It is offered once in each run of the game, after a level, to one who has kept still for a few seconds in a full
-// garden, with no lesson going on.
+// It is offered once each time the garden opens, once a level has been played in this run of the game, to one who
+// has kept still there for a few seconds while it is full, with no lesson going on.
 bool ScreenSeeker::StopToThink(const std::set<std::string>& unseen) {
     constexpr float kThinkingSeconds = 6;
     constexpr float kSecondsBetweenThoughts = 15;
@@ -105,12 +107,16 @@ bool ScreenSeeker::StopToThink(const std::set<std::string>& unseen) {
     const double now = session_.SecondsPlayed();
     if (!unseen.contains(screen) || !IsInGarden() || MergeGridMaster::instance->HasEmptyCell() ||
         PlayerRecord().SessionLevelPlayedCount < 1 || MergeTutorialMaster::instance->HasCurrentTutorial() ||
+        (MergeMenuManager::instance && MergeMenuManager::instance->HasMenuInQueue()) ||
         now < thoughtAt_ + kSecondsBetweenThoughts || !IsWorthTrying(screen)) {
         return false;
     }
     ++tries_[screen];
-    thoughtAt_ = now;
-    session_.Wait(kThinkingSeconds);
+    rest_(kThinkingSeconds);
+    // A menu that the game opened meanwhile, as it does when the garden opens, cut the thought short.
+    if (IsInGarden()) {
+        thoughtAt_ = now;
+    }
     return true;
 }
 
@@ -139,8 +145,7 @@ bool ScreenSeeker::FetchBalloon(const std::set<std::string>& unseen) {
         return false;
     }
     ++tries_[screen];
-    Gardener(session_).Tap(balloon->Object());
-    return true;
+    return Gardener(session_).Tap(balloon->Object());
 }
 
 // Of the boosters that are left, the one with fewest, so that a kind runs out soon.
@@ -187,18 +192,24 @@ bool ScreenSeeker::UseUpBooster(const std::set<std::string>& unseen) {
     return true;
 }
 
-// Of those that are left and not chosen yet, the one with fewest; the level that is started next takes it.
+// Of those that are left, the one with fewest, unless one is chosen already; the level that is started next takes it.
 bool ScreenSeeker::UseUpPowerup(const std::set<std::string>& unseen) {
     const std::string screen = "PowerupBuyMenu";
     if (!unseen.contains(screen) || !IsWorthTrying(screen)) {
         return false;
     }
+    const std::vector<PlayButtonPowerup*> powerups = Scenes::FindAll<PlayButtonPowerup>();
+    if (std::ranges::any_of(powerups, [](const PlayButtonPowerup* powerup) {
+            return powerup->_playMatch3Holder->IsPowerupActive(powerup->powerupEnum);
+        })) {
+        return false;
+    }
     const PlayButtonPowerup* fewest = nullptr;
-    for (const PlayButtonPowerup* powerup : Scenes::FindAll<PlayButtonPowerup>()) {
+    for (const PlayButtonPowerup* powerup : powerups) {
         const ShopEnum kind = powerup->powerupEnum;
         const PlayMatch3HolderScriptable& level = *powerup->_playMatch3Holder;
         if (level.IsPowerupUnlock(kind) && level.GetPowerupCount(kind) > 0 && !level.IsPowerupHasTime(kind) &&
-            !level.IsPowerupActive(kind) && IsReachable(&powerup->_button->Object()) &&
+            IsReachable(&powerup->_button->Object()) &&
             (!fewest || level.GetPowerupCount(kind) < level.GetPowerupCount(fewest->powerupEnum))) {
             fewest = powerup;
         }
@@ -227,9 +238,17 @@ bool ScreenSeeker::ComeBackTomorrow(const std::set<std::string>& unseen) {
     return true;
 }
 
+// What has run out is soon made good again, by time or by an offer that the monkey takes: it is reached for first.
 bool ScreenSeeker::FollowLure(const std::set<std::string>& unseen) {
-    std::vector<Lure> lures = LuresTowards(unseen);
-    std::erase_if(lures, [&](const Lure& lure) { return !IsWorthTrying(lure.screen); });
+    std::vector<Lure> lures = WhatHasRunOut();
+    const auto isUseless = [&](const Lure& lure) {
+        return !unseen.contains(lure.screen) || !IsWorthTrying(lure.screen);
+    };
+    std::erase_if(lures, isUseless);
+    if (lures.empty()) {
+        lures = LuresTowards(unseen);
+        std::erase_if(lures, isUseless);
+    }
     if (lures.empty()) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/scene/SceneObject.hpp"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -14,9 +15,12 @@ class Session;
 /// towards those that it has not met, where the state of the game could show them.
 class ScreenSeeker {
 public:
+    /// Keeps still for so many seconds, with the game looked at as it runs on untouched.
+    using Rest = std::function<void(float seconds)>;
+
     /// Its taps are added to `taps`, by the path of what was tapped.
-    ScreenSeeker(Session& session, RandomSource& chance, std::map<std::string, int>& taps)
-        : session_(session), chance_(chance), taps_(taps) {}
+    ScreenSeeker(Session& session, RandomSource& chance, std::map<std::string, int>& taps, Rest rest)
+        : session_(session), chance_(chance), taps_(taps), rest_(std::move(rest)) {}
 
     /// Each round of play begins from another save, in which every way towards a screen is worth trying again. Unless
     /// it `wandersInTime`, it leaves the clock alone.
@@ -30,7 +34,8 @@ public:
     /// Those that the game has and that it has not seen.
     std::set<std::string> Missed() const;
 
-    /// Whether it may sell from the garden: a full one is kept full until it has offered to sell what fills it.
+    /// Whether it may sell from the garden, or merge in it: a full one is kept full until it has offered to sell what
+    /// fills it, or the monkey has stopped waiting for that in this round.
     bool MaySell() const;
     /// Does one thing towards a screen that it has not seen. False where it found nothing to do, and did nothing.
     bool Seek();
@@ -45,7 +50,8 @@ private:
         std::string screen;
     };
 
-    /// The garden offers to sell what fills it to a player who has played a level and then stops to think in it.
+    /// The garden offers to sell what fills it to a player who has played a level and then stops to think in it, with
+    /// no menu waiting to open.
     bool StopToThink(const std::set<std::string>& unseen);
     /// An item held long enough is offered for sale.
     bool HoldToSell(const std::set<std::string>& unseen);
@@ -53,7 +59,7 @@ private:
     bool FetchBalloon(const std::set<std::string>& unseen);
     /// A booster that is used up is offered for sale: one is used until none is left.
     bool UseUpBooster(const std::set<std::string>& unseen);
-    /// A powerup that is used up is offered for sale: one is taken into levels until none is left.
+    /// A powerup that is used up is offered for sale: one at a time is taken into levels until none is left.
     bool UseUpPowerup(const std::set<std::string>& unseen);
     /// The daily reward is offered as the garden opens, once a day: a player who has not been offered it leaves the
     /// game until the next day.
@@ -79,6 +85,7 @@ private:
     std::size_t templatesKnown_ = 0;
     bool wandersInTime_ = true;
     std::map<std::string, int>& taps_;
+    Rest rest_;
     /// How often it has tried to reach each screen in this round: lures followed, waits, pans of the garden, days
     /// passed.
     std::map<std::string, int> tries_;

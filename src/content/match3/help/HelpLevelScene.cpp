@@ -61,7 +61,7 @@ void AddLosingScreen(SceneObject& canvas) {
     screen.levelBanner = AddImage(dialog.panel, "", Top(0, -390, 720, 480));
     screen.retryButton =
         AddButtonWithIcon(dialog.panel, "Retry", "ui/icons/retry", "Help/Lost/Retry", Bottom(0, 335, 560, 160));
-    screen.skipButton = AddButton(dialog.panel, "Skip", "Common/Skip", Bottom(0, 170, 420, 130), Hue::Blue);
+    screen.skipButton = AddButton(dialog.panel, "SkipHelp", "Common/Skip", Bottom(0, 170, 420, 130), Hue::Blue);
     screen.closeButton = dialog.close;
     screen.mainScene = HomeSceneName();
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/PointerEventTrigger.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
+#include "services/wallet/TextHolderScriptable.hpp"
 
 using namespace Widgets;
 using DrelkAssets::Audio::ScriptableAudio;
@@ -192,7 +193,10 @@ void AddPurchaseScreen(Scene& scene) {
     const Dialog dialog = AddDialog(root, "", {820, 940});
     auto& screen = root.Add<BoosterPurchaseScreen>();
     screen.count = kBoostersInAPurchase;
-    screen.textHolder = ResourceTexts();
+    // As the language writes a count of items.
+    const TextHolderScriptable& texts = ResourceTexts();
+    screen.countString =
+        TextHolderScriptable::FixReplaceText(texts.shopAmountMultiplier, texts.shopAmountReplaceString, "{0}");
     screen.boosterName = TermOf(dialog.title);
 
     AddRays(dialog.panel, Top(0, -320, 520), Theme::kGold);

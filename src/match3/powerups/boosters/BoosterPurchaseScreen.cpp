@@ -7,11 +7,10 @@
 #include "platform/ui/Image.hpp"
 #include "services/wallet/ResourcePriceDisplayer_IconAndText.hpp"
 #include "services/wallet/ScriptableResource.hpp"
-#include "services/wallet/TextHolderScriptable.hpp"
 
 void BoosterPurchaseScreen::HandleCreated() {
     UiScreenImpl::HandleCreated();
-    countText->text = textHolder->GetCountText(count);
+    countText->text = fmt::format(fmt::runtime(countString), count);
     purchaseButton->onClick.Add(*this, &BoosterPurchaseScreen::Purchase);
 }
 

@@ -9,7 +9,6 @@ class IResource;
 class IResourcePriceDisplayer;
 class LocalizedText;
 class Text;
-class TextHolderScriptable;
 
 /// Sells a few of a booster to a player who has run out. They are not used by being bought.
 class BoosterPurchaseScreen final : public DrelkAssets::UiScreenSystem::UiScreenImpl {
@@ -20,8 +19,8 @@ public:
     /// How many one purchase adds.
     int count = 0;
     Ref<Text> countText;
-    /// Says how many, as the language writes it.
-    Ref<TextHolderScriptable> textHolder;
+    /// Formats `count` for `countText`.
+    std::string countString = "x{0}";
     Ref<Button> purchaseButton;
     Ref<IResourcePriceDisplayer> serializablePriceDisplayer;
     /// What it is paid with.
