@@ -129,8 +129,12 @@ void Monkey::Play(float minutes, bool wandersInTime) {
     isPlaying_ = true;
     const ScopeExit ended([this] { isPlaying_ = false; });
     while (session_.SecondsPlayed() < roundEnds_) {
-        PlayOneAntic();
-        watchdog_.AfterInput(session_.SecondsPlayed());
+        if (watchdog_.WantsLongRest()) {
+            RestLong();
+        } else {
+            PlayOneAntic();
+            watchdog_.AfterInput(session_.SecondsPlayed());
+        }
         session_.Wait(chance_.Range(0.02f, 0.4f));
         watchdog_.AfterIdle(session_.SecondsPlayed());
         seeker_.Notice();
@@ -513,6 +517,16 @@ void Monkey::Idle() {
         session_.Wait(chance_.Range(1.0f, 1.5f));
         watchdog_.AfterIdle(session_.SecondsPlayed());
     }
+}
+
+// Where the same screens have stayed open for a while, it looks on for long enough to see what changes there by itself
+// every few seconds, which the short rests between its antics cannot tell from what they did.
+void Monkey::RestLong() {
+    watchdog_.BeginLongRest();
+    do {
+        session_.Wait(static_cast<float>(Watchdog::kLongRestLookEvery));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
+    } while (!watchdog_.IsLongRestOver());
 }
 
 void Monkey::GoToBackground() {

@@ -68,6 +68,7 @@ private:
     void InterruptDrag();
     void Look();
     void Idle();
+    void RestLong();
     void GoToBackground();
     void JumpClock();
     void Restart();
