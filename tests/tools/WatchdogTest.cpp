@@ -54,6 +54,60 @@ TEST(Watchdog, TakesAScreenThatAnswersInputForAlive) {
     EXPECT_FALSE(SecondsUntilStuck(screen, 3 * Watchdog::kStuckAfter));
 }
 
+/// A shop beside a part that ticks by itself every `tickEvery` seconds; where it `answers`, every sixth press buys.
+struct TickingShop {
+    double tickEvery = 1;
+    bool answers = false;
+    double clock = 0;
+    int presses = 0;
+
+    Watchdog::Look Look() const {
+        return {.screens = "HomeScene, ShopMenu",
+                .parts = {{"saved Tick", static_cast<std::size_t>(clock / tickEvery)},
+                          {"saved Bought", static_cast<std::size_t>(answers ? presses / 6 : 0)}}};
+    }
+};
+
+/// Plays the shop as the monkey does: a press and a short rest, and a long rest whenever the watch asks for one.
+/// Returns the seconds played until it was found stuck, or nothing.
+std::optional<double> PlayUntilStuck(TickingShop& shop, double seconds) {
+    Watchdog::Watch watch;
+    const auto look = [&](double passed, bool afterInput) {
+        shop.clock += passed;
+        afterInput ? watch.LookAfterInput(shop.Look(), passed, true, "stuck")
+                   : watch.LookAfterIdle(shop.Look(), passed, true, "stuck");
+    };
+    try {
+        while (shop.clock < seconds) {
+            if (watch.WantsLongRest()) {
+                watch.BeginLongRest();
+                do {
+                    look(Watchdog::kLongRestLookEvery, false);
+                } while (!watch.IsLongRestOver());
+            } else {
+                ++shop.presses;
+                look(0.3, true);
+            }
+            look(0.2, false);
+        }
+    } catch (const PlaytestFailure&) {
+        return shop.clock;
+    }
+    return std::nullopt;
+}
+
+TEST(Watchdog, FindsAShopStuckBesideWhatTicksEveryFewSecondsAndTakesOneThatAnswersForAlive) {
+    for (const double tickEvery : {0.5, 3.0, 5.0, 10.0}) {
+        SCOPED_TRACE(testing::Message() << "ticking every " << tickEvery << " s");
+        TickingShop dead{.tickEvery = tickEvery};
+        const auto stuck = PlayUntilStuck(dead, 5 * Watchdog::kStuckAfter);
+        ASSERT_TRUE(stuck);
+        EXPECT_LT(*stuck, Watchdog::kStayBeforeLongRest + Watchdog::kLongestRestSeconds + Watchdog::kStuckAfter + 5);
+        TickingShop working{.tickEvery = tickEvery, .answers = true};
+        EXPECT_FALSE(PlayUntilStuck(working, 5 * Watchdog::kStuckAfter));
+    }
+}
+
 TEST(Watchdog, TakesAnEffectThatComesAfterTheInputForAnEffect) {
     // The press counts only as what it set off lands, while the game runs on untouched, and settles before the next.
     Watchdog::Watch watch;

@@ -83,20 +83,10 @@ void PrepareLateGame(Session& session, int level) {
                                       {ShopEnum::PowerUpAll, 3}}) {
         Wallet().AddAmount(kind, count, 0);
     }
-    // One who has come this far has opened chests enough to be spared the hints about them, which would otherwise
-    // point at a chest that a full garden has no room to open.
+    // One who has come this far has opened chests enough (more than the 20 of a beginner) to be spared the hints about
+    // them, which would otherwise point at a chest that a full garden has no room to open.
     constexpr int kChestsOpened = 60;
     ChestsOpened().SetIntValue(std::max(ChestsOpened().intValue(), kChestsOpened));
-    // Nor has it been offered what opens for some hours once a level is reached: it has come straight to this one.
-    std::vector<std::string> windows;
-    for (const auto& [key, value] : SaveStore().Entries()) {
-        if (key.find("AvailabilityWindow") != std::string::npos) {
-            windows.push_back(key);
-        }
-    }
-    for (const std::string& key : windows) {
-        SaveStore().DeleteKey(key);
-    }
     session.Quit();
 }
 

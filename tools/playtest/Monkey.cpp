@@ -42,8 +42,6 @@ constexpr float kQuickDrag = 0.1f;
 /// By then the game offers everything that it has.
 constexpr int kFirstLateLevel = 25;
 constexpr int kLastLateLevel = 80;
-/// A level takes a heart as it starts: one to lose the help level with, and one to come back and win it.
-constexpr int kHeartsForHelp = 2;
 constexpr ShopEnum kPossessions[] = {
     ShopEnum::Gem,
     ShopEnum::Coin,
@@ -131,8 +129,12 @@ void Monkey::Play(float minutes, bool wandersInTime) {
     isPlaying_ = true;
     const ScopeExit ended([this] { isPlaying_ = false; });
     while (session_.SecondsPlayed() < roundEnds_) {
-        PlayOneAntic();
-        watchdog_.AfterInput(session_.SecondsPlayed());
+        if (watchdog_.WantsLongRest()) {
+            RestLong();
+        } else {
+            PlayOneAntic();
+            watchdog_.AfterInput(session_.SecondsPlayed());
+        }
         session_.Wait(chance_.Range(0.02f, 0.4f));
         watchdog_.AfterIdle(session_.SecondsPlayed());
         seeker_.Notice();
@@ -232,13 +234,17 @@ std::optional<Vector2> Monkey::AnyControl() {
 // the save that this round of play was given, and a sale would make room in a full garden before it has offered to
 // sell. Late in a round, it leaves nothing alone.
 bool Monkey::IsLeftAlone(const SceneObject& control) const {
-    constexpr double kShareOfRoundUntouched = 0.9;
-    if (session_.SecondsPlayed() > Math::Lerp(roundBegan_, roundEnds_, kShareOfRoundUntouched)) {
+    if (IsLateInRound()) {
         return false;
     }
     const bool knowsHelp = seeker_.HasSeen("HelpLost") && seeker_.HasSeen("HelpRewards");
     return (control.Name() == "SkipHelp" && !knowsHelp) || control.Name() == "TestReset" ||
-           (control.Name() == "AskToSell" && !seeker_.MaySell());
+           (control.Name() == "AskToSell" && !seeker_.MayMakeRoom());
+}
+
+bool Monkey::IsLateInRound() const {
+    constexpr double kShareOfRoundHeldBack = 0.9;
+    return session_.SecondsPlayed() > Math::Lerp(roundBegan_, roundEnds_, kShareOfRoundHeldBack);
 }
 
 std::vector<SceneObject*> Monkey::TappableControls() const {
@@ -402,7 +408,7 @@ void Monkey::MoveOnBoard(Match3Runner& runner) {
         if (hasLost == hasWon) {
             givesAway = isHelp ? !hasLost || OneIn(kHelpBoardsPerWastedOne) : OneIn(kBoardsPerCarelessOne);
         }
-        // Careless play still wins most levels: one that has never run out of moves wastes them.
+        // Until the extra-moves offer has been met, a level given away is wasted, as careless play still wins most.
         const bool wastes = isHelp || !seeker_.HasSeen("AddMoves");
         isCareless_ = givesAway && !wastes;
         isWasteful_ = givesAway && wastes;
@@ -476,8 +482,9 @@ void Monkey::MoveInGarden() {
         session_.Tap(*balloon);
         return;
     }
-    // A merge makes room, and a full garden is kept full until it has offered to sell what fills it.
-    const bool keepsFull = !seeker_.MaySell();
+    // A merge makes room, and a full garden is kept full until it has offered to sell what fills it, or the round is
+    // nearly over.
+    const bool keepsFull = !seeker_.MayMakeRoom() && !IsLateInRound();
     if (OneIn(4) && !keepsFull && Target("PlayButton").IsReachable()) {
         Gardener(session_).DoChore();
         return;
@@ -498,7 +505,7 @@ void Monkey::MoveInGarden() {
 
 void Monkey::HoldItem() {
     if (const MergeCellList cells = Gardener::ItemsInReach(); !cells.empty()) {
-        Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), seeker_.MaySell());
+        Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), seeker_.MayMakeRoom());
     }
 }
 
@@ -520,7 +527,8 @@ void Monkey::Rest(float seconds) {
     const double until = session_.SecondsPlayed() + seconds;
     session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
     watchdog_.AfterIdle(session_.SecondsPlayed());
-    while (session_.SecondsPlayed() < until) {
+    // Each wait is of whole frames.
+    while (until - session_.SecondsPlayed() >= Session::kFrameTime) {
         session_.Wait(std::min(chance_.Range(1.0f, 1.5f), static_cast<float>(until - session_.SecondsPlayed())));
         watchdog_.AfterIdle(session_.SecondsPlayed());
     }
@@ -537,6 +545,16 @@ void Monkey::Idle() {
         session_.Wait(chance_.Range(1.0f, 1.5f));
         watchdog_.AfterIdle(session_.SecondsPlayed());
     }
+}
+
+// Where the same screens have stayed open for a while, it looks on for long enough to see what changes there by itself
+// every few seconds, which the short rests between its antics cannot tell from what they did.
+void Monkey::RestLong() {
+    watchdog_.BeginLongRest();
+    do {
+        session_.Wait(static_cast<float>(Watchdog::kLongRestLookEvery));
+        watchdog_.AfterIdle(session_.SecondsPlayed());
+    } while (!watchdog_.IsLongRestOver());
 }
 
 void Monkey::GoToBackground() {
@@ -642,12 +660,14 @@ bool RunMonkey(CommandLine& commandLine) {
         drawingCheck.emplace(session);
     }
     const bool isSound = session.Attempt(fmt::format("monkey --minutes {}", minutes), [&] {
-        const auto share = [&](int parts) { return static_cast<float>(minutes) / static_cast<float>(parts); };
-        monkey.Play(share(2));
+        // Shares of the minutes. The help rounds at the end must leave time to lose the help level in one and to win
+        // it in the other, which takes a couple of minutes of play and the monkey's rests.
+        const auto share = [&](float part) { return static_cast<float>(minutes) * part; };
+        monkey.Play(share(7.0f / 16));
         session.Quit();
         PrepareLateGame(session, Random::Range(kFirstLateLevel, kLastLateLevel + 1));
         StartLiveOperations(session);
-        monkey.Play(share(4));
+        monkey.Play(share(1.0f / 4));
         session.Quit();
         // A player who has spent everything on the way to the level that the garden rewards. A gift claimed already
         // was met earlier. Time fills the purse again, and lets it play on.
@@ -655,11 +675,10 @@ bool RunMonkey(CommandLine& commandLine) {
         // The tester's panel would fill it at once.
         StartLiveOperations(session, /*listsTester=*/false);
         EmptyPurse();
-        monkey.Play(share(8));
-        // And twice one who meets the last help level with nothing left but two hearts, which are refilling, at the
-        // weekend, whose offer would stand in for the others that a player further on is offered; there it neither
-        // jumps the clock nor spends time away, so that the purse stays empty. The help level may be won in spite of
-        // every wasted move.
+        monkey.Play(share(1.0f / 8));
+        // And twice one who meets the last help level with nothing left, at the weekend, whose offer would stand in for
+        // the others that a player further on is offered; there it neither jumps the clock nor spends time away, so
+        // that the purse stays empty. The help level may be won in spite of every wasted move.
         for (int round = 0; round < 2; ++round) {
             session.Quit();
             PrepareLateGame(session, kFirstLateLevel);
@@ -669,8 +688,7 @@ bool RunMonkey(CommandLine& commandLine) {
             ReachWeekend();
             StartLiveOperations(session, /*listsTester=*/false);
             EmptyPurse();
-            Wallet().AddAmount(ShopEnum::Heart, kHeartsForHelp, 0);
-            monkey.Play(share(16), /*wandersInTime=*/false);
+            monkey.Play(share(3.0f / 32), /*wandersInTime=*/false);
         }
     });
 

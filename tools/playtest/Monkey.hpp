@@ -43,6 +43,8 @@ private:
     /// The usable controls, but for those that it leaves alone: what would lead away from what it has yet to see, or
     /// undo the round of play.
     std::vector<SceneObject*> TappableControls() const;
+    /// In the last tenth of a round, nothing is held back.
+    bool IsLateInRound() const;
     bool IsLeftAlone(const SceneObject& control) const;
     /// Closes a menu that has been open, with nothing else opening, for longer than its patience lasts.
     bool LeaveLingeringMenu();
@@ -70,6 +72,7 @@ private:
     void Idle();
     /// Keeps still for about so long, looking on as the game runs.
     void Rest(float seconds);
+    void RestLong();
     void GoToBackground();
     void JumpClock();
     void Restart();

@@ -77,7 +77,7 @@ std::set<std::string> ScreenSeeker::Missed() const {
     return missed;
 }
 
-bool ScreenSeeker::MaySell() const {
+bool ScreenSeeker::MayMakeRoom() const {
     return HasSeen("SellingPanel") || !IsWorthTrying("SellingPanel") || !MergeGridMaster::instance ||
            MergeGridMaster::instance->HasEmptyCell();
 }
@@ -113,7 +113,8 @@ bool ScreenSeeker::StopToThink(const std::set<std::string>& unseen) {
     }
     ++tries_[screen];
     rest_(kThinkingSeconds);
-    // A menu that the game opened meanwhile, as it does when the garden opens, cut the thought short.
+    // A menu that the game opened meanwhile, as it does when the garden opens, cut the thought short: the next may
+    // come as soon as the garden is bare again, though this try counts.
     if (IsInGarden()) {
         thoughtAt_ = now;
     }
@@ -123,7 +124,7 @@ bool ScreenSeeker::StopToThink(const std::set<std::string>& unseen) {
 bool ScreenSeeker::HoldToSell(const std::set<std::string>& unseen) {
     constexpr int kChancesPerHold = 4;
     const std::string screen = "SellMenu";
-    if (!unseen.contains(screen) || !IsInGarden() || !MaySell() || !IsWorthTrying(screen) ||
+    if (!unseen.contains(screen) || !IsInGarden() || !MayMakeRoom() || !IsWorthTrying(screen) ||
         chance_.Range(0, kChancesPerHold) != 0) {
         return false;
     }

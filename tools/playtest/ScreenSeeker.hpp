@@ -34,9 +34,9 @@ public:
     /// Those that the game has and that it has not seen.
     std::set<std::string> Missed() const;
 
-    /// Whether it may sell from the garden, or merge in it: a full one is kept full until it has offered to sell what
-    /// fills it, or the monkey has stopped waiting for that in this round.
-    bool MaySell() const;
+    /// Whether it may make room in the garden, by selling or merging: a full one is kept full until it has offered to
+    /// sell what fills it, or the monkey has stopped waiting for that in this round.
+    bool MayMakeRoom() const;
     /// Does one thing towards a screen that it has not seen. False where it found nothing to do, and did nothing.
     bool Seek();
     /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest

@@ -5,6 +5,7 @@
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/Target.hpp"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
@@ -51,9 +52,6 @@ std::set<std::string> ChangedParts(const Watchdog::Look& before, const Watchdog:
     }
     return changed;
 }
-
-/// Stands for the open screens among the parts.
-constexpr const char* kScreensPart = "open screens";
 
 }  // namespace
 
@@ -104,13 +102,17 @@ void Watchdog::LookAt(double secondsPlayed, bool afterInput) {
 }
 
 void Watchdog::Watch::LookAfterInput(const Look& look, double seconds, bool watched, std::string_view complaint) {
+    Follow(look, seconds);
     secondsSinceInput = 0;
     settled.reset();
-    changedUntouched.clear();
+    changesUntouched.clear();
+    haveScreensChangedUntouched = false;
+    longRestScreens.reset();
     Judge(look, seconds, watched, complaint);
 }
 
 void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watched, std::string_view complaint) {
+    Follow(look, seconds);
     const bool isSettling = secondsSinceInput < kSettleSeconds;
     secondsSinceInput += seconds;
     // Until then, what changes may be what the input set off.
@@ -128,24 +130,61 @@ void Watchdog::Watch::LookAfterIdle(const Look& look, double seconds, bool watch
     }
 }
 
+bool Watchdog::Watch::WantsLongRest() const {
+    if (!hasLooked || secondsStill > kStillestBeforeLongRest || secondsInStay < kStayBeforeLongRest) {
+        return false;
+    }
+    const auto rests = longRests.find(last.screens);
+    return rests == longRests.end() ||
+           secondsWatched - rests->second.lastBegan >=
+               std::min(std::ldexp(kBetweenLongRests, rests->second.taken - 1), kMostBetweenLongRests);
+}
+
+void Watchdog::Watch::BeginLongRest() {
+    longRestScreens = last.screens;
+    LongRests& rests = longRests[last.screens];
+    ++rests.taken;
+    rests.lastBegan = secondsWatched;
+}
+
+// A part that has changed once in the rest, and is not known to drift, may change again if the rest goes on.
+bool Watchdog::Watch::IsLongRestOver() const {
+    if (longRestScreens != last.screens) {
+        return true;
+    }
+    const double rested = secondsWatched - longRests.at(last.screens).lastBegan;
+    const auto drifts = drifting.find(last.screens);
+    const auto isLearning = [&](const auto& entry) {
+        return entry.second == 1 && (drifts == drifting.end() || !drifts->second.contains(entry.first));
+    };
+    return rested >= kLongestRestSeconds ||
+           (rested >= kLongRestSeconds && std::ranges::none_of(changesUntouched, isLearning));
+}
+
+void Watchdog::Watch::Follow(const Look& look, double seconds) {
+    secondsWatched += seconds;
+    secondsInStay = hasLooked && look.screens == last.screens ? secondsInStay + seconds : 0;
+}
+
 // What the game does once by itself (a help level going on to its next board, a menu opening as the player comes
-// home) is no drift: only what keeps changing, in two spans of time one after the other, is. A part that comes or goes
-// is not known to keep changing either: a board that ends by itself and then leaves has changed twice, and is gone.
+// home) is no drift: only what keeps changing, in two spans of time with the same screens open, is. The two need not
+// follow each other, as what changes every few seconds is still between. A part that comes or goes is not known to keep
+// changing either: a board that ends by itself and then leaves has changed twice, and is gone.
 void Watchdog::Watch::LearnDrift(const Look& before, const Look& after) {
-    std::set<std::string> changed = ChangedParts(before, after);
     if (before.screens != after.screens) {
-        changed.insert(kScreensPart);
-    }
-    if (before.screens == after.screens) {
-        for (const std::string& part : changed) {
-            if (changedUntouched.contains(part) && before.parts.contains(part) && after.parts.contains(part)) {
-                drifting[after.screens].insert(part);
-            }
+        if (haveScreensChangedUntouched) {
+            driftingScreens.emplace(before.screens, after.screens);
         }
-    } else if (changedUntouched.contains(kScreensPart)) {
-        driftingScreens.emplace(before.screens, after.screens);
+        haveScreensChangedUntouched = true;
+        changesUntouched.clear();
+        return;
     }
-    changedUntouched = std::move(changed);
+    haveScreensChangedUntouched = false;
+    for (const std::string& part : ChangedParts(before, after)) {
+        if (before.parts.contains(part) && after.parts.contains(part) && ++changesUntouched[part] >= 2) {
+            drifting[after.screens].insert(part);
+        }
+    }
 }
 
 void Watchdog::Watch::Judge(const Look& look, double seconds, bool watched, std::string_view complaint) {

@@ -17,6 +17,7 @@
 #include "match3/powerups/boosters/BoosterPurchaseScreen.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/animation/Tween.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/particles/ParticleSystem.hpp"
 #include "platform/particles/UiParticle.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -193,10 +194,11 @@ void AddPurchaseScreen(Scene& scene) {
     const Dialog dialog = AddDialog(root, "", {820, 940});
     auto& screen = root.Add<BoosterPurchaseScreen>();
     screen.count = kBoostersInAPurchase;
-    // As the language writes a count of items.
+    // As the language writes a count of items; what it writes around the count is kept as it stands.
     const TextHolderScriptable& texts = ResourceTexts();
-    screen.countString =
-        TextHolderScriptable::FixReplaceText(texts.shopAmountMultiplier, texts.shopAmountReplaceString, "{0}");
+    const std::string written =
+        Strings::Replace(Strings::Replace(texts.shopAmountMultiplier.Translate(), "{", "{{"), "}", "}}");
+    screen.countString = Strings::Replace(written, texts.shopAmountReplaceString, "{0}");
     screen.boosterName = TermOf(dialog.title);
 
     AddRays(dialog.panel, Top(0, -320, 520), Theme::kGold);
