@@ -239,21 +239,23 @@ bool ScreenSeeker::ComeBackTomorrow(const std::set<std::string>& unseen) {
     return true;
 }
 
-// What has run out is soon made good again, by time or by an offer that the monkey takes: it is reached for first.
+// What has run out is soon made good again, by time or by an offer that the monkey takes, and an offer on the HUD
+// lasts only some hours, which the clock's jumps may pass: those are reached for first.
 bool ScreenSeeker::FollowLure(const std::set<std::string>& unseen) {
-    std::vector<Lure> lures = WhatHasRunOut();
-    const auto isUseless = [&](const Lure& lure) {
-        return !unseen.contains(lure.screen) || !IsWorthTrying(lure.screen);
+    std::vector<Lure> lures = LuresTowards(unseen);
+    std::erase_if(lures, [&](const Lure& lure) { return !IsWorthTrying(lure.screen); });
+    const std::vector<Lure> runOut = WhatHasRunOut();
+    const auto isFleeting = [&](const Lure& lure) {
+        return lure.object->Name().ends_with("OfferButton") ||
+               std::ranges::any_of(runOut, [&](const Lure& each) { return each.object == lure.object; });
     };
-    std::erase_if(lures, isUseless);
-    if (lures.empty()) {
-        lures = LuresTowards(unseen);
-        std::erase_if(lures, isUseless);
-    }
-    if (lures.empty()) {
+    std::vector<Lure> fleeting;
+    std::ranges::copy_if(lures, std::back_inserter(fleeting), isFleeting);
+    const std::vector<Lure>& choice = fleeting.empty() ? lures : fleeting;
+    if (choice.empty()) {
         return false;
     }
-    const Lure& lure = AnyOf(lures);
+    const Lure& lure = AnyOf(choice);
     ++tries_[lure.screen];
     Tap(*lure.object);
     return true;
