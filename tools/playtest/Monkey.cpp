@@ -135,8 +135,7 @@ void Monkey::Play(float minutes, bool wandersInTime) {
             PlayOneAntic();
             watchdog_.AfterInput(session_.SecondsPlayed());
         }
-        session_.Wait(chance_.Range(0.02f, 0.4f));
-        watchdog_.AfterIdle(session_.SecondsPlayed());
+        LookAfter(chance_.Range(0.02f, 0.4f));
         seeker_.Notice();
         ExpectNoDebts();
     }
@@ -231,15 +230,17 @@ std::optional<Vector2> Monkey::AnyControl() {
 }
 
 // Until it has both won and lost a help level, it takes up every one on offer. The tester's reset would throw away
-// the save that this round of play was given, and a sale would make room in a full garden before it has offered to
-// sell. Late in a round, it leaves nothing alone.
+// the save that this round of play was given, a sale would make room in a full garden before it has offered to sell,
+// and a level begun would leave behind a menu that waits to open and that it has not met. Late in a round, it leaves
+// nothing alone.
 bool Monkey::IsLeftAlone(const SceneObject& control) const {
     if (IsLateInRound()) {
         return false;
     }
     const bool knowsHelp = seeker_.HasSeen("HelpLost") && seeker_.HasSeen("HelpRewards");
     return (control.Name() == "SkipHelp" && !knowsHelp) || control.Name() == "TestReset" ||
-           (control.Name() == "AskToSell" && !seeker_.MayMakeRoom());
+           (control.Name() == "AskToSell" && !seeker_.MayMakeRoom()) ||
+           (control.Name() == "StartLevel" && seeker_.IsUnseenMenuWaiting());
 }
 
 bool Monkey::IsLateInRound() const {
@@ -384,7 +385,7 @@ void Monkey::MakeMove() {
         MoveInGarden();
     } else if (const Target play("PlayButton"); OneIn(4) && play.IsReachable()) {
         session_.Tap(*play.Point());
-    } else if (const Target start("StartLevel"); OneIn(2) && start.IsReachable()) {
+    } else if (const Target start("StartLevel"); OneIn(2) && start.IsReachable() && !IsLeftAlone(*start.Find())) {
         session_.Tap(*start.Point());
     }
 }
@@ -525,12 +526,10 @@ void Monkey::Look() {
 
 void Monkey::Rest(float seconds) {
     const double until = session_.SecondsPlayed() + seconds;
-    session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
-    watchdog_.AfterIdle(session_.SecondsPlayed());
+    Settle();
     // Each wait is of whole frames.
     while (until - session_.SecondsPlayed() >= Session::kFrameTime) {
-        session_.Wait(std::min(chance_.Range(1.0f, 1.5f), static_cast<float>(until - session_.SecondsPlayed())));
-        watchdog_.AfterIdle(session_.SecondsPlayed());
+        LookAfter(std::min(chance_.Range(1.0f, 1.5f), static_cast<float>(until - session_.SecondsPlayed())));
     }
 }
 
@@ -539,11 +538,9 @@ void Monkey::Rest(float seconds) {
 void Monkey::Idle() {
     constexpr int kRestsPerLongOne = 6;
     const int looks = OneIn(kRestsPerLongOne) ? 5 : 2;
-    session_.Wait(static_cast<float>(Watchdog::kSettleSeconds));
-    watchdog_.AfterIdle(session_.SecondsPlayed());
+    Settle();
     for (int look = 0; look < looks; ++look) {
-        session_.Wait(chance_.Range(1.0f, 1.5f));
-        watchdog_.AfterIdle(session_.SecondsPlayed());
+        LookAfter(chance_.Range(1.0f, 1.5f));
     }
 }
 
@@ -552,9 +549,17 @@ void Monkey::Idle() {
 void Monkey::RestLong() {
     watchdog_.BeginLongRest();
     do {
-        session_.Wait(static_cast<float>(Watchdog::kLongRestLookEvery));
-        watchdog_.AfterIdle(session_.SecondsPlayed());
+        LookAfter(static_cast<float>(Watchdog::kLongRestLookEvery));
     } while (!watchdog_.IsLongRestOver());
+}
+
+void Monkey::Settle() {
+    LookAfter(static_cast<float>(Watchdog::kSettleSeconds));
+}
+
+void Monkey::LookAfter(float seconds) {
+    session_.Wait(seconds);
+    watchdog_.AfterIdle(session_.SecondsPlayed());
 }
 
 void Monkey::GoToBackground() {

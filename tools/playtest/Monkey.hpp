@@ -73,6 +73,10 @@ private:
     /// Keeps still for about so long, looking on as the game runs.
     void Rest(float seconds);
     void RestLong();
+    /// Waits for what it did last to settle, and looks.
+    void Settle();
+    /// Waits so long untouched, and looks again.
+    void LookAfter(float seconds);
     void GoToBackground();
     void JumpClock();
     void Restart();

@@ -9,6 +9,7 @@
 #include "home/daily/DailyRewardHolderScriptable.hpp"
 #include "home/play/PlayButtonPowerup.hpp"
 #include "home/queue/MergeMenuManager.hpp"
+#include "home/queue/MergeMenu_Base.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/level/help/HelpLevelsData.hpp"
 #include "match3/powerups/boosters/Booster.hpp"
@@ -80,6 +81,16 @@ std::set<std::string> ScreenSeeker::Missed() const {
 bool ScreenSeeker::MayMakeRoom() const {
     return HasSeen("SellingPanel") || !IsWorthTrying("SellingPanel") || !MergeGridMaster::instance ||
            MergeGridMaster::instance->HasEmptyCell();
+}
+
+bool ScreenSeeker::IsUnseenMenuWaiting() const {
+    // A lesson may lead straight into a level, past what waits.
+    if (!MergeMenuManager::instance || MergeTutorialMaster::instance->HasCurrentTutorial()) {
+        return false;
+    }
+    return std::ranges::any_of(MergeMenuManager::instance->Queue(), [this](const Ref<MergeMenu_Base>& menu) {
+        return menu && !menu->IsOpen() && !HasSeen(menu->Object().Name());
+    });
 }
 
 bool ScreenSeeker::Seek() {

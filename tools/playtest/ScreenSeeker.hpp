@@ -37,6 +37,9 @@ public:
     /// Whether it may make room in the garden, by selling or merging: a full one is kept full until it has offered to
     /// sell what fills it, or the monkey has stopped waiting for that in this round.
     bool MayMakeRoom() const;
+    /// Whether a menu that it has not seen waits its turn in the garden's queue. A level begun now would take that turn
+    /// away, and some of those menus the game opens by itself only once, to be found later only while they last.
+    bool IsUnseenMenuWaiting() const;
     /// Does one thing towards a screen that it has not seen. False where it found nothing to do, and did nothing.
     bool Seek();
     /// Taps what a player reaches for when it has run out: the hearts as they refill, the chest button with no chest

@@ -22,6 +22,8 @@ public:
     bool HasMenuInQueue() const;
     /// None between two menus.
     MenuEnum ShownMenu() const;
+    /// In the order in which they open: the menu on screen, if any, comes first.
+    const std::vector<Ref<MergeMenu_Base>>& Queue() const { return _menuQueue; }
 
     void AddInQueue(MergeMenu_Base& menu, bool isInsertLast, bool usePriority);
     void AddNextInQueue(MergeMenu_Base& menu) { AddInQueue(menu, false, false); }
