@@ -142,8 +142,9 @@ kill_description="at the end of the run"
 ((kills < kills_that_must_catch_a_write || tally[kills_inside_a_write])) ||
     fail "no kill of $kills came inside a write"
 echo "$kills kills in $(($(date +%s) - begin)) s: the save opened every time with exactly what had been flushed," \
-    "and the game started on it again. ${tally[kills_inside_a_write]} kills came inside a write," \
-    "${tally[writes_forced]} of them among the ${tally[kills_that_waited]} kills that waited for one, and" \
-    "${tally[writes_kept]} of those writes were kept whole; ${tally[writes_run_together]} times a kill moved on as" \
-    "the game had finished more than the write that it was frozen in."
+    "and the game started on it again. ${tally[kills_inside_a_write]} kills came inside a write" \
+    "(${tally[writes_forced]} of them among the ${tally[kills_that_waited]} kills that waited for one): after" \
+    "${tally[writes_kept]} of those the save held the whole write, after the others none of it." \
+    "${tally[writes_run_together]} times a kill moved on as the game had finished more than the write that it was" \
+    "frozen in."
 echo "Launches made again after the display refused a window: ${tally[relaunches]}."

@@ -23,7 +23,7 @@ usage: playtest run SCRIPT [options]                     play a script
                                                          let a bot play each level N times, in J processes
        playtest journey [--to LEVEL] [options]           play a new install through that level (25), never paying
        playtest monkey [--minutes M] [--check-drawing] [--json] [options]
-                                                         play at random: half from a new install, the rest from
+                                                         play at random: 7/16 from a new install, the rest from
                                                          saves late in the game, the last three with an empty purse;
                                                          with --check-drawing, draw every seventh frame both from what
                                                          was kept from earlier frames and afresh, and compare

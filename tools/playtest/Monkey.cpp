@@ -55,6 +55,11 @@ constexpr ShopEnum kPossessions[] = {
     ShopEnum::PowerUpDiscoBall,
 };
 
+/// The play menu's buttons that begin the level, with or without watching an ad.
+bool IsLevelStart(const SceneObject& control) {
+    return control.Name() == "StartLevel" || control.Name() == "StartWithAd";
+}
+
 bool IsPause(const SceneObject* control) {
     return control->Name() == "Pause";
 }
@@ -135,7 +140,7 @@ void Monkey::Play(float minutes, bool wandersInTime) {
             PlayOneAntic();
             watchdog_.AfterInput(session_.SecondsPlayed());
         }
-        LookAfter(chance_.Range(0.02f, 0.4f));
+        WaitAndLook(chance_.Range(0.02f, 0.4f));
         seeker_.Notice();
         ExpectNoDebts();
     }
@@ -240,7 +245,7 @@ bool Monkey::IsLeftAlone(const SceneObject& control) const {
     const bool knowsHelp = seeker_.HasSeen("HelpLost") && seeker_.HasSeen("HelpRewards");
     return (control.Name() == "SkipHelp" && !knowsHelp) || control.Name() == "TestReset" ||
            (control.Name() == "AskToSell" && !seeker_.MayMakeRoom()) ||
-           (control.Name() == "StartLevel" && seeker_.IsUnseenMenuWaiting());
+           (IsLevelStart(control) && seeker_.IsUnseenMenuWaiting());
 }
 
 bool Monkey::IsLateInRound() const {
@@ -506,7 +511,7 @@ void Monkey::MoveInGarden() {
 
 void Monkey::HoldItem() {
     if (const MergeCellList cells = Gardener::ItemsInReach(); !cells.empty()) {
-        Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), seeker_.MayMakeRoom());
+        Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), seeker_.MayMakeRoom() || IsLateInRound());
     }
 }
 
@@ -529,7 +534,7 @@ void Monkey::Rest(float seconds) {
     Settle();
     // Each wait is of whole frames.
     while (until - session_.SecondsPlayed() >= Session::kFrameTime) {
-        LookAfter(std::min(chance_.Range(1.0f, 1.5f), static_cast<float>(until - session_.SecondsPlayed())));
+        WaitAndLook(std::min(chance_.Range(1.0f, 1.5f), static_cast<float>(until - session_.SecondsPlayed())));
     }
 }
 
@@ -540,7 +545,7 @@ void Monkey::Idle() {
     const int looks = OneIn(kRestsPerLongOne) ? 5 : 2;
     Settle();
     for (int look = 0; look < looks; ++look) {
-        LookAfter(chance_.Range(1.0f, 1.5f));
+        WaitAndLook(chance_.Range(1.0f, 1.5f));
     }
 }
 
@@ -549,15 +554,15 @@ void Monkey::Idle() {
 void Monkey::RestLong() {
     watchdog_.BeginLongRest();
     do {
-        LookAfter(static_cast<float>(Watchdog::kLongRestLookEvery));
+        WaitAndLook(static_cast<float>(Watchdog::kLongRestLookEvery));
     } while (!watchdog_.IsLongRestOver());
 }
 
 void Monkey::Settle() {
-    LookAfter(static_cast<float>(Watchdog::kSettleSeconds));
+    WaitAndLook(static_cast<float>(Watchdog::kSettleSeconds));
 }
 
-void Monkey::LookAfter(float seconds) {
+void Monkey::WaitAndLook(float seconds) {
     session_.Wait(seconds);
     watchdog_.AfterIdle(session_.SecondsPlayed());
 }

@@ -76,7 +76,7 @@ private:
     /// Waits for what it did last to settle, and looks.
     void Settle();
     /// Waits so long untouched, and looks again.
-    void LookAfter(float seconds);
+    void WaitAndLook(float seconds);
     void GoToBackground();
     void JumpClock();
     void Restart();

@@ -85,10 +85,11 @@ bool ScreenSeeker::MayMakeRoom() const {
 
 bool ScreenSeeker::IsUnseenMenuWaiting() const {
     // A lesson may lead straight into a level, past what waits.
-    if (!MergeMenuManager::instance || MergeTutorialMaster::instance->HasCurrentTutorial()) {
+    if (!MergeMenuManager::instance ||
+        (MergeTutorialMaster::instance && MergeTutorialMaster::instance->HasCurrentTutorial())) {
         return false;
     }
-    return std::ranges::any_of(MergeMenuManager::instance->Queue(), [this](const Ref<MergeMenu_Base>& menu) {
+    return std::ranges::any_of(MergeMenuManager::instance->QueuedMenus(), [this](const Ref<MergeMenu_Base>& menu) {
         return menu && !menu->IsOpen() && !HasSeen(menu->Object().Name());
     });
 }
@@ -250,19 +251,13 @@ bool ScreenSeeker::ComeBackTomorrow(const std::set<std::string>& unseen) {
     return true;
 }
 
-// What has run out is soon made good again, by time or by an offer that the monkey takes, and an offer on the HUD
-// lasts only some hours, which the clock's jumps may pass: those are reached for first.
+// Those that lead somewhere only for a while are followed first.
 bool ScreenSeeker::FollowLure(const std::set<std::string>& unseen) {
     std::vector<Lure> lures = LuresTowards(unseen);
     std::erase_if(lures, [&](const Lure& lure) { return !IsWorthTrying(lure.screen); });
-    const std::vector<Lure> runOut = WhatHasRunOut();
-    const auto isFleeting = [&](const Lure& lure) {
-        return lure.object->Name().ends_with("OfferButton") ||
-               std::ranges::any_of(runOut, [&](const Lure& each) { return each.object == lure.object; });
-    };
-    std::vector<Lure> fleeting;
-    std::ranges::copy_if(lures, std::back_inserter(fleeting), isFleeting);
-    const std::vector<Lure>& choice = fleeting.empty() ? lures : fleeting;
+    std::vector<Lure> passing;
+    std::ranges::copy_if(lures, std::back_inserter(passing), &Lure::passes);
+    const std::vector<Lure>& choice = passing.empty() ? lures : passing;
     if (choice.empty()) {
         return false;
     }
@@ -288,7 +283,7 @@ std::vector<ScreenSeeker::Lure> ScreenSeeker::WhatHasRunOut() const {
     std::vector<Lure> lures;
     const auto lure = [&](const SceneObject* object, std::string screen) {
         if (IsReachable(object)) {
-            lures.push_back({object, std::move(screen)});
+            lures.push_back({object, std::move(screen), /*passes=*/true});
         }
     };
     if (IsInGarden()) {
@@ -342,7 +337,8 @@ std::vector<ScreenSeeker::Lure> ScreenSeeker::LuresTowards(const std::set<std::s
         const auto opened = std::ranges::find_if(
             unseen, [&](const std::string& screen) { return control->Name().starts_with(StemOf(screen)); });
         if (opened != unseen.end()) {
-            lures.push_back({control, *opened});
+            // The offers' buttons on the HUD are named after their menus, as the "WishesOffer" of "WishesOfferButton".
+            lures.push_back({control, *opened, /*passes=*/control->Name().ends_with("OfferButton")});
         }
     }
     std::erase_if(lures, [&](const Lure& lure) { return !unseen.contains(lure.screen); });

@@ -37,8 +37,8 @@ public:
     /// Whether it may make room in the garden, by selling or merging: a full one is kept full until it has offered to
     /// sell what fills it, or the monkey has stopped waiting for that in this round.
     bool MayMakeRoom() const;
-    /// Whether a menu that it has not seen waits its turn in the garden's queue. A level begun now would take that turn
-    /// away, and some of those menus the game opens by itself only once, to be found later only while they last.
+    /// Whether a menu that it has not seen waits its turn in the home scene's queue. A level begun now would take that
+    /// turn away, and some of those menus the game opens by itself only once, to be found later only while they last.
     bool IsUnseenMenuWaiting() const;
     /// Does one thing towards a screen that it has not seen. False where it found nothing to do, and did nothing.
     bool Seek();
@@ -51,6 +51,9 @@ private:
     struct Lure {
         const SceneObject* object;
         std::string screen;
+        /// It leads there only for a while: what has run out is soon made good again, by time or by an offer that the
+        /// monkey takes, and an offer on the HUD lasts only some hours, which the clock's jumps may pass.
+        bool passes = false;
     };
 
     /// The garden offers to sell what fills it to a player who has played a level and then stops to think in it, with

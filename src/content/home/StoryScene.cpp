@@ -97,7 +97,7 @@ void BuildHelpQuestion(SceneObject& root) {
     AddRays(stage, Middle(0, 260, 900), Theme::kTurquoise);
     AddImage(stage, "story/golnar-surprised", Middle(0, 250, 420, 682));
     AddImage(stage, "ui/panel-blue", Middle(0, -370, 1060, 820));
-    SetStyle(AddSpeechBubble(stage, "Story/Question", Middle(0, 700, 860, 190)), TextStyles::kBody.Sized(64));
+    SetStyle(AddSpeechBubble(stage, "Story/Question", Middle(0, 700, 960, 190)), TextStyles::kBody.Sized(60));
 
     auto& question = root.Add<StoryBoardSelection_S01>();
     question.leftButton = AddChoice(stage, "HelpPesteh", "story/puppy-sad", -240, Hue::Green);

@@ -22,8 +22,9 @@ public:
     bool HasMenuInQueue() const;
     /// None between two menus.
     MenuEnum ShownMenu() const;
-    /// In the order in which they open: the menu on screen, if any, comes first.
-    const std::vector<Ref<MergeMenu_Base>>& Queue() const { return _menuQueue; }
+    /// The menus that wait their turn and the one on screen, which need not stand first. A menu destroyed while it
+    /// waited leaves an empty entry until the queue next changes.
+    const std::vector<Ref<MergeMenu_Base>>& QueuedMenus() const { return _menuQueue; }
 
     void AddInQueue(MergeMenu_Base& menu, bool isInsertLast, bool usePriority);
     void AddNextInQueue(MergeMenu_Base& menu) { AddInQueue(menu, false, false); }

@@ -194,11 +194,9 @@ void AddPurchaseScreen(Scene& scene) {
     const Dialog dialog = AddDialog(root, "", {820, 940});
     auto& screen = root.Add<BoosterPurchaseScreen>();
     screen.count = kBoostersInAPurchase;
-    // As the language writes a count of items; what it writes around the count is kept as it stands.
+    // As the language writes a count of items.
     const TextHolderScriptable& texts = ResourceTexts();
-    const std::string written =
-        Strings::Replace(Strings::Replace(texts.shopAmountMultiplier.Translate(), "{", "{{"), "}", "}}");
-    screen.countString = Strings::Replace(written, texts.shopAmountReplaceString, "{0}");
+    screen.countString = Strings::Replace(texts.shopAmountMultiplier.Translate(), texts.shopAmountReplaceString, "{0}");
     screen.boosterName = TermOf(dialog.title);
 
     AddRays(dialog.panel, Top(0, -320, 520), Theme::kGold);

@@ -1,6 +1,7 @@
 #include "match3/powerups/boosters/BoosterPurchaseScreen.hpp"
 
 #include "match3/powerups/boosters/Booster.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/text/LocalizedText.hpp"
 #include "platform/text/Text.hpp"
 #include "platform/ui/Button.hpp"
@@ -10,7 +11,7 @@
 
 void BoosterPurchaseScreen::HandleCreated() {
     UiScreenImpl::HandleCreated();
-    countText->text = fmt::format(fmt::runtime(countString), count);
+    countText->text = Strings::Replace(countString, "{0}", std::to_string(count));
     purchaseButton->onClick.Add(*this, &BoosterPurchaseScreen::Purchase);
 }
 
