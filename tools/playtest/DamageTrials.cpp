@@ -4,6 +4,7 @@
 #include "content/services/RemoteRecords.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/data/LevelList.hpp"
+#include "merge/board/MergeGridCell.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "playtest/BoardPlayer.hpp"
@@ -243,6 +244,10 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
             if (!specimen.save.contains(key)) {
                 deletedKinds.insert(KindOf(key));
             }
+        }
+        // A merge or a sale empties a cell, though the play that filled the save may have kept the garden full.
+        for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
+            deletedKinds.insert(KindOf(cell->saveKey_item()));
         }
         specimen.keysKeptByPlay = KeptOf(specimen.restingKeys, specimen.save, Remains);
         std::erase_if(specimen.keysKeptByPlay,

@@ -203,16 +203,29 @@ Vector2 Monkey::AnyPoint() {
     for (int tries = 0; tries < kTries; ++tries) {
         const float x = chance_.Value();
         point = Vector2(x, chance_.Value()) * Screen::Size();
-        const UiHit hit = UiEvents::Raycast(point);
-        const SceneObject* hitObject = hit.graphic ? &hit.graphic->Object() : nullptr;
-        while (hitObject && !IsLeftAlone(*hitObject)) {
-            hitObject = hitObject->Parent();
-        }
-        if (!hitObject) {
+        if (!IsLeftAloneAt(point)) {
             break;
         }
     }
     return point;
+}
+
+bool Monkey::IsLeftAloneAt(Vector2 point) const {
+    const UiHit hit = UiEvents::Raycast(point);
+    for (const SceneObject* object = hit.graphic ? &hit.graphic->Object() : nullptr; object;
+         object = object->Parent()) {
+        if (IsLeftAlone(*object)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The garden's items lie under the menus, and a finger meant for one lands on what covers it.
+MergeCellList Monkey::ItemsInReach() const {
+    MergeCellList cells = Gardener::ItemsInReach();
+    std::erase_if(cells, [this](const Ref<MergeGridCell>& cell) { return IsLeftAloneAt(PointOf(*cell)); });
+    return cells;
 }
 
 std::optional<Vector2> Monkey::AnyControl() {
@@ -495,7 +508,7 @@ void Monkey::MoveInGarden() {
         Gardener(session_).DoChore();
         return;
     }
-    MergeCellList cells = Gardener::ItemsInReach();
+    MergeCellList cells = ItemsInReach();
     if (cells.empty()) {
         return;
     }
@@ -510,13 +523,13 @@ void Monkey::MoveInGarden() {
 }
 
 void Monkey::HoldItem() {
-    if (const MergeCellList cells = Gardener::ItemsInReach(); !cells.empty()) {
+    if (const MergeCellList cells = ItemsInReach(); !cells.empty()) {
         Gardener(session_).HoldItem(*AnyOf(cells), chance_.Range(0.5f, 1.5f), seeker_.MayMakeRoom() || IsLateInRound());
     }
 }
 
 void Monkey::InterruptDrag() {
-    const MergeCellList cells = Gardener::ItemsInReach();
+    const MergeCellList cells = ItemsInReach();
     session_.Press(cells.empty() ? AnyPoint() : PointOf(*AnyOf(cells)));
     session_.MoveTo(AnyPoint(), kQuickDrag);
     OneIn(2) ? GoToBackground() : UseTwoFingers();

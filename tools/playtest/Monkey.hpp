@@ -1,5 +1,6 @@
 #pragma once
 
+#include "merge/board/MergeGridMaster.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/core/Ref.hpp"
 #include "platform/scene/SceneObject.hpp"
@@ -46,6 +47,10 @@ private:
     /// In the last tenth of a round, nothing is held back.
     bool IsLateInRound() const;
     bool IsLeftAlone(const SceneObject& control) const;
+    /// Whether a finger put down there would land on what it leaves alone, or on something inside it.
+    bool IsLeftAloneAt(Vector2 point) const;
+    /// The garden's items that it may take up where they show.
+    MergeCellList ItemsInReach() const;
     /// Closes a menu that has been open, with nothing else opening, for longer than its patience lasts.
     bool LeaveLingeringMenu();
     void TapControl();
