@@ -15,6 +15,7 @@
 #include "playtest/Memory.hpp"
 #include "playtest/Monkey.hpp"
 #include "playtest/Script.hpp"
+#include "playtest/Target.hpp"
 
 #include <cstdlib>
 #include <fmt/format.h>
@@ -199,10 +200,25 @@ Match3Runner& PlayIntoLevel(Session& session, Journey& journey) {
 }
 
 /// Some work in the garden that changes what it saves, such as an item carried towards another.
+/// A garden kept full of what cannot be merged leaves only a sale to make room.
+bool SellAnItem(Session& session) {
+    constexpr float kHoldSeconds = 1.2f;
+    for (const Ref<MergeGridCell>& cell : Gardener::ItemsInReach()) {
+        Gardener(session).HoldItem(*cell, kHoldSeconds, /*sells=*/true);
+        if (const Target confirm("SellItem"); confirm.IsReachable()) {
+            session.Tap(*confirm.Point());
+            session.Wait(kSecondsToArrive);
+            return true;
+        }
+    }
+    return false;
+}
+
 void TendGarden(Session& session) {
     const StoreEntries before = SaveStore().Entries();
     Gardener gardener(session);
-    Expect(gardener.DoChore() && SaveStore().Entries() != before, "nothing can be done in the garden");
+    Expect((gardener.DoChore() || SellAnItem(session)) && SaveStore().Entries() != before,
+           "nothing can be done in the garden");
 }
 
 /// By taking the level's goals away.
@@ -245,7 +261,8 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
                 deletedKinds.insert(KindOf(key));
             }
         }
-        // A merge or a sale empties a cell, though the play that filled the save may have kept the garden full.
+        // A merge or a sale empties a cell, though the play that filled the save may have kept the garden full: how
+        // many do is checked apart.
         for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
             deletedKinds.insert(KindOf(cell->saveKey_item()));
         }
@@ -253,6 +270,18 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
         std::erase_if(specimen.keysKeptByPlay,
                       [&](const std::string& key) { return deletedKinds.contains(KindOf(key)); });
     });
+}
+
+/// Playing on empties a few of the garden's cells at most, by its chores.
+void ExpectFewItemsGone(const Specimen& specimen, const Damage& damage) {
+    // Each chore merges three items into one, or sells one.
+    constexpr int kMostGone = (kChores + 1) * 2;
+    int gone = 0;
+    for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
+        const std::string key = cell->saveKey_item();
+        gone += key != damage.key && specimen.save.contains(key) && !SaveStore().Entries().contains(key) ? 1 : 0;
+    }
+    Expect(gone <= kMostGone, fmt::format("{} of the garden's items have gone while playing on", gone));
 }
 
 bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
@@ -264,6 +293,7 @@ bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptio
         PlayOn(session);
         // What is played differs with the damage, and so may the values that it leaves.
         ExpectOtherKeysKept(specimen, specimen.keysKeptByPlay, &damage, Remains, "gone while playing on");
+        ExpectFewItemsGone(specimen, damage);
         Expect(HeapMegabytes() < kMostHeapMegabytes, fmt::format("the game holds {:.0f} MB", HeapMegabytes()));
     });
 }

@@ -497,7 +497,8 @@ void Monkey::MoveInGarden() {
         }
         return;
     }
-    if (const auto balloon = OneIn(20) ? Target("OfferBalloon").Point() : std::nullopt) {
+    if (const auto balloon = OneIn(20) ? Target("OfferBalloon").Point() : std::nullopt;
+        balloon && !IsLeftAloneAt(*balloon)) {
         session_.Tap(*balloon);
         return;
     }

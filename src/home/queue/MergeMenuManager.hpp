@@ -23,7 +23,7 @@ public:
     /// None between two menus.
     MenuEnum ShownMenu() const;
     /// The menus that wait their turn and the one on screen, which need not stand first. A menu destroyed while it
-    /// waited leaves an empty entry until the queue next changes.
+    /// waited leaves an empty entry until a menu is next added, removed or opened.
     const std::vector<Ref<MergeMenu_Base>>& QueuedMenus() const { return _menuQueue; }
 
     void AddInQueue(MergeMenu_Base& menu, bool isInsertLast, bool usePriority);
