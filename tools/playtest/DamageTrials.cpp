@@ -199,13 +199,13 @@ Match3Runner& PlayIntoLevel(Session& session, Journey& journey) {
     return player.Runner();
 }
 
-/// Some work in the garden that changes what it saves, such as an item carried towards another.
-/// A garden kept full of what cannot be merged leaves only a sale to make room.
-bool SellAnItem(Session& session) {
+/// A garden kept full of what cannot be merged leaves only a sale to make room. The sale's menu waits its turn to open.
+bool SellAnItem(Session& session, Gardener& gardener) {
     constexpr float kHoldSeconds = 1.2f;
     for (const Ref<MergeGridCell>& cell : Gardener::ItemsInReach()) {
-        Gardener(session).HoldItem(*cell, kHoldSeconds, /*sells=*/true);
-        if (const Target confirm("SellItem"); confirm.IsReachable()) {
+        gardener.HoldItem(*cell, kHoldSeconds, /*sells=*/true);
+        const Target confirm("SellItem");
+        if (session.WaitUntil([&] { return confirm.IsReachable(); }, kSecondsToArrive)) {
             session.Tap(*confirm.Point());
             session.Wait(kSecondsToArrive);
             return true;
@@ -214,10 +214,11 @@ bool SellAnItem(Session& session) {
     return false;
 }
 
+/// Some work in the garden that changes what it saves, such as an item carried towards another.
 void TendGarden(Session& session) {
     const StoreEntries before = SaveStore().Entries();
     Gardener gardener(session);
-    Expect((gardener.DoChore() || SellAnItem(session)) && SaveStore().Entries() != before,
+    Expect((gardener.DoChore() || SellAnItem(session, gardener)) && SaveStore().Entries() != before,
            "nothing can be done in the garden");
 }
 
@@ -272,16 +273,20 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
     });
 }
 
-/// Playing on empties a few of the garden's cells at most, by its chores.
-void ExpectFewItemsGone(const Specimen& specimen, const Damage& damage) {
-    // Each chore merges three items into one, or sells one.
-    constexpr int kMostGone = (kChores + 1) * 2;
+/// Playing on may empty some of the garden's cells by its chores, but never most of them.
+void ExpectGardenKept(const Specimen& specimen, const Damage* damage) {
+    // A merge takes every like item that touches the one dropped, three of them for each that it makes, so how many
+    // cells a chore empties depends on the garden: a garden that has lost more than half of its items has been lost.
+    int held = 0;
     int gone = 0;
     for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
         const std::string key = cell->saveKey_item();
-        gone += key != damage.key && specimen.save.contains(key) && !SaveStore().Entries().contains(key) ? 1 : 0;
+        if ((!damage || key != damage->key) && specimen.save.contains(key)) {
+            ++held;
+            gone += SaveStore().Entries().contains(key) ? 0 : 1;
+        }
     }
-    Expect(gone <= kMostGone, fmt::format("{} of the garden's items have gone while playing on", gone));
+    Expect(gone * 2 <= held, fmt::format("{} of the garden's {} items have gone while playing on", gone, held));
 }
 
 bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
@@ -293,7 +298,7 @@ bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptio
         PlayOn(session);
         // What is played differs with the damage, and so may the values that it leaves.
         ExpectOtherKeysKept(specimen, specimen.keysKeptByPlay, &damage, Remains, "gone while playing on");
-        ExpectFewItemsGone(specimen, damage);
+        ExpectGardenKept(specimen, &damage);
         Expect(HeapMegabytes() < kMostHeapMegabytes, fmt::format("the game holds {:.0f} MB", HeapMegabytes()));
     });
 }
