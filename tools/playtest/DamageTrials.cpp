@@ -1,10 +1,13 @@
 #include "playtest/DamageTrials.hpp"
 
 #include "content/SceneNames.hpp"
+#include "content/merge/MergeCatalogue.hpp"
 #include "content/services/RemoteRecords.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "merge/board/MergeGridCell.hpp"
+#include "merge/board/MergeGridMaster.hpp"
+#include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "playtest/BoardPlayer.hpp"
@@ -61,6 +64,8 @@ struct Specimen {
     StoreKeys restingKeys;
     /// Those that playing on leaves, unless the game deletes their kind in play, such as the item of a cell.
     StoreKeys keysKeptByPlay;
+    /// Where each cell of the garden keeps its item.
+    StoreKeys gardenKeys;
 };
 
 Json RemoteRecords() {
@@ -138,6 +143,10 @@ Specimen GrowSpecimen(Session& session, int minutes) {
         specimen.restingKeys.insert(key);
     }
     specimen.restingKeys = KeptOf(specimen.restingKeys, specimen.save, IsKept);
+    for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
+        specimen.gardenKeys.insert(cell->saveKey_item());
+    }
+    Expect(!specimen.gardenKeys.empty(), "the game does not come back to the garden");
     return specimen;
 }
 
@@ -199,27 +208,14 @@ Match3Runner& PlayIntoLevel(Session& session, Journey& journey) {
     return player.Runner();
 }
 
-/// A garden kept full of what cannot be merged leaves only a sale to make room. The sale's menu waits its turn to open.
-bool SellAnItem(Session& session, Gardener& gardener) {
-    constexpr float kHoldSeconds = 1.2f;
-    for (const Ref<MergeGridCell>& cell : Gardener::ItemsInReach()) {
-        gardener.HoldItem(*cell, kHoldSeconds, /*sells=*/true);
-        const Target confirm("SellItem");
-        if (session.WaitUntil([&] { return confirm.IsReachable(); }, kSecondsToArrive)) {
-            session.Tap(*confirm.Point());
-            session.Wait(kSecondsToArrive);
-            return true;
-        }
-    }
-    return false;
-}
-
-/// Some work in the garden that changes what it saves, such as an item carried towards another.
-void TendGarden(Session& session) {
+/// Some work in the garden that changes what it saves, such as an item carried towards another. A garden kept full of
+/// what cannot be merged leaves only a sale to make room.
+void TendGarden(Gardener& gardener) {
     const StoreEntries before = SaveStore().Entries();
-    Gardener gardener(session);
-    Expect((gardener.DoChore() || SellAnItem(session, gardener)) && SaveStore().Entries() != before,
-           "nothing can be done in the garden");
+    const auto sells = [&] {
+        return std::ranges::any_of(Gardener::ItemsInReach(), [&](const auto& cell) { return gardener.Sell(*cell); });
+    };
+    Expect((gardener.DoChore() || sells()) && SaveStore().Entries() != before, "nothing can be done in the garden");
 }
 
 /// By taking the level's goals away.
@@ -229,12 +225,43 @@ void WinAtOnce(Match3Runner& runner) {
     runner.SetCurrentLimit(0);
 }
 
-void PlayOn(Session& session) {
+/// Returns how many of the garden's items the player's hand may have taken.
+int PlayOn(Session& session) {
     Journey journey(session, {.mostChores = kChores});
     PlayIntoLevel(session, journey).SetCurrentLimit(0);
     WinAtOnce(PlayIntoLevel(session, journey));
     journey.PlayUntil([] { return Scenes::ActiveName() == SceneNames::kHome && Target("PlayButton").IsReachable(); });
-    TendGarden(session);
+    TendGarden(journey.Garden());
+    return journey.Garden().MostItemsTaken();
+}
+
+/// The items that the garden keeps, the damaged one aside: the game may drop that one at any time.
+int ItemsInGarden(const Specimen& specimen, const Damage* damage) {
+    return static_cast<int>(std::ranges::count_if(specimen.gardenKeys, [&](const std::string& key) {
+        return (!damage || key != damage->key) && SaveStore().Entries().contains(key);
+    }));
+}
+
+/// A finished powerup box that the game has loaded pays itself out a moment later.
+int BoxesToPayOut() {
+    if (!MergeGridMaster::instance) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(MergeGridMaster::instance->GetGridCells(), [](const auto& cell) {
+        return cell->HasItem() && cell->ItemInfo().type == MergeItemEnum::PowerupBox &&
+               MergeCatalogue().IsItemMax(cell->ItemInfo());
+    }));
+}
+
+/// Plays on, and expects the garden to have lost no more items than the player took: a game that forgets some, or
+/// rewrites the garden from what it failed to read, fails here.
+void PlayOnKeepingGarden(Session& session, const Specimen& specimen, const Damage* damage) {
+    const int before = ItemsInGarden(specimen, damage);
+    const int mostTaken = BoxesToPayOut() + PlayOn(session);
+    const int lost = before - ItemsInGarden(specimen, damage);
+    Expect(lost <= mostTaken, fmt::format("the garden has lost {} of its {} items while playing on, and the player "
+                                          "took {} at most",
+                                          lost, before, mostTaken));
 }
 
 void Restore(Session& session, const Specimen& specimen, const Damage& damage) {
@@ -255,7 +282,7 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
         Restore(session, specimen.save, specimen.remoteRecords, specimen.time);
         AwaitArrival(session);
         ExpectOtherKeysKept(specimen, specimen.restingKeys, nullptr, IsKept, "changed at a second start");
-        PlayOn(session);
+        PlayOnKeepingGarden(session, specimen, nullptr);
         std::set<std::string> deletedKinds;
         for (const auto& [key, value] : specimen.everSaved) {
             if (!specimen.save.contains(key)) {
@@ -263,7 +290,7 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
             }
         }
         // A merge or a sale empties a cell, though the play that filled the save may have kept the garden full: how
-        // many do is checked apart.
+        // many go is checked apart.
         for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
             deletedKinds.insert(KindOf(cell->saveKey_item()));
         }
@@ -273,32 +300,15 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
     });
 }
 
-/// Playing on may empty some of the garden's cells by its chores, but never most of them.
-void ExpectGardenKept(const Specimen& specimen, const Damage* damage) {
-    // A merge takes every like item that touches the one dropped, three of them for each that it makes, so how many
-    // cells a chore empties depends on the garden: a garden that has lost more than half of its items has been lost.
-    int held = 0;
-    int gone = 0;
-    for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
-        const std::string key = cell->saveKey_item();
-        if ((!damage || key != damage->key) && specimen.save.contains(key)) {
-            ++held;
-            gone += SaveStore().Entries().contains(key) ? 0 : 1;
-        }
-    }
-    Expect(gone * 2 <= held, fmt::format("{} of the garden's {} items have gone while playing on", gone, held));
-}
-
 bool Survives(const Specimen& specimen, const Damage& damage, const SessionOptions& options, int minutes) {
     Session session(options);
     return session.Attempt(fmt::format("damage --minutes {} --only {}", minutes, OnlyThis(damage)), [&] {
         Restore(session, specimen, damage);
         AwaitArrival(session);
         ExpectOtherKeysKept(specimen, specimen.restingKeys, &damage, IsKept, "changed at the start");
-        PlayOn(session);
+        PlayOnKeepingGarden(session, specimen, &damage);
         // What is played differs with the damage, and so may the values that it leaves.
         ExpectOtherKeysKept(specimen, specimen.keysKeptByPlay, &damage, Remains, "gone while playing on");
-        ExpectGardenKept(specimen, &damage);
         Expect(HeapMegabytes() < kMostHeapMegabytes, fmt::format("the game holds {:.0f} MB", HeapMegabytes()));
     });
 }

@@ -83,6 +83,52 @@ Vector2 FreeSpot() {
     return std::ranges::max(spots, {}, roomAround);
 }
 
+/// The cell whose item lies under the point, if any.
+const MergeGridCell* ItemAt(Vector2 point) {
+    if (!MergeGridMaster::instance) {
+        return nullptr;
+    }
+    const MergeCellList items = CellsWhere(&MergeGridCell::HasItem);
+    if (items.empty()) {
+        return nullptr;
+    }
+    const auto distance = [&](const SceneObject& object) { return glm::distance(point, ScreenPointOf(object)); };
+    const Ref<MergeGridCell> nearest =
+        std::ranges::min(items, {}, [&](const auto& cell) { return distance(cell->Object()); });
+    // Cells meet half way to their neighbours.
+    float reach = std::numeric_limits<float>::max();
+    for (const auto& side : nearest->SideGridCells) {
+        reach = std::min(reach, glm::distance(ScreenPointOf(nearest->Object()), ScreenPointOf(side->Object())) / 2);
+    }
+    return distance(nearest->Object()) <= reach ? nearest.Get() : nullptr;
+}
+
+/// How many items dropping one on another takes from the garden. None when they change places; a merge takes every
+/// like item that touches the drop and leaves one for each three of them and those left over, but a result that is a
+/// finished powerup box pays itself out, so that every item merged may go. The finest crystal joins any other chain.
+int ItemsTakenByDrop(const MergeGridCell& from, const MergeGridCell& to) {
+    const MergeItemHolderScriptable& catalogue = MergeCatalogue();
+    const bool isCrystal = catalogue.IsMaxCrystal(from.ItemInfo());
+    if (!to.HasMovableItem() || catalogue.IsItemMax(to.ItemInfo()) ||
+        (isCrystal ? to.ItemInfo().type == from.ItemInfo().type : to.ItemInfo() != from.ItemInfo())) {
+        return 0;
+    }
+    const auto joins = [&](const MergeGridCell& cell) {
+        return &cell != &from && cell.HasMovableItem() &&
+               (cell.ItemInfo() == to.ItemInfo() || (isCrystal && catalogue.IsMaxCrystal(cell.ItemInfo())));
+    };
+    std::vector<const MergeGridCell*> group{&to};
+    for (std::size_t head = 0; head < group.size(); ++head) {
+        for (const auto& side : group[head]->SideGridCells) {
+            if (joins(*side) && !Lists::Contains(group, side.Get())) {
+                group.push_back(side.Get());
+            }
+        }
+    }
+    const int merged = static_cast<int>(group.size()) + 1;
+    return merged - merged % kItemsPerMerge;
+}
+
 }  // namespace
 
 // A bed comes first, because stars are lost while no lock is there to take them.
@@ -173,6 +219,16 @@ bool Gardener::FetchChest() {
     return true;
 }
 
+void Gardener::TapAt(Vector2 point) {
+    mostItemsTaken_ += ItemAt(point) ? 1 : 0;
+    session_.Tap(point);
+}
+
+void Gardener::Drag(const MergeGridCell& from, const MergeGridCell& to) {
+    mostItemsTaken_ += ItemsTakenByDrop(from, to);
+    session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(to.Object()), kDragSeconds);
+}
+
 void Gardener::HoldItem(const MergeGridCell& cell, float seconds, bool sells) {
     session_.Press(ScreenPointOf(cell.Object()));
     session_.Wait(seconds);
@@ -180,6 +236,21 @@ void Gardener::HoldItem(const MergeGridCell& cell, float seconds, bool sells) {
     if (const Target sell("AskToSell"); sells && sell.IsReachable()) {
         session_.Tap(*sell.Point());
     }
+}
+
+bool Gardener::Sell(const MergeGridCell& cell) {
+    constexpr float kHoldSeconds = 1.2f;
+    // The offer to confirm waits its turn among the menus.
+    constexpr float kSecondsToOffer = 1;
+    HoldItem(cell, kHoldSeconds);
+    const Target confirm("SellItem");
+    if (!session_.WaitUntil([&] { return confirm.IsReachable(); }, kSecondsToOffer)) {
+        return false;
+    }
+    ++mostItemsTaken_;
+    session_.Tap(*confirm.Point());
+    session_.Wait(kSecondsToSettle);
+    return true;
 }
 
 MergeCellList Gardener::ItemsInReach() {
@@ -201,7 +272,7 @@ bool Gardener::Tap(const SceneObject& object) {
     }
     switch (PushAsideWhatCovers(*target)) {
         case Cover::None:
-            session_.Tap(ScreenPointOf(*target));
+            TapAt(ScreenPointOf(*target));
             return true;
         case Cover::PushedAside:
             return true;
@@ -229,7 +300,7 @@ bool Gardener::Carry(const MergeGridCell& from, const MergeGridCell& to) {
     });
     const Ref<MergeGridCell> stop = NearestTo(to, stops);
     if (stop) {
-        session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(stop->Object()), kDragSeconds);
+        Drag(from, *stop);
     }
     return static_cast<bool>(stop);
 }

@@ -17,8 +17,19 @@ public:
     /// Moves the garden to show the object, pushes aside what floats over it, and taps it. False when the garden cannot
     /// be moved to show it, or a floater is left over it, and nothing was touched.
     bool Tap(const SceneObject& object);
+    /// Taps a point of the screen, whatever lies there.
+    void TapAt(Vector2 point);
+    /// Drags the item to the cell as a finger would, whether they merge there or change places.
+    void Drag(const MergeGridCell& from, const MergeGridCell& to);
     /// Presses the item for so long, and where `sells`, takes the garden's offer to sell it if one comes.
     void HoldItem(const MergeGridCell& cell, float seconds, bool sells = true);
+    /// Holds the item until the garden offers to sell it, and confirms the sale. False when no sale came of it.
+    bool Sell(const MergeGridCell& cell);
+
+    /// How many items the garden may have lost by this gardener's hand, at most: a merge takes the like items that it
+    /// joins less what it leaves, a tapped item may be spent (a chest that is emptied, a bag of gems), and a sale takes
+    /// what it sells. Presses that only ask to sell are not counted.
+    int MostItemsTaken() const { return mostItemsTaken_; }
 
     /// The cells with an item that can be moved and that a finger can reach: the garden may have been moved so that
     /// some lie beyond the screen.
@@ -46,4 +57,5 @@ private:
     /// How often a floater has been pushed off each thing since the garden was last left alone. One count for each
     /// thing, so that two that are covered by turns do not keep resetting each other's count.
     std::unordered_map<Ref<const SceneObject>, int> pushes_;
+    int mostItemsTaken_ = 0;
 };

@@ -28,7 +28,6 @@ constexpr int kLevelsADay = 8;
 constexpr float kSecondsToLook = 0.5f;
 /// Menus take their time to come up by themselves.
 constexpr float kSecondsToArrive = 4;
-constexpr float kDragSeconds = 0.25f;
 /// Without a new scene, a board played or a star earned.
 constexpr float kSecondsToDeadEnd = 300;
 constexpr int kMostTriesAtLevel = 30;
@@ -104,7 +103,7 @@ void Journey::Act() {
         return;
     }
     if (const SceneObject* play = FindControl("PlayButton"); !play) {
-        session_.Tap(MiddleOfScreen());
+        gardener_.TapAt(MiddleOfScreen());
     } else if (!DoChore() && !LookIntoButton()) {
         Tap(*play);
     }
@@ -132,13 +131,12 @@ bool Journey::FollowGardenLesson() {
     }
     if (MergeTutorialMaster::IsDraggingLimited()) {
         const auto& drag = MergeTutorialMaster::instance->tutorialHelperData->dragItemLimitInfo;
-        session_.Drag(ScreenPointOf(drag.gridCell_pickUp->Object()), ScreenPointOf(drag.gridCell_pickDown->Object()),
-                      kDragSeconds);
+        gardener_.Drag(*drag.gridCell_pickUp, *drag.gridCell_pickDown);
         return true;
     }
     const auto areas = Scenes::FindAll<TutorialVisibleArea>();
     const auto pointedAt = std::ranges::find_if(areas, [](auto* area) { return area->tutorialHand->IsActiveSelf(); });
-    session_.Tap(pointedAt == areas.end() ? MiddleOfScreen() : ScreenPointOf(*(*pointedAt)->circleHolder));
+    gardener_.TapAt(pointedAt == areas.end() ? MiddleOfScreen() : ScreenPointOf(*(*pointedAt)->circleHolder));
     return true;
 }
 

@@ -26,6 +26,9 @@ public:
     /// Plays on without a word, and throws PlaytestFailure when that takes longer than anyone would try.
     void PlayUntil(const std::function<bool()>& hasArrived);
 
+    /// Who does the chores, and the lessons' moves in the garden.
+    Gardener& Garden() { return gardener_; }
+
 private:
     void NoteScreens();
     /// Does the one thing that the screen calls for.
