@@ -141,10 +141,16 @@ kill_description="at the end of the run"
 ((tally[saves_with_entries])) || fail "no save that was read held any entry: the run showed nothing"
 ((kills < kills_that_must_catch_a_write || tally[kills_inside_a_write])) ||
     fail "no kill of $kills came inside a write"
-echo "$kills kills in $(($(date +%s) - begin)) s: the save opened every time with exactly what had been flushed," \
-    "and the game started on it again. ${tally[kills_inside_a_write]} kills came inside a write" \
-    "(${tally[writes_forced]} of them among the ${tally[kills_that_waited]} kills that waited for one): after" \
-    "${tally[writes_kept]} of those the save held the whole write, after the others none of it." \
-    "${tally[writes_run_together]} times a kill moved on as the game had finished more than the write that it was" \
-    "frozen in."
+# "1 kill", "2 kills".
+counted() {
+    local noun=$2
+    (($1 == 1)) || noun+=s
+    echo "$1 $noun"
+}
+echo "$(counted "$kills" kill) in $(($(date +%s) - begin)) s: the save opened every time with exactly what had been" \
+    "flushed, and the game started on it again. $(counted "${tally[kills_inside_a_write]}" kill) came inside a write" \
+    "(${tally[writes_forced]} of them among the $(counted "${tally[kills_that_waited]}" kill) that" \
+    "waited for one): after ${tally[writes_kept]} of those the save held the whole write, after the others none of" \
+    "it. $(counted "${tally[writes_run_together]}" time) a kill moved on as the game had finished more than the" \
+    "write that it was frozen in."
 echo "Launches made again after the display refused a window: ${tally[relaunches]}."

@@ -3,10 +3,10 @@
 #include "content/SceneNames.hpp"
 #include "content/merge/MergeCatalogue.hpp"
 #include "content/services/RemoteRecords.hpp"
+#include "framework/prefs/PrefJson.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/data/LevelList.hpp"
 #include "merge/board/MergeGridCell.hpp"
-#include "merge/board/MergeGridMaster.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -174,8 +174,9 @@ bool FollowsFrom(const std::string& key, const std::string& cause) {
         {"AvailabilityWindow", "AvailabilityWindow"},
         {"MergeArea_\\w+Open", "SaveIntAvailableGridCell"},
         {"TimeFinish$", "_state$"},
-        // An event whose last round began long enough ago begins a new one, which clears the progress of the last.
-        {"TimeStart$", "_ParticipantRemainCount$|_StageNumberReached$"},
+        // An event whose last round began long enough ago is offered again, or begins a new round, which clears the
+        // progress of the last.
+        {"TimeStart$", "_state$|_ParticipantRemainCount$|_StageNumberReached$"},
     };
     return key == cause || std::ranges::any_of(kCausesAndEffects, [&](const auto& rule) {
                return std::regex_search(cause, std::regex(rule.first)) &&
@@ -225,43 +226,67 @@ void WinAtOnce(Match3Runner& runner) {
     runner.SetCurrentLimit(0);
 }
 
-/// Returns how many of the garden's items the player's hand may have taken.
-int PlayOn(Session& session) {
+/// What the player's hand did in the garden.
+struct Gardening {
+    int mostItemsTaken = 0;
+    StoreKeys cellsTouched;
+};
+
+Gardening PlayOn(Session& session) {
     Journey journey(session, {.mostChores = kChores});
     PlayIntoLevel(session, journey).SetCurrentLimit(0);
     WinAtOnce(PlayIntoLevel(session, journey));
     journey.PlayUntil([] { return Scenes::ActiveName() == SceneNames::kHome && Target("PlayButton").IsReachable(); });
-    TendGarden(journey.Garden());
-    return journey.Garden().MostItemsTaken();
+    TendGarden(journey.Gardening());
+    return {journey.Gardening().MostItemsTaken(), journey.Gardening().CellsTouched()};
 }
 
-/// The items that the garden keeps, the damaged one aside: the game may drop that one at any time.
-int ItemsInGarden(const Specimen& specimen, const Damage* damage) {
-    return static_cast<int>(std::ranges::count_if(specimen.gardenKeys, [&](const std::string& key) {
-        return (!damage || key != damage->key) && SaveStore().Entries().contains(key);
-    }));
-}
-
-/// A finished powerup box that the game has loaded pays itself out a moment later.
-int BoxesToPayOut() {
-    if (!MergeGridMaster::instance) {
-        return 0;
+/// The garden's items as the save keeps them, by their cells' keys. The damaged one is left aside.
+StoreEntries GardenItems(const Specimen& specimen, const Damage* damage) {
+    StoreEntries items;
+    for (const std::string& key : specimen.gardenKeys) {
+        const auto item = SaveStore().Entries().find(key);
+        if ((!damage || key != damage->key) && item != SaveStore().Entries().end()) {
+            items.insert(*item);
+        }
     }
-    return static_cast<int>(std::ranges::count_if(MergeGridMaster::instance->GetGridCells(), [](const auto& cell) {
-        return cell->HasItem() && cell->ItemInfo().type == MergeItemEnum::PowerupBox &&
-               MergeCatalogue().IsItemMax(cell->ItemInfo());
-    }));
+    return items;
 }
 
-/// Plays on, and expects the garden to have lost no more items than the player took: a game that forgets some, or
-/// rewrites the garden from what it failed to read, fails here.
+/// A finished powerup box pays itself out a moment after the garden has loaded it.
+bool PaysOut(const std::string& key) {
+    const std::optional<MergeItemInfoClass> item = PrefJson::TryLoad<MergeItemInfoClass>(key);
+    return item && item->type == MergeItemEnum::PowerupBox && MergeCatalogue().IsItemMax(*item);
+}
+
+/// Plays on, and expects the garden to keep every item that the player has not touched, and to have lost no more
+/// items than the player took: a game that forgets one, or rewrites the garden from what it failed to read, fails here.
 void PlayOnKeepingGarden(Session& session, const Specimen& specimen, const Damage* damage) {
-    const int before = ItemsInGarden(specimen, damage);
-    const int mostTaken = BoxesToPayOut() + PlayOn(session);
-    const int lost = before - ItemsInGarden(specimen, damage);
+    const StoreEntries before = GardenItems(specimen, damage);
+    StoreKeys boxes;
+    for (const auto& [key, value] : before) {
+        if (PaysOut(key)) {
+            boxes.insert(key);
+        }
+    }
+    const Gardening gardening = PlayOn(session);
+    const StoreEntries after = GardenItems(specimen, damage);
+
+    const auto lost = std::ssize(before) - std::ssize(after);
+    const auto mostTaken = std::ssize(boxes) + gardening.mostItemsTaken;
     Expect(lost <= mostTaken, fmt::format("the garden has lost {} of its {} items while playing on, and the player "
                                           "took {} at most",
-                                          lost, before, mostTaken));
+                                          lost, before.size(), mostTaken));
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : before) {
+        const auto now = after.find(key);
+        if (!gardening.cellsTouched.contains(key) && !boxes.contains(key) &&
+            (now == after.end() || now->second != value)) {
+            changed.push_back(key);
+        }
+    }
+    Expect(changed.empty(), fmt::format("items that the player left alone have changed or gone while playing on: {}",
+                                        fmt::join(changed, ", ")));
 }
 
 void Restore(Session& session, const Specimen& specimen, const Damage& damage) {
@@ -289,10 +314,10 @@ bool LearnKeysKeptByPlay(Specimen& specimen, const SessionOptions& options, int 
                 deletedKinds.insert(KindOf(key));
             }
         }
-        // A merge or a sale empties a cell, though the play that filled the save may have kept the garden full: how
-        // many go is checked apart.
-        for (const MergeGridCell* cell : Scenes::FindAll<MergeGridCell>(Search::IncludeInactive)) {
-            deletedKinds.insert(KindOf(cell->saveKey_item()));
+        // A merge or a sale empties a cell, though the play that filled the save may have kept the garden full: the
+        // garden's items are watched apart.
+        for (const std::string& key : specimen.gardenKeys) {
+            deletedKinds.insert(KindOf(key));
         }
         specimen.keysKeptByPlay = KeptOf(specimen.restingKeys, specimen.save, Remains);
         std::erase_if(specimen.keysKeptByPlay,

@@ -83,35 +83,38 @@ Vector2 FreeSpot() {
     return std::ranges::max(spots, {}, roomAround);
 }
 
-/// The cell whose item lies under the point, if any.
-const MergeGridCell* ItemAt(Vector2 point) {
-    if (!MergeGridMaster::instance) {
+/// The cell under the point, if any: cells are squares that meet their neighbours half way.
+const MergeGridCell* CellAt(Vector2 point) {
+    if (!MergeGridMaster::instance || MergeGridMaster::instance->GetGridCells().empty()) {
         return nullptr;
     }
-    const MergeCellList items = CellsWhere(&MergeGridCell::HasItem);
-    if (items.empty()) {
-        return nullptr;
-    }
-    const auto distance = [&](const SceneObject& object) { return glm::distance(point, ScreenPointOf(object)); };
-    const Ref<MergeGridCell> nearest =
-        std::ranges::min(items, {}, [&](const auto& cell) { return distance(cell->Object()); });
-    // Cells meet half way to their neighbours.
+    const auto offset = [&](const MergeGridCell& cell) { return glm::abs(point - ScreenPointOf(cell.Object())); };
+    const Ref<MergeGridCell> nearest = std::ranges::min(MergeGridMaster::instance->GetGridCells(), {},
+                                                        [&](const auto& cell) { return glm::length(offset(*cell)); });
     float reach = std::numeric_limits<float>::max();
     for (const auto& side : nearest->SideGridCells) {
         reach = std::min(reach, glm::distance(ScreenPointOf(nearest->Object()), ScreenPointOf(side->Object())) / 2);
     }
-    return distance(nearest->Object()) <= reach ? nearest.Get() : nullptr;
+    const Vector2 away = offset(*nearest);
+    return std::max(away.x, away.y) <= reach ? nearest.Get() : nullptr;
 }
 
-/// How many items dropping one on another takes from the garden. None when they change places; a merge takes every
-/// like item that touches the drop and leaves one for each three of them and those left over, but a result that is a
-/// finished powerup box pays itself out, so that every item merged may go. The finest crystal joins any other chain.
-int ItemsTakenByDrop(const MergeGridCell& from, const MergeGridCell& to) {
+/// A chest or a bag of gems, which a tap opens and which goes once it is empty.
+bool IsParcel(const MergeGridCell& cell) {
+    return cell.HasItem() &&
+           (cell.ItemInfo().type == MergeItemEnum::Chest1 || cell.ItemInfo().type == MergeItemEnum::GemBag1);
+}
+
+/// The items that dropping one on another merges with it: none where they change places. The group grows from the
+/// cell dropped on through the like items beside it, and the finest crystal joins any other chain.
+std::vector<const MergeGridCell*> MergeGroup(const MergeGridCell& from, const MergeGridCell& to) {
     const MergeItemHolderScriptable& catalogue = MergeCatalogue();
+    if (!from.HasItem() || !to.HasMovableItem() || catalogue.IsItemMax(to.ItemInfo())) {
+        return {};
+    }
     const bool isCrystal = catalogue.IsMaxCrystal(from.ItemInfo());
-    if (!to.HasMovableItem() || catalogue.IsItemMax(to.ItemInfo()) ||
-        (isCrystal ? to.ItemInfo().type == from.ItemInfo().type : to.ItemInfo() != from.ItemInfo())) {
-        return 0;
+    if (isCrystal ? to.ItemInfo().type == from.ItemInfo().type : to.ItemInfo() != from.ItemInfo()) {
+        return {};
     }
     const auto joins = [&](const MergeGridCell& cell) {
         return &cell != &from && cell.HasMovableItem() &&
@@ -125,8 +128,8 @@ int ItemsTakenByDrop(const MergeGridCell& from, const MergeGridCell& to) {
             }
         }
     }
-    const int merged = static_cast<int>(group.size()) + 1;
-    return merged - merged % kItemsPerMerge;
+    // Two besides the one dropped.
+    return group.size() + 1 >= kItemsPerMerge ? group : std::vector<const MergeGridCell*>();
 }
 
 }  // namespace
@@ -152,10 +155,8 @@ bool Gardener::OpenBed() {
 }
 
 bool Gardener::UnpackItem() {
-    const MergeCellList parcels = CellsWhere([](const MergeGridCell& cell) {
-        return cell.HasMovableItem() &&
-               (cell.ItemInfo().type == MergeItemEnum::Chest1 || cell.ItemInfo().type == MergeItemEnum::GemBag1);
-    });
+    const MergeCellList parcels =
+        CellsWhere([](const MergeGridCell& cell) { return cell.HasMovableItem() && IsParcel(cell); });
     return std::ranges::any_of(parcels, [&](const Ref<MergeGridCell>& parcel) { return Tap(parcel->Object()); });
 }
 
@@ -220,13 +221,31 @@ bool Gardener::FetchChest() {
 }
 
 void Gardener::TapAt(Vector2 point) {
-    mostItemsTaken_ += ItemAt(point) ? 1 : 0;
+    if (const MergeGridCell* cell = CellAt(point); cell && IsParcel(*cell)) {
+        ++mostItemsTaken_;
+        cellsTouched_.insert(cell->saveKey_item());
+    }
     session_.Tap(point);
 }
 
 void Gardener::Drag(const MergeGridCell& from, const MergeGridCell& to) {
-    mostItemsTaken_ += ItemsTakenByDrop(from, to);
+    NoteDrop(from, to);
     session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(to.Object()), kDragSeconds);
+}
+
+// Each three merged leave one item in their place, unless it is a finished powerup box, which pays itself out.
+void Gardener::NoteDrop(const MergeGridCell& from, const MergeGridCell& to) {
+    cellsTouched_.insert(from.saveKey_item());
+    cellsTouched_.insert(to.saveKey_item());
+    const std::vector<const MergeGridCell*> group = MergeGroup(from, to);
+    for (const MergeGridCell* cell : group) {
+        cellsTouched_.insert(cell->saveKey_item());
+    }
+    if (!group.empty()) {
+        const MergeItemInfoClass result = MergeCatalogue().GetUpgradeInfo(to.ItemInfo());
+        const bool paysOut = result.type == MergeItemEnum::PowerupBox && MergeCatalogue().IsItemMax(result);
+        mostItemsTaken_ += static_cast<int>(group.size() + 1) / kItemsPerMerge * (paysOut ? 3 : 2);
+    }
 }
 
 void Gardener::HoldItem(const MergeGridCell& cell, float seconds, bool sells) {
@@ -242,6 +261,11 @@ bool Gardener::Sell(const MergeGridCell& cell) {
     constexpr float kHoldSeconds = 1.2f;
     // The offer to confirm waits its turn among the menus.
     constexpr float kSecondsToOffer = 1;
+    // The press that asks to sell a parcel would open it as well.
+    if (IsParcel(cell)) {
+        return false;
+    }
+    cellsTouched_.insert(cell.saveKey_item());
     HoldItem(cell, kHoldSeconds);
     const Target confirm("SellItem");
     if (!session_.WaitUntil([&] { return confirm.IsReachable(); }, kSecondsToOffer)) {
@@ -333,7 +357,14 @@ void Gardener::PanTo(Vector3 place) {
     for (int swipe = 0; swipe < kMostSwipes && glm::length(OffCenter(place)) > kNearEnough * Screen::Size().x;
          ++swipe) {
         const Vector2 start = FreeSpot();
-        session_.Drag(start, start - glm::clamp(OffCenter(place), -longestSwipe, longestSwipe), kDragSeconds);
+        const Vector2 end = start - glm::clamp(OffCenter(place), -longestSwipe, longestSwipe);
+        // A full garden may leave no spot free of items, and then the swipe carries one.
+        if (const MergeGridCell* from = CellAt(start); from && from->HasMovableItem()) {
+            if (const MergeGridCell* to = CellAt(end)) {
+                NoteDrop(*from, *to);
+            }
+        }
+        session_.Drag(start, end, kDragSeconds);
         session_.Wait(kSecondsToSettle / 2);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "merge/board/MergeGridMaster.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 
 #include <unordered_map>
 
@@ -23,13 +24,18 @@ public:
     void Drag(const MergeGridCell& from, const MergeGridCell& to);
     /// Presses the item for so long, and where `sells`, takes the garden's offer to sell it if one comes.
     void HoldItem(const MergeGridCell& cell, float seconds, bool sells = true);
-    /// Holds the item until the garden offers to sell it, and confirms the sale. False when no sale came of it.
+    /// Holds the item until the garden offers to sell it, and confirms the sale. False when no sale came of it, and for
+    /// a chest or a bag of gems, which the press would open.
     bool Sell(const MergeGridCell& cell);
 
     /// How many items the garden may have lost by this gardener's hand, at most: a merge takes the like items that it
-    /// joins less what it leaves, a tapped item may be spent (a chest that is emptied, a bag of gems), and a sale takes
-    /// what it sells. Presses that only ask to sell are not counted.
+    /// joins less what it leaves, a chest or a bag of gems tapped may be spent, and a sale takes what it sells. Presses
+    /// that only ask to sell are not counted.
     int MostItemsTaken() const { return mostItemsTaken_; }
+    /// The cells whose items this gardener has moved, merged, spent or sold, or dropped another on, by the keys under
+    /// which they keep them. What a merge leaves, what makes way and what comes out of a chest only ever go to cells
+    /// that were empty, so every other item stays where it was.
+    const StoreKeys& CellsTouched() const { return cellsTouched_; }
 
     /// The cells with an item that can be moved and that a finger can reach: the garden may have been moved so that
     /// some lie beyond the screen.
@@ -52,10 +58,13 @@ private:
     Cover PushAsideWhatCovers(const SceneObject& object);
     /// Zooms out as well.
     void PanTo(Vector3 place);
+    /// Counts what dropping the item on the cell may take from the garden, and notes the cells that it touches.
+    void NoteDrop(const MergeGridCell& from, const MergeGridCell& to);
 
     Session& session_;
     /// How often a floater has been pushed off each thing since the garden was last left alone. One count for each
     /// thing, so that two that are covered by turns do not keep resetting each other's count.
     std::unordered_map<Ref<const SceneObject>, int> pushes_;
     int mostItemsTaken_ = 0;
+    StoreKeys cellsTouched_;
 };

@@ -27,7 +27,7 @@ public:
     void PlayUntil(const std::function<bool()>& hasArrived);
 
     /// Who does the chores, and the lessons' moves in the garden.
-    Gardener& Garden() { return gardener_; }
+    Gardener& Gardening() { return gardener_; }
 
 private:
     void NoteScreens();
