@@ -227,12 +227,12 @@ void WinAtOnce(Match3Runner& runner) {
 }
 
 /// What the player's hand did in the garden.
-struct Gardening {
+struct GardenWork {
     int mostItemsTaken = 0;
     StoreKeys cellsTouched;
 };
 
-Gardening PlayOn(Session& session) {
+GardenWork PlayOn(Session& session) {
     Journey journey(session, {.mostChores = kChores});
     PlayIntoLevel(session, journey).SetCurrentLimit(0);
     WinAtOnce(PlayIntoLevel(session, journey));
@@ -269,19 +269,18 @@ void PlayOnKeepingGarden(Session& session, const Specimen& specimen, const Damag
             boxes.insert(key);
         }
     }
-    const Gardening gardening = PlayOn(session);
+    const GardenWork work = PlayOn(session);
     const StoreEntries after = GardenItems(specimen, damage);
 
     const auto lost = std::ssize(before) - std::ssize(after);
-    const auto mostTaken = std::ssize(boxes) + gardening.mostItemsTaken;
+    const auto mostTaken = std::ssize(boxes) + work.mostItemsTaken;
     Expect(lost <= mostTaken, fmt::format("the garden has lost {} of its {} items while playing on, and the player "
                                           "took {} at most",
                                           lost, before.size(), mostTaken));
     std::vector<std::string> changed;
     for (const auto& [key, value] : before) {
         const auto now = after.find(key);
-        if (!gardening.cellsTouched.contains(key) && !boxes.contains(key) &&
-            (now == after.end() || now->second != value)) {
+        if (!work.cellsTouched.contains(key) && !boxes.contains(key) && (now == after.end() || now->second != value)) {
             changed.push_back(key);
         }
     }

@@ -6,6 +6,7 @@
 #include "merge/board/MergeGridCell.hpp"
 #include "merge/bubbles/MergeBubblePref_Storage.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
+#include "merge/tutorial/MergeTutorialMaster.hpp"
 #include "platform/core/Lists.hpp"
 #include "platform/input/InputFeed.hpp"
 #include "platform/render/Camera.hpp"
@@ -105,15 +106,28 @@ bool IsParcel(const MergeGridCell& cell) {
            (cell.ItemInfo().type == MergeItemEnum::Chest1 || cell.ItemInfo().type == MergeItemEnum::GemBag1);
 }
 
-/// The items that dropping one on another merges with it: none where they change places. The group grows from the
-/// cell dropped on through the like items beside it, and the finest crystal joins any other chain.
-std::vector<const MergeGridCell*> MergeGroup(const MergeGridCell& from, const MergeGridCell& to) {
+/// Where a finger that has come from `start` lets go at `end`: on the cell under it, or past the garden's edge, on the
+/// last cell that it crossed.
+const MergeGridCell* DropCell(Vector2 start, Vector2 end) {
+    constexpr int kSteps = 32;
+    for (int step = kSteps; step >= 0; --step) {
+        if (const MergeGridCell* cell = CellAt(glm::mix(start, end, static_cast<float>(step) / kSteps))) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+/// The items that dropping `item` from its cell on another merges with it: none where they change places. The group
+/// grows from the cell dropped on through the like items beside it, and the finest crystal joins any other chain.
+std::vector<const MergeGridCell*> MergeGroup(const MergeItemInfoClass& item, const MergeGridCell& from,
+                                             const MergeGridCell& to) {
     const MergeItemHolderScriptable& catalogue = MergeCatalogue();
-    if (!from.HasItem() || !to.HasMovableItem() || catalogue.IsItemMax(to.ItemInfo())) {
+    if (&to == &from || !to.HasMovableItem() || catalogue.IsItemMax(to.ItemInfo())) {
         return {};
     }
-    const bool isCrystal = catalogue.IsMaxCrystal(from.ItemInfo());
-    if (isCrystal ? to.ItemInfo().type == from.ItemInfo().type : to.ItemInfo() != from.ItemInfo()) {
+    const bool isCrystal = catalogue.IsMaxCrystal(item);
+    if (isCrystal ? to.ItemInfo().type == item.type : to.ItemInfo() != item) {
         return {};
     }
     const auto joins = [&](const MergeGridCell& cell) {
@@ -220,24 +234,46 @@ bool Gardener::FetchChest() {
     return true;
 }
 
+// A tap picks the item of a cell, and a tap on an empty cell then moves the item picked there. The first chests of a
+// garden put what they hold where its lessons expect it, and what is there makes way.
 void Gardener::TapAt(Vector2 point) {
-    if (const MergeGridCell* cell = CellAt(point); cell && IsParcel(*cell)) {
-        ++mostItemsTaken_;
+    if (const MergeGridCell* cell = CellAt(point)) {
         cellsTouched_.insert(cell->saveKey_item());
+        if (IsParcel(*cell)) {
+            ++mostItemsTaken_;
+        }
+        if (cell->HasItem() && cell->ItemInfo().type == MergeItemEnum::Chest1 && MergeTutorialMaster::instance) {
+            for (const ChestFixItemClass& fixed : MergeTutorialMaster::instance->tutorialHelperData->ChestFixItems) {
+                cellsTouched_.insert(fixed.gridCell->saveKey_item());
+            }
+        }
     }
     session_.Tap(point);
 }
 
 void Gardener::Drag(const MergeGridCell& from, const MergeGridCell& to) {
-    NoteDrop(from, to);
-    session_.Drag(ScreenPointOf(from.Object()), ScreenPointOf(to.Object()), kDragSeconds);
+    DragItem(from, ScreenPointOf(from.Object()), ScreenPointOf(to.Object()));
+}
+
+// The garden may still be moving under the finger, and the item goes where the finger lets go.
+void Gardener::DragItem(const MergeGridCell& from, Vector2 start, Vector2 end) {
+    if (!from.HasItem()) {
+        session_.Drag(start, end, kDragSeconds);
+        return;
+    }
+    const MergeItemInfoClass item = from.ItemInfo();
+    cellsTouched_.insert(from.saveKey_item());
+    session_.Drag(start, end, kDragSeconds, [&] {
+        if (const MergeGridCell* to = DropCell(start, end)) {
+            NoteDrop(item, from, *to);
+        }
+    });
 }
 
 // Each three merged leave one item in their place, unless it is a finished powerup box, which pays itself out.
-void Gardener::NoteDrop(const MergeGridCell& from, const MergeGridCell& to) {
-    cellsTouched_.insert(from.saveKey_item());
+void Gardener::NoteDrop(const MergeItemInfoClass& item, const MergeGridCell& from, const MergeGridCell& to) {
     cellsTouched_.insert(to.saveKey_item());
-    const std::vector<const MergeGridCell*> group = MergeGroup(from, to);
+    const std::vector<const MergeGridCell*> group = MergeGroup(item, from, to);
     for (const MergeGridCell* cell : group) {
         cellsTouched_.insert(cell->saveKey_item());
     }
@@ -265,13 +301,13 @@ bool Gardener::Sell(const MergeGridCell& cell) {
     if (IsParcel(cell)) {
         return false;
     }
-    cellsTouched_.insert(cell.saveKey_item());
     HoldItem(cell, kHoldSeconds);
     const Target confirm("SellItem");
     if (!session_.WaitUntil([&] { return confirm.IsReachable(); }, kSecondsToOffer)) {
         return false;
     }
     ++mostItemsTaken_;
+    cellsTouched_.insert(cell.saveKey_item());
     session_.Tap(*confirm.Point());
     session_.Wait(kSecondsToSettle);
     return true;
@@ -360,11 +396,10 @@ void Gardener::PanTo(Vector3 place) {
         const Vector2 end = start - glm::clamp(OffCenter(place), -longestSwipe, longestSwipe);
         // A full garden may leave no spot free of items, and then the swipe carries one.
         if (const MergeGridCell* from = CellAt(start); from && from->HasMovableItem()) {
-            if (const MergeGridCell* to = CellAt(end)) {
-                NoteDrop(*from, *to);
-            }
+            DragItem(*from, start, end);
+        } else {
+            session_.Drag(start, end, kDragSeconds);
         }
-        session_.Drag(start, end, kDragSeconds);
         session_.Wait(kSecondsToSettle / 2);
     }
 }

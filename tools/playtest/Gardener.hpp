@@ -1,6 +1,7 @@
 #pragma once
 
 #include "merge/board/MergeGridMaster.hpp"
+#include "merge/catalogue/MergeItemInfoClass.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
@@ -32,9 +33,10 @@ public:
     /// joins less what it leaves, a chest or a bag of gems tapped may be spent, and a sale takes what it sells. Presses
     /// that only ask to sell are not counted.
     int MostItemsTaken() const { return mostItemsTaken_; }
-    /// The cells whose items this gardener has moved, merged, spent or sold, or dropped another on, by the keys under
-    /// which they keep them. What a merge leaves, what makes way and what comes out of a chest only ever go to cells
-    /// that were empty, so every other item stays where it was.
+    /// The cells that this gardener has tapped, dragged from or dropped on, those merged with what it dropped, those
+    /// where the first chests put what they hold, and those sold, by the keys under which they keep their items. What a
+    /// merge leaves, what makes way and the rest of a chest's contents only ever go to cells that were empty, so every
+    /// other item stays where it was.
     const StoreKeys& CellsTouched() const { return cellsTouched_; }
 
     /// The cells with an item that can be moved and that a finger can reach: the garden may have been moved so that
@@ -58,8 +60,11 @@ private:
     Cover PushAsideWhatCovers(const SceneObject& object);
     /// Zooms out as well.
     void PanTo(Vector3 place);
-    /// Counts what dropping the item on the cell may take from the garden, and notes the cells that it touches.
-    void NoteDrop(const MergeGridCell& from, const MergeGridCell& to);
+    /// From one point to another, with the item that lies under the first.
+    void DragItem(const MergeGridCell& from, Vector2 start, Vector2 end);
+    /// Counts what dropping the item from its cell on another may take from the garden, and notes the cells that it
+    /// touches.
+    void NoteDrop(const MergeItemInfoClass& item, const MergeGridCell& from, const MergeGridCell& to);
 
     Session& session_;
     /// How often a floater has been pushed off each thing since the garden was last left alone. One count for each

@@ -196,10 +196,13 @@ void Session::Tap(Vector2 point) {
     Release();
 }
 
-void Session::Drag(Vector2 from, Vector2 to, float seconds) {
+void Session::Drag(Vector2 from, Vector2 to, float seconds, const std::function<void()>& beforeRelease) {
     Press(from);
     MoveTo(to, seconds);
     Wait(kTapLength);
+    if (beforeRelease) {
+        beforeRelease();
+    }
     Release();
 }
 

@@ -70,7 +70,8 @@ public:
     void MoveTo(Vector2 point, float seconds, int finger = 0);
     void Release(int finger = 0);
     void Tap(Vector2 point);
-    void Drag(Vector2 from, Vector2 to, float seconds);
+    /// Calls `beforeRelease`, if given, with the finger still down at the end.
+    void Drag(Vector2 from, Vector2 to, float seconds, const std::function<void()>& beforeRelease = {});
 
     /// The hidden window that pictures are drawn in, opened on first use.
     Window& Display();
