@@ -4,6 +4,7 @@
 #include "home/hud/HUDButton_Chest.hpp"
 #include "merge/areas/MergeArea.hpp"
 #include "merge/board/MergeGridCell.hpp"
+#include "merge/board/MergeGridCell_Helper.hpp"
 #include "merge/bubbles/MergeBubblePref_Storage.hpp"
 #include "merge/catalogue/MergeItemHolderScriptable.hpp"
 #include "merge/tutorial/MergeTutorialMaster.hpp"
@@ -84,14 +85,19 @@ Vector2 FreeSpot() {
     return std::ranges::max(spots, {}, roomAround);
 }
 
-/// The cell under the point, if any: cells are squares that meet their neighbours half way.
+/// The cell under the point, if any: cells are squares that meet their neighbours half way. Those of a bed that is
+/// not open yet are switched off, and a finger goes through them.
 const MergeGridCell* CellAt(Vector2 point) {
-    if (!MergeGridMaster::instance || MergeGridMaster::instance->GetGridCells().empty()) {
+    const MergeCellList cells =
+        MergeGridMaster::instance
+            ? CellsWhere([](const MergeGridCell& cell) { return cell.Object().IsActiveInHierarchy(); })
+            : MergeCellList();
+    if (cells.empty()) {
         return nullptr;
     }
     const auto offset = [&](const MergeGridCell& cell) { return glm::abs(point - ScreenPointOf(cell.Object())); };
-    const Ref<MergeGridCell> nearest = std::ranges::min(MergeGridMaster::instance->GetGridCells(), {},
-                                                        [&](const auto& cell) { return glm::length(offset(*cell)); });
+    const Ref<MergeGridCell> nearest =
+        std::ranges::min(cells, {}, [&](const auto& cell) { return glm::length(offset(*cell)); });
     float reach = std::numeric_limits<float>::max();
     for (const auto& side : nearest->SideGridCells) {
         reach = std::min(reach, glm::distance(ScreenPointOf(nearest->Object()), ScreenPointOf(side->Object())) / 2);
@@ -104,18 +110,6 @@ const MergeGridCell* CellAt(Vector2 point) {
 bool IsParcel(const MergeGridCell& cell) {
     return cell.HasItem() &&
            (cell.ItemInfo().type == MergeItemEnum::Chest1 || cell.ItemInfo().type == MergeItemEnum::GemBag1);
-}
-
-/// Where a finger that has come from `start` lets go at `end`: on the cell under it, or past the garden's edge, on the
-/// last cell that it crossed.
-const MergeGridCell* DropCell(Vector2 start, Vector2 end) {
-    constexpr int kSteps = 32;
-    for (int step = kSteps; step >= 0; --step) {
-        if (const MergeGridCell* cell = CellAt(glm::mix(start, end, static_cast<float>(step) / kSteps))) {
-            return cell;
-        }
-    }
-    return nullptr;
 }
 
 /// The items that dropping `item` from its cell on another merges with it: none where they change places. The group
@@ -239,6 +233,10 @@ bool Gardener::FetchChest() {
 void Gardener::TapAt(Vector2 point) {
     if (const MergeGridCell* cell = CellAt(point)) {
         cellsTouched_.insert(cell->saveKey_item());
+        if (!cell->HasItem() && !picked_.empty()) {
+            cellsTouched_.insert(picked_);
+        }
+        picked_ = cell->HasItem() ? cell->saveKey_item() : std::string();
         if (IsParcel(*cell)) {
             ++mostItemsTaken_;
         }
@@ -255,7 +253,9 @@ void Gardener::Drag(const MergeGridCell& from, const MergeGridCell& to) {
     DragItem(from, ScreenPointOf(from.Object()), ScreenPointOf(to.Object()));
 }
 
-// The garden may still be moving under the finger, and the item goes where the finger lets go.
+// The item goes to the last cell that the finger was seen over while it moved, where the garden, which may still be
+// moving, was then; over no cell, the one before stays. Its own cell, or one that is locked or merging, takes it
+// nowhere, and a lesson lets it go only where it points.
 void Gardener::DragItem(const MergeGridCell& from, Vector2 start, Vector2 end) {
     if (!from.HasItem()) {
         session_.Drag(start, end, kDragSeconds);
@@ -263,11 +263,24 @@ void Gardener::DragItem(const MergeGridCell& from, Vector2 start, Vector2 end) {
     }
     const MergeItemInfoClass item = from.ItemInfo();
     cellsTouched_.insert(from.saveKey_item());
-    session_.Drag(start, end, kDragSeconds, [&] {
-        if (const MergeGridCell* to = DropCell(start, end)) {
-            NoteDrop(item, from, *to);
+    const MergeGridCell* over = nullptr;
+    session_.Press(start);
+    session_.MoveTo(end, kDragSeconds, 0, [&](Vector2 point) {
+        const MergeGridCell* cell = CellAt(point);
+        if (cell && MergeTutorialMaster::IsDraggingLimited() &&
+            cell != MergeTutorialMaster::instance->tutorialHelperData->dragItemLimitInfo.gridCell_pickDown.Get()) {
+            cell = nullptr;
+        }
+        if (cell) {
+            const bool takes = cell != &from && !cell->GridCellHelper->IsGridCellDisable() && !cell->IsMerging();
+            over = takes ? cell : nullptr;
         }
     });
+    session_.Wait(Session::kTapLength);
+    if (over) {
+        NoteDrop(item, from, *over);
+    }
+    session_.Release();
 }
 
 // Each three merged leave one item in their place, unless it is a finished powerup box, which pays itself out.
@@ -285,6 +298,7 @@ void Gardener::NoteDrop(const MergeItemInfoClass& item, const MergeGridCell& fro
 }
 
 void Gardener::HoldItem(const MergeGridCell& cell, float seconds, bool sells) {
+    picked_ = cell.saveKey_item();
     session_.Press(ScreenPointOf(cell.Object()));
     session_.Wait(seconds);
     session_.Release();
@@ -377,7 +391,13 @@ Gardener::Cover Gardener::PushAsideWhatCovers(const SceneObject& object) {
     if (++pushes_[Ref<const SceneObject>(object)] > kMostPushes) {
         return Cover::Stays;
     }
-    session_.Drag(point, point + Vector2(0, kClearView.y * Screen::Size().y), kDragSeconds);
+    // The touch is the floater's until the finger first moves, and then it is what lies under the finger's new place.
+    const Vector2 end = point + Vector2(0, kClearView.y * Screen::Size().y);
+    if (const MergeGridCell* cell = CellAt(point); cell && cell->HasMovableItem()) {
+        DragItem(*cell, point, end);
+    } else {
+        session_.Drag(point, end, kDragSeconds);
+    }
     return Cover::PushedAside;
 }
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float kTapLength = 0.05f;
-
 Vector2Int ParseSize(const std::string& text) {
     constexpr int kLargestSide = 4096;
     const auto sides = Strings::Split(text, 'x');
@@ -175,12 +173,15 @@ void Session::Press(Vector2 point, int finger) {
     Step();
 }
 
-void Session::MoveTo(Vector2 point, float seconds, int finger) {
+void Session::MoveTo(Vector2 point, float seconds, int finger, const std::function<void(Vector2)>& beforeEachStep) {
     const Vector2 start = fingers_.at(finger);
     const int frames = std::max(Math::RoundToInt(seconds / kFrameTime), 1);
     for (int frame = 1; frame <= frames; ++frame) {
         fingers_[finger] = Math::Lerp(start, point, static_cast<float>(frame) / static_cast<float>(frames));
         InputFeed::Move(fingers_[finger], finger);
+        if (beforeEachStep) {
+            beforeEachStep(fingers_[finger]);
+        }
         Step();
     }
 }
@@ -196,13 +197,10 @@ void Session::Tap(Vector2 point) {
     Release();
 }
 
-void Session::Drag(Vector2 from, Vector2 to, float seconds, const std::function<void()>& beforeRelease) {
+void Session::Drag(Vector2 from, Vector2 to, float seconds) {
     Press(from);
     MoveTo(to, seconds);
     Wait(kTapLength);
-    if (beforeRelease) {
-        beforeRelease();
-    }
     Release();
 }
 

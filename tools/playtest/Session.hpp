@@ -35,6 +35,8 @@ struct SessionOptions {
 class Session {
 public:
     static constexpr float kFrameTime = 1.0f / 60;
+    /// How long a finger rests where it comes down or stops before it lifts.
+    static constexpr float kTapLength = 0.05f;
     /// How many seconds a player would wait for something before calling it broken.
     static constexpr float kPatience = 30;
 
@@ -67,11 +69,11 @@ public:
 
     // Gestures, in screen pixels. Each takes the frames that it needs.
     void Press(Vector2 point, int finger = 0);
-    void MoveTo(Vector2 point, float seconds, int finger = 0);
+    /// Calls `beforeEachStep`, if given, with each point that the finger is moved to, before the game sees it there.
+    void MoveTo(Vector2 point, float seconds, int finger = 0, const std::function<void(Vector2)>& beforeEachStep = {});
     void Release(int finger = 0);
     void Tap(Vector2 point);
-    /// Calls `beforeRelease`, if given, with the finger still down at the end.
-    void Drag(Vector2 from, Vector2 to, float seconds, const std::function<void()>& beforeRelease = {});
+    void Drag(Vector2 from, Vector2 to, float seconds);
 
     /// The hidden window that pictures are drawn in, opened on first use.
     Window& Display();
