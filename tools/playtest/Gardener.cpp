@@ -233,10 +233,10 @@ bool Gardener::FetchChest() {
 void Gardener::TapAt(Vector2 point) {
     if (const MergeGridCell* cell = CellAt(point)) {
         cellsTouched_.insert(cell->saveKey_item());
-        if (!cell->HasItem() && !picked_.empty()) {
-            cellsTouched_.insert(picked_);
+        if (!cell->HasItem()) {
+            cellsTouched_.insert(pressed_.begin(), pressed_.end());
         }
-        picked_ = cell->HasItem() ? cell->saveKey_item() : std::string();
+        pressed_.insert(cell->saveKey_item());
         if (IsParcel(*cell)) {
             ++mostItemsTaken_;
         }
@@ -298,7 +298,7 @@ void Gardener::NoteDrop(const MergeItemInfoClass& item, const MergeGridCell& fro
 }
 
 void Gardener::HoldItem(const MergeGridCell& cell, float seconds, bool sells) {
-    picked_ = cell.saveKey_item();
+    pressed_.insert(cell.saveKey_item());
     session_.Press(ScreenPointOf(cell.Object()));
     session_.Wait(seconds);
     session_.Release();
@@ -391,11 +391,21 @@ Gardener::Cover Gardener::PushAsideWhatCovers(const SceneObject& object) {
     if (++pushes_[Ref<const SceneObject>(object)] > kMostPushes) {
         return Cover::Stays;
     }
-    // The touch is the floater's until the finger first moves, and then it is what lies under the finger's new place.
+    // The touch is the floater's until the finger first moves, and then begins again with what lies under the finger's
+    // new place: the floater, or else what a finger that came down there would take.
     const Vector2 end = point + Vector2(0, kClearView.y * Screen::Size().y);
-    if (const MergeGridCell* cell = CellAt(point); cell && cell->HasMovableItem()) {
+    const int steps = std::max(Math::RoundToInt(kDragSeconds / Session::kFrameTime), 1);
+    const Vector2 firstMove = Math::Lerp(point, end, 1.0f / static_cast<float>(steps));
+    if (const MergeGridCell* cell = CellAt(point)) {
+        cellsTouched_.insert(cell->saveKey_item());
+    }
+    const MergeGridCell* cell = FloaterAt(firstMove) ? nullptr : CellAt(firstMove);
+    if (cell && cell->HasMovableItem()) {
         DragItem(*cell, point, end);
     } else {
+        if (cell) {
+            pressed_.insert(cell->saveKey_item());
+        }
         session_.Drag(point, end, kDragSeconds);
     }
     return Cover::PushedAside;
@@ -415,9 +425,13 @@ void Gardener::PanTo(Vector3 place) {
         const Vector2 start = FreeSpot();
         const Vector2 end = start - glm::clamp(OffCenter(place), -longestSwipe, longestSwipe);
         // A full garden may leave no spot free of items, and then the swipe carries one.
-        if (const MergeGridCell* from = CellAt(start); from && from->HasMovableItem()) {
+        const MergeGridCell* from = CellAt(start);
+        if (from && from->HasMovableItem()) {
             DragItem(*from, start, end);
         } else {
+            if (from) {
+                pressed_.insert(from->saveKey_item());
+            }
             session_.Drag(start, end, kDragSeconds);
         }
         session_.Wait(kSecondsToSettle / 2);

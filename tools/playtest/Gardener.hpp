@@ -34,10 +34,9 @@ public:
     /// that only ask to sell are not counted.
     int MostItemsTaken() const { return mostItemsTaken_; }
     /// The cells that this gardener has tapped, dragged from or dropped on, those merged with what it dropped, those
-    /// where the first chests put what they hold, those sold, and those whose picked item a tap moved, by the keys
-    /// under which they keep their items. What a
-    /// merge leaves, what makes way and the rest of a chest's contents only ever go to cells that were empty, so every
-    /// other item stays where it was.
+    /// where the first chests put what they hold, those sold, and those whose picked item a tap may have moved, by the
+    /// keys under which they keep their items. What a merge leaves, what makes way and the rest of a chest's contents
+    /// only ever go to cells that were empty, so every other item stays where it was.
     const StoreKeys& CellsTouched() const { return cellsTouched_; }
 
     /// The cells with an item that can be moved and that a finger can reach: the garden may have been moved so that
@@ -73,6 +72,7 @@ private:
     std::unordered_map<Ref<const SceneObject>, int> pushes_;
     int mostItemsTaken_ = 0;
     StoreKeys cellsTouched_;
-    /// The cell whose item was picked last by a tap or a press, which a tap on an empty cell moves there.
-    std::string picked_;
+    /// The cells that a finger has come down on. The game may keep one of them picked, whatever it holds now, and a tap
+    /// on an empty cell moves the picked cell's item there.
+    StoreKeys pressed_;
 };
