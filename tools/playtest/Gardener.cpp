@@ -258,6 +258,8 @@ void Gardener::Drag(const MergeGridCell& from, const MergeGridCell& to) {
 // nowhere, and a lesson lets it go only where it points.
 void Gardener::DragItem(const MergeGridCell& from, Vector2 start, Vector2 end) {
     if (!from.HasItem()) {
+        // With nothing to carry, the press leaves the cell picked.
+        pressed_.insert(from.saveKey_item());
         session_.Drag(start, end, kDragSeconds);
         return;
     }
@@ -392,7 +394,8 @@ Gardener::Cover Gardener::PushAsideWhatCovers(const SceneObject& object) {
         return Cover::Stays;
     }
     // The touch is the floater's until the finger first moves, and then begins again with what lies under the finger's
-    // new place: the floater, or else what a finger that came down there would take.
+    // new place: the floater, or else what a finger that came down there would take. The cell where the finger came
+    // down is counted as touched, and the one it moved to as pressed, though the floater's touch may leave both be.
     const Vector2 end = point + Vector2(0, kClearView.y * Screen::Size().y);
     const int steps = std::max(Math::RoundToInt(kDragSeconds / Session::kFrameTime), 1);
     const Vector2 firstMove = Math::Lerp(point, end, 1.0f / static_cast<float>(steps));

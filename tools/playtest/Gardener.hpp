@@ -72,7 +72,8 @@ private:
     std::unordered_map<Ref<const SceneObject>, int> pushes_;
     int mostItemsTaken_ = 0;
     StoreKeys cellsTouched_;
-    /// The cells that a finger has come down on. The game may keep one of them picked, whatever it holds now, and a tap
-    /// on an empty cell moves the picked cell's item there.
+    /// The cells that a finger has come down on or begun a touch again on, but for those it carried an item from. The
+    /// game may keep one of them picked, whatever it holds now, and a tap on an empty cell moves the picked cell's item
+    /// there.
     StoreKeys pressed_;
 };
