@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,10 @@ struct HttpRequest {
     std::string body;
     /// Real seconds for the whole exchange; 0 waits without limit.
     float timeoutSeconds = 0;
+    /// The most that the reply's body may hold; a longer one breaks the exchange off as a failure.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+
+    static constexpr std::size_t kDefaultMaxBodyBytes = 32 * 1024 * 1024;
 
     static HttpRequest Get(std::string url, float timeoutSeconds = 0);
     static HttpRequest Head(std::string url, float timeoutSeconds = 0);
