@@ -143,8 +143,8 @@ void BuildFreeChestCard(SceneObject& root) {
     card.badgeMarker = AddBadgeMarker(body, TopRight(-30, -30, 72));
 
     card.timerObject = AddGroup(body, "Waiting", kSmallButton);
-    AddLabel(*card.timerObject, "Shop/NextChest", Top(0, -20, 260, 40), TextStyles::kNote.Sized(28));
-    card.timerDisplayer = AddCountdown(*card.timerObject, Bottom(6, 34, 236, 54));
+    AddLabel(*card.timerObject, "Shop/NextChest", Top(0, -17, 260, 40), TextStyles::kNote.Sized(28));
+    card.timerDisplayer = AddCountdown(*card.timerObject, Bottom(6, 20, 236, 52));
 
     card.permissioFreeChest = FreeChestPermission();
     card.saveIntChestToOpen = ChestsWaiting();
