@@ -78,13 +78,14 @@ TEST_F(LocalizationTest, APersianYehThatEndsAWordIsDrawnWithoutItsDots) {
     }
 }
 
-TEST_F(LocalizationTest, EveryShippedCharacterCanBeDrawnAndPersianIsSpeltWithPersianLetters) {
+TEST_F(LocalizationTest, EveryShippedCharacterCanBeDrawnWithTheLettersAndQuotesOfItsLanguage) {
     for (const char* language : kLanguages) {
         for (const auto& [term, text] : Shipped(language)) {
             for (const char32_t character : Unicode::Decode(text)) {
                 const bool needsNoGlyph = character == U'\n' || Unicode::IsFormatControl(character);
                 EXPECT_TRUE(needsNoGlyph || Font::Default().TypefaceFor(character).Has(character)) << term;
                 EXPECT_TRUE(character != U'ي' && character != U'ك') << term << " has an Arabic yeh or kaf";
+                EXPECT_TRUE(character != U'\'' && character != U'"') << term << " has a straight quote";
             }
         }
     }
