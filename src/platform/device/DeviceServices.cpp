@@ -12,9 +12,11 @@
 void InstallStorageAndNetwork(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile) {
     Services::Provide<DataFolder>(std::make_unique<DataFolder>(dataFolder));
 
-    const auto settingsPath = settingsFile.empty() ? dataFolder / "settings.json" : settingsFile;
-    if (!settingsFile.empty() || std::filesystem::exists(settingsPath)) {
-        Services::Provide<SettingsFile>(std::make_unique<SettingsFile>(settingsPath));
+    // The one in the data folder is optional, but anything in its place, a link too, is read and refused if unfit.
+    if (!settingsFile.empty()) {
+        Services::Provide<SettingsFile>(std::make_unique<SettingsFile>(settingsFile));
+    } else if (const auto inFolder = dataFolder / "settings.json"; exists(symlink_status(inFolder))) {
+        Services::Provide<SettingsFile>(std::make_unique<SettingsFile>(inFolder, FileLinks::Refuse));
     }
 
     Services::Provide<Journal>(std::make_unique<Journal>(dataFolder / "journal.jsonl"));
