@@ -47,9 +47,9 @@ std::string RefusalOf(std::string_view bytes) {
     return {};
 }
 
-/// Why a reply that broke off can never give a picture: the server answered, and said that it would send more than a
-/// picture may hold, so the transfer was cut off for its length. Empty for any other failure, which may pass.
-std::string RefusalOfBrokenReply(const HttpResponse& response) {
+/// Why a reply can never give a picture, judged from the length that the server announced; empty when it may. A reply
+/// longer than a picture may be is cut off on its way, and only this tells such a failure from one that may pass.
+std::string RefusalOfAnnouncedLength(const HttpResponse& response) {
     constexpr int kFirstSuccess = 200;
     constexpr int kLastSuccess = 299;
     const std::string declared = response.Header("Content-Length");
@@ -146,7 +146,7 @@ Routine DownloadAsset_GetGraphic::Download(std::string imageUrl, std::string gra
     request.maxBodyBytes = kLongestPicture;
     const HttpResponse response = co_await HttpCall(request);
     // A picture that could never be shown is not kept; only its refusal is, so that it is not fetched at every start.
-    std::string refusal = RefusalOfBrokenReply(response);
+    std::string refusal = RefusalOfAnnouncedLength(response);
     if (refusal.empty() && !response.Succeeded()) {
         Log::Warning("Graphic download failed: {}", response.error);
         co_return;
