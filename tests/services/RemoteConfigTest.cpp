@@ -15,7 +15,10 @@
 #include "support/CraftedPicture.hpp"
 #include "support/LoopbackServer.hpp"
 
+#include <atomic>
+#include <httplib.h>
 #include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -196,6 +199,49 @@ TEST_F(RemoteConfigTest, APictureThatCannotBeShownIsSetAsideOnceAndNeverFetchedA
     DownloadAsset_GetGraphic::RemoveCachedSprite("cached");
     DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/cached"), "cached");
     EXPECT_TRUE(PlayUntil([this] { return server.Requests().size() == 3; }));
+}
+
+TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceWhatArrivedShowsItUnfit) {
+    // Sent in chunks, so that the length is known only as the bytes come: a small picture's header followed by bytes
+    // without end, and a huge picture's header after which the server hangs up.
+    httplib::Server chunked;
+    std::atomic<int> requests = 0;
+    const auto serve = [&requests](std::string head, bool isEndless) {
+        return [&requests, head, isEndless](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            response.set_chunked_content_provider(
+                "image/png", [head, isEndless](std::size_t offset, httplib::DataSink& sink) {
+                    const std::string chunk = offset == 0 ? head : std::string(64 * 1024, '\0');
+                    return (offset == 0 || isEndless) && sink.write(chunk.data(), chunk.size());
+                });
+        };
+    };
+    constexpr std::size_t kHeaderBytes = 33;
+    chunked.Get("/endless", serve(CraftZeroPng(8, 8).substr(0, kHeaderBytes), true));
+    chunked.Get("/broken", serve(CraftZeroPng(30000, 30000).substr(0, kHeaderBytes), false));
+    const int port = chunked.bind_to_any_port("127.0.0.1");
+    std::thread serving([&chunked] { chunked.listen_after_bind(); });
+    const ScopeExit stop([&] {
+        chunked.stop();
+        serving.join();
+    });
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch("{}");
+        for (const char* name : {"endless", "broken"}) {
+            DownloadAsset_GetGraphic::PrefetchSprite(fmt::format("http://127.0.0.1:{}/{}", port, name), name);
+        }
+        const auto refused = [] {
+            return fs::exists(Folder() / "endless.image.refused") && fs::exists(Folder() / "broken.image.refused");
+        };
+        ASSERT_TRUE(PlayUntil(refused)) << "launch " << launch;
+    }
+    // A download that the second launch started would have reached its server by the time this one is done.
+    server.Answer("/picture", 200, CraftZeroPng(1, 1));
+    DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/picture"), "marker");
+    ASSERT_TRUE(PlayUntil([] { return fs::exists(Folder() / "marker.image"); }));
+    EXPECT_EQ(requests, 2) << "each fetched once";
+    EXPECT_FALSE(fs::exists(Folder() / "endless.image") || fs::exists(Folder() / "broken.image"));
 }
 
 TEST_F(RemoteConfigTest, ALinkOrAPipeInThePicturesPlaceIsNeitherReadNorWrittenThrough) {

@@ -47,21 +47,31 @@ std::string RefusalOf(std::string_view bytes) {
     return {};
 }
 
-/// Why a reply can never give a picture, judged from the length that the server announced; empty when it may. A reply
-/// longer than a picture may be is cut off on its way, and only this tells such a failure from one that may pass.
-std::string RefusalOfAnnouncedLength(const HttpResponse& response) {
+/// Why a reply can never give a picture; empty when it may, or when it merely failed and may pass another time. A reply
+/// is cut off on its way once it is longer than a picture may be, and only what came before the cut tells such a
+/// failure from any other: the length that the server announced, the bytes that did arrive, or the size in their
+/// header.
+std::string RefusalOfReply(const HttpResponse& response) {
     constexpr int kFirstSuccess = 200;
     constexpr int kLastSuccess = 299;
+    if (response.status < kFirstSuccess || response.status > kLastSuccess) {
+        return {};
+    }
     const std::string declared = response.Header("Content-Length");
     std::uintmax_t length = 0;
     const auto [end, error] = std::from_chars(declared.data(), declared.data() + declared.size(), length);
-    const bool answered = response.status >= kFirstSuccess && response.status <= kLastSuccess;
-    if (!answered || error != std::errc() || end != declared.data() + declared.size() ||
-        length <= DownloadAsset_GetGraphic::kLongestPicture) {
-        return {};
+    if (error == std::errc() && end == declared.data() + declared.size() &&
+        length > DownloadAsset_GetGraphic::kLongestPicture) {
+        return fmt::format("{} bytes announced, more than the {} allowed", length,
+                           DownloadAsset_GetGraphic::kLongestPicture);
     }
-    return fmt::format("{} bytes announced, more than the {} allowed", length,
-                       DownloadAsset_GetGraphic::kLongestPicture);
+    if (response.Succeeded() || response.body.size() > DownloadAsset_GetGraphic::kLongestPicture) {
+        return RefusalOf(response.body);
+    }
+    if (const auto size = Bitmap::ReadSize(response.body); size && !Bitmap::CanDecode(*size)) {
+        return RefusalOf(response.body);
+    }
+    return {};
 }
 
 }  // namespace
@@ -142,17 +152,17 @@ Routine DownloadAsset_GetGraphic::Download(std::string imageUrl, std::string gra
     PendingRequests->insert(graphicName);
     const ScopeExit finished([&graphicName] { PendingRequests->erase(graphicName); });
 
+    // A little more than a picture may hold is let through, so that a reply cut off for its length shows itself as
+    // too long, however the server sends it.
+    constexpr std::size_t kOverrun = 1024 * 1024;
     HttpRequest request = HttpRequest::Get(imageUrl);
-    request.maxBodyBytes = kLongestPicture;
+    request.maxBodyBytes = kLongestPicture + kOverrun;
     const HttpResponse response = co_await HttpCall(request);
     // A picture that could never be shown is not kept; only its refusal is, so that it is not fetched at every start.
-    std::string refusal = RefusalOfAnnouncedLength(response);
+    const std::string refusal = RefusalOfReply(response);
     if (refusal.empty() && !response.Succeeded()) {
         Log::Warning("Graphic download failed: {}", response.error);
         co_return;
-    }
-    if (refusal.empty()) {
-        refusal = RefusalOf(response.body);
     }
     try {
         WriteGuardedFile(refusal.empty() ? file : WithSuffix(file, kRefusedSuffix),
