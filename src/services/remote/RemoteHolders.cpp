@@ -36,10 +36,10 @@ Ref<Sprite> RemoteHolder_SmallData::GetActiveBackgroundSprite() const {
     std::erase_if(running, std::not_fn(&SmallConfig_StartBackground::IsShowTime));
     std::ranges::stable_sort(running, std::greater(), &SmallConfig_StartBackground::startDate);
     for (const SmallConfig_StartBackground& background : running) {
+        // One that cannot be shown has been set aside by the cache, which remembers not to fetch it again.
         if (Ref<Sprite> sprite; DownloadAsset_GetGraphic::TryGetCachedSprite(background.name, sprite)) {
             return sprite;
         }
-        DownloadAsset_GetGraphic::RemoveCachedSprite(background.name);
     }
     return nullptr;
 }

@@ -6,7 +6,9 @@
 #include "support/GameTest.hpp"
 
 #include <csignal>
+#include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,6 +132,29 @@ TEST_F(StorageTest, ReadsGroupedSettingsAndRefusesBrokenOnes) {
     Launch();
     EXPECT_EQ(SettingsFile::Current().Get("backend.url"), "http://garden");
     EXPECT_EQ(SettingsFile::Current().Get("key", "none"), "none");
+}
+
+TEST_F(StorageTest, SettingsAreReadOnlyFromARegularFileOfModestSize) {
+    const fs::path pipe = folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path huge = folder / "huge.json";
+    std::ofstream(huge) << "{}" << std::string(2 * 1024 * 1024, ' ');
+    const std::pair<fs::path, const char*> cases[] = {
+        {pipe, "a pipe"}, {"/dev/zero", "a device"}, {folder, "a folder"}, {huge, "more than"}};
+    for (const auto& [path, reason] : cases) {
+        EXPECT_THAT([&] { SettingsFile{path}; },
+                    ThrowsMessage<StorageError>(testing::AllOf(HasSubstr(reason), HasSubstr(path.string()))))
+            << path;
+    }
+
+    // One named on the command line may be a link, as the player chose it; the data folder's own may not.
+    const fs::path elsewhere = scratch.Path().parent_path() / fs::path(folder.filename().string() + "-settings.json");
+    WriteWholeFile(elsewhere, R"({"backend": {"url": "http://elsewhere"}})");
+    fs::create_symlink(elsewhere, folder / "linked.json");
+    EXPECT_EQ(SettingsFile(folder / "linked.json").Get("backend.url"), "http://elsewhere");
+    fs::rename(folder / "linked.json", folder / "settings.json");
+    EXPECT_THAT([&] { Launch(); }, ThrowsMessage<StorageError>(HasSubstr("symbolic link")));
+    fs::remove(elsewhere);
 }
 
 TEST_F(StorageTest, TheJournalStaysBoundedAndKeepsTheNewestLines) {
