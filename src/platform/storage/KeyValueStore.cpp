@@ -1,6 +1,8 @@
 #include "platform/storage/KeyValueStore.hpp"
 
+#include "platform/core/Clock.hpp"
 #include "platform/core/Failures.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Services.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/storage/DataFolder.hpp"
@@ -8,7 +10,7 @@
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend)
     : backend_(std::move(backend)), entries_(backend_->Load()) {
     Application::On(FramePhase::End).Add(*this, &KeyValueStore::FlushIfRequested);
-    Application::Suspending.Add(*this, &KeyValueStore::Flush);
+    Application::Suspending.Add(*this, &KeyValueStore::FlushAtOnce);
 }
 
 template <class T>
@@ -80,19 +82,47 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Flush() {
     isFlushRequested_ = false;
-    try {
-        if (backend_ && HasUnflushedChanges()) {
-            backend_->Write(entries_, changedKeys_);
-        }
-        changedKeys_.clear();
-    } catch (const StorageError& error) {
-        Failures::Report(std::string("Progress was not saved and will be tried again: ") + error.what());
+    if (IsFailing() && Clock::Current().Uptime() < retryAt_) {
+        return;
     }
+    Write();
+}
+
+void KeyValueStore::FlushAtOnce() {
+    isFlushRequested_ = false;
+    Write();
 }
 
 void KeyValueStore::FlushIfRequested() {
-    if (isFlushRequested_) {
+    if (isFlushRequested_ || (IsFailing() && Clock::Current().Uptime() >= retryAt_)) {
         Flush();
+    }
+}
+
+void KeyValueStore::Write() {
+    if (!backend_ || !HasUnflushedChanges()) {
+        changedKeys_.clear();
+        return;
+    }
+    try {
+        backend_->Write(entries_, changedKeys_);
+        changedKeys_.clear();
+        if (IsFailing()) {
+            Log::Warning("Progress is saved again, after {} writes that failed.", failedWrites_);
+        }
+        failedWrites_ = 0;
+    } catch (const StorageError& error) {
+        // A full or read-only disk fails every write until it changes: one report is enough, and the game plays on.
+        if (failedWrites_++ == 0) {
+            Failures::Report(
+                std::string("Progress was not saved and will be tried again, less and less often, until it "
+                            "is: ") +
+                error.what());
+            retryInterval_ = kFirstRetry;
+        } else {
+            retryInterval_ = std::min(retryInterval_ + retryInterval_, kLongestRetry);
+        }
+        retryAt_ = Clock::Current().Uptime() + retryInterval_;
     }
 }
 
