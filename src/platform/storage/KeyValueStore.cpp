@@ -7,6 +7,22 @@
 #include "platform/scene/Application.hpp"
 #include "platform/storage/DataFolder.hpp"
 
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace {
+
+/// The end of a run of failed writes is no failure, but whoever was told of its beginning is told of its end as well,
+/// even where only failures reach the log.
+void SayThatProgressIsSavedAgain(int failedWrites) {
+    Log::Warning("Progress is saved again, after {} writes that failed.", failedWrites);
+    if (!Log::IsOn(LogLevel::Warning)) {
+        fmt::print(stderr, "narenj: progress is saved again.\n");
+    }
+}
+
+}  // namespace
+
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend)
     : backend_(std::move(backend)), entries_(backend_->Load()) {
     Application::On(FramePhase::End).Add(*this, &KeyValueStore::FlushIfRequested);
@@ -108,16 +124,14 @@ void KeyValueStore::Write() {
         backend_->Write(entries_, changedKeys_);
         changedKeys_.clear();
         if (IsFailing()) {
-            Log::Warning("Progress is saved again, after {} writes that failed.", failedWrites_);
+            SayThatProgressIsSavedAgain(failedWrites_);
         }
         failedWrites_ = 0;
     } catch (const StorageError& error) {
         // A full or read-only disk fails every write until it changes: one report is enough, and the game plays on.
         if (failedWrites_++ == 0) {
-            Failures::Report(
-                std::string("Progress was not saved and will be tried again, less and less often, until it "
-                            "is: ") +
-                error.what());
+            Failures::Report(fmt::format("Progress was not saved, and is tried again from time to time until it is: {}",
+                                         error.what()));
             retryInterval_ = kFirstRetry;
         } else {
             retryInterval_ = std::min(retryInterval_ + retryInterval_, kLongestRetry);

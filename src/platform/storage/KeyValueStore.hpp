@@ -49,18 +49,18 @@ public:
     void DeleteAll();
     const StoreEntries& Entries() const { return entries_; }
 
-    /// A write that fails is tried again, at first after `kFirstRetry` and then after twice as long each time, up to
-    /// `kLongestRetry`; a flush before then waits for that retry. The failures are reported once, when the first comes,
-    /// and their end once more. Pausing and quitting try at once all the same.
-    void Flush();
-    /// Whether the last write failed, and the changes wait for a retry.
-    bool IsFailing() const { return failedWrites_ > 0; }
-
     static constexpr TimeSpan kFirstRetry = TimeSpan::FromSeconds(1);
     static constexpr TimeSpan kLongestRetry = TimeSpan::FromSeconds(64);
+
+    /// A write that fails is tried again, at first after `kFirstRetry` and then after twice as long each time, up to
+    /// `kLongestRetry`; a flush before then waits for that retry. A full or read-only disk is so reported once when
+    /// writes begin to fail and once when they succeed again. Pausing and quitting try at once all the same.
+    void Flush();
     /// Asks for one flush when this frame ends, however many values change until then.
     void FlushAtFrameEnd() { isFlushRequested_ = true; }
     bool HasUnflushedChanges() const { return !changedKeys_.empty(); }
+    /// Whether the last write failed, and the changes wait for a retry.
+    bool IsFailing() const { return failedWrites_ > 0; }
 
 private:
     template <class T>
