@@ -206,8 +206,10 @@ TEST_F(StorageTest, OnlyTheSavesOwnLogIsReplayed) {
         WriteWholeFile(savePath.string() + "-wal", test.log);
 
         EXPECT_EQ(OpenSave().Entries(), test.opened) << test.story;
+        // Compared as a whole, so that a difference does not print pages of bytes.
         const auto aside = ReadWholeFile(savePath.string() + "-wal.stray-1");
-        EXPECT_EQ(aside, test.isLogSetAside ? std::optional(test.log) : std::nullopt) << test.story;
+        EXPECT_EQ(aside.has_value(), test.isLogSetAside) << test.story;
+        EXPECT_TRUE(!aside || *aside == test.log) << test.story;
         if (test.isLogSetAside) {
             ExpectFailure("was not applied");
         }
