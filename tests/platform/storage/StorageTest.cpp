@@ -5,6 +5,7 @@
 #include "platform/device/Journal.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/SaveFile.hpp"
+#include "platform/storage/SaveFileStamp.hpp"
 #include "platform/storage/SettingsFile.hpp"
 #include "support/GameTest.hpp"
 
@@ -213,6 +214,40 @@ TEST_F(StorageTest, OnlyTheSavesOwnLogIsReplayed) {
         if (test.isLogSetAside) {
             ExpectFailure("was not applied");
         }
+    }
+}
+
+TEST(SaveFileStamp, ALogBelongsWhenItCarriesTheFileOnFromWhereItStands) {
+    constexpr std::uint32_t kOurs = 7;
+    constexpr std::uint32_t kTheirs = 9;
+    const auto log = [](int transactions, SaveStamp first, SaveStamp last) {
+        return LogStamps{.transactions = transactions, .first = first, .last = last};
+    };
+    struct Case {
+        const char* story;
+        SaveStamp file;
+        LogStamps log;
+        bool belongs;
+    };
+    const Case cases[] = {
+        {"an empty log", {kOurs, 5}, {}, true},
+        {"the writes after the file's last", {kOurs, 5}, log(4, {kOurs, 6}, {kOurs, 9}), true},
+        {"a kill inside a checkpoint, which had copied page 1", {kOurs, 9}, log(4, {kOurs, 6}, {kOurs, 9}), true},
+        {"another save's writes", {kOurs, 5}, log(4, {kTheirs, 6}, {kTheirs, 9}), false},
+        {"a later run's, over a backup", {kOurs, 5}, log(4, {kOurs, 12}, {kOurs, 15}), false},
+        {"an earlier run's, under a newer file", {kOurs, 9}, log(3, {kOurs, 3}, {kOurs, 5}), false},
+        {"a log from before identities, under a file that has one", {kOurs, 5}, log(3, {0, 0}, {0, 0}), false},
+        {"a save from before identities, and its log", {0, 0}, log(2, {0, 0}, {0, 0}), true},
+        {"the same, with writes that left page 1 alone", {0, 0}, LogStamps{.transactions = 2}, true},
+        {"the first run that gives an old save its identity", {0, 0}, log(3, {0, 0}, {kOurs, 2}), true},
+        {"the same, with no older writes in the log", {0, 0}, log(3, {kOurs, 0}, {kOurs, 2}), true},
+        {"another save's writes, under a save from before identities",
+         {0, 0},
+         log(4, {kTheirs, 40}, {kTheirs, 43}),
+         false},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(LogBelongsToFile(test.file, test.log), test.belongs) << test.story;
     }
 }
 
