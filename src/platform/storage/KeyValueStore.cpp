@@ -15,9 +15,11 @@ namespace {
 /// The end of a run of failed writes is no failure, but whoever was told of its beginning is told of its end as well,
 /// even where only failures reach the log.
 void SayThatProgressIsSavedAgain(int failedWrites) {
-    Log::Warning("Progress is saved again, after {} writes that failed.", failedWrites);
-    if (!Log::IsOn(LogLevel::Warning)) {
-        fmt::print(stderr, "narenj: progress is saved again.\n");
+    const std::string line = fmt::format("Progress is saved again, after {} writes that failed.", failedWrites);
+    if (Log::IsOn(LogLevel::Warning)) {
+        Log::Write(LogLevel::Warning, line);
+    } else {
+        fmt::print(stderr, "[warning] {}\n", line);
     }
 }
 
