@@ -4,12 +4,32 @@
 
 /// The real network. Transfers advance only when they are polled and never block; certificates are verified, and no
 /// protocol but HTTP and HTTPS is spoken, whatever address remote data names.
+///
+/// Every exchange is bounded: by the request's time-out (the transport's own when the request names none), by a least
+/// speed, so that a reply that trickles in is broken off, and by the request's `maxBodyBytes`. A redirect is followed
+/// only to the same scheme, host and port, so what was meant for one server is never sent to another.
 class CurlTransport final : public HttpTransport {
 public:
-    CurlTransport();
+    struct Limits {
+        /// Taken by a request whose own time-out is not above 0.
+        float timeoutSeconds;
+        /// An exchange that moves fewer bytes than this each second, for `slowSeconds` on end, is broken off.
+        long slowBytesPerSecond;
+        long slowSeconds;
+    };
+
+    /// Thirty seconds for a request that names no time-out, and 64 bytes a second over 15 seconds.
+    static constexpr Limits kDefaultLimits{30, 64, 15};
+
+    explicit CurlTransport(Limits limits = kDefaultLimits);
 
     std::unique_ptr<HttpTransfer> Start(const HttpRequest& request) override;
+    /// True for an address on this machine, which needs no network, and otherwise while some interface is connected.
     bool CanReach(const std::string& url) const override;
+
+    /// Whether the address names this machine: `localhost`, an IPv4 address in 127.0.0.0/8 or `::1`. A name is never
+    /// looked up, so `127.example.com` is not one.
+    static bool IsLoopback(const std::string& url);
 
 private:
     class Session;
@@ -17,4 +37,5 @@ private:
 
     /// Shared with the transfers, which may outlive the transport while a run is torn down.
     std::shared_ptr<Session> session_;
+    Limits limits_;
 };
