@@ -35,7 +35,7 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 std::string_view WithoutQuery(std::string_view url) {
-    return url.substr(0, url.find('?'));
+    return url.substr(0, url.find_first_of("?#"));
 }
 
 std::string EscapeForUrl(std::string_view text) {

@@ -62,7 +62,7 @@ public:
     virtual bool CanReach(const std::string& url) const = 0;
 };
 
-/// An address without its query, where access keys travel: the form that may be logged.
+/// An address without its query, where access keys travel, nor its fragment: the form that may be logged.
 std::string_view WithoutQuery(std::string_view url);
 
 /// The text as it may stand in any part of an address: letters, digits and "-._~" as they are, every other byte as

@@ -158,4 +158,7 @@ TEST(UrlTest, PathsGoBeforeTheQueryAndValuesAreEscaped) {
     EXPECT_EQ(EscapeForUrl("Az09-._~"), "Az09-._~");
     EXPECT_EQ(EscapeForUrl("k&admin=1 /?#%+"), "k%26admin%3D1%20%2F%3F%23%25%2B");
     EXPECT_EQ(EscapeForUrl("نا"), "%D9%86%D8%A7");
+    for (const char* url : {"https://host/base?token=S#top", "https://host/base#token=S?x", "https://host/base"}) {
+        EXPECT_EQ(WithoutQuery(url), "https://host/base") << url;
+    }
 }
