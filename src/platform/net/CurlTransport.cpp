@@ -23,6 +23,12 @@ struct Origin {
     std::string port;
 
     bool operator==(const Origin&) const = default;
+
+    /// As `CurlTransport::MayRedirect` says.
+    bool MayLeadTo(const Origin& target) const {
+        const bool isSecured = scheme == "http" && target.scheme == "https" && host == target.host;
+        return !host.empty() && (*this == target || isSecured);
+    }
 };
 
 std::string UrlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
@@ -202,7 +208,7 @@ private:
         auto& transfer = *static_cast<Transfer*>(data);
         char* url = nullptr;
         curl_easy_getinfo(transfer.easy_, CURLINFO_EFFECTIVE_URL, &url);
-        transfer.isElsewhere_ = OriginOf(url) != transfer.origin_;
+        transfer.isElsewhere_ = !transfer.origin_.MayLeadTo(OriginOf(url));
         return transfer.isElsewhere_ ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
     }
 
@@ -237,6 +243,10 @@ std::unique_ptr<HttpTransfer> CurlTransport::Start(const HttpRequest& request) {
 
 bool CurlTransport::CanReach(const std::string& url) const {
     return IsLoopback(url) || HasConnectedInterface();
+}
+
+bool CurlTransport::MayRedirect(const std::string& from, const std::string& to) {
+    return OriginOf(from.c_str()).MayLeadTo(OriginOf(to.c_str()));
 }
 
 bool CurlTransport::IsLoopback(const std::string& url) {

@@ -7,7 +7,7 @@
 ///
 /// Every exchange is bounded: by the request's time-out (the transport's own when the request names none), by a least
 /// speed, so that a reply that trickles in is broken off, and by the request's `maxBodyBytes`. A redirect is followed
-/// only to the same scheme, host and port, so what was meant for one server is never sent to another.
+/// only where `MayRedirect` allows it, so what was meant for one server is never sent to another.
 class CurlTransport final : public HttpTransport {
 public:
     struct Limits {
@@ -30,6 +30,11 @@ public:
     /// Whether the address names this machine: `localhost`, an IPv4 address in 127.0.0.0/8 or `::1`. A name is never
     /// looked up, so `127.example.com` is not one.
     static bool IsLoopback(const std::string& url);
+
+    /// Whether a redirect from the one address to the other is followed: to the same scheme, host and port, or from
+    /// plain HTTP up to HTTPS on the same host, as servers commonly send their visitors. Never to another host, nor
+    /// down from HTTPS to plain HTTP. The check is made before each request leaves, so nothing is sent elsewhere.
+    static bool MayRedirect(const std::string& from, const std::string& to);
 
 private:
     class Session;

@@ -96,6 +96,24 @@ TEST_F(HttpCallTest, ARedirectIsFollowedOnlyOnItsOwnServer) {
     EXPECT_EQ(server.Requests().back(), (LoopbackServer::Received{"POST", "/kept", "application/json", "[7]"}));
 }
 
+TEST(CurlTransportTest, RedirectsStayOnTheirHost) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"https://garden.example/a", "https://Garden.example:443/b?c=1", true},
+        {"http://garden.example/a", "https://garden.example/a", true},
+        {"http://garden.example:8080/a", "https://garden.example:8443/a", true},
+        {"https://garden.example/a", "http://garden.example/a", false},
+        {"https://garden.example/a", "https://garden.example:8443/a", false},
+        {"https://garden.example/a", "https://orchard.example/a", false},
+        {"http://garden.example/a", "https://orchard.example/a", false},
+        {"https://garden.example/a", "https://garden.example.orchard.example/a", false},
+        {"http://127.0.0.1:80/a", "http://localhost:80/a", false},
+        {"not an address", "not an address", false},
+    };
+    for (const auto& [from, to, isFollowed] : cases) {
+        EXPECT_EQ(CurlTransport::MayRedirect(from, to), isFollowed) << from << " to " << to;
+    }
+}
+
 TEST_F(HttpCallTest, NoReplyIsWaitedForWithoutEnd) {
     using namespace std::chrono_literals;
     server.Stall("/drip", 1s);
