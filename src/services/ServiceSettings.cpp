@@ -5,10 +5,15 @@
 #include "platform/scene/Application.hpp"
 #include "platform/storage/SettingsFile.hpp"
 
+#include <charconv>
 #include <fmt/core.h>
 
 namespace ServiceSettings {
 namespace {
+
+constexpr float kDefaultRequestTimeoutSeconds = 30;
+constexpr float kShortestRequestTimeoutSeconds = 1;
+constexpr float kLongestRequestTimeoutSeconds = 300;
 
 std::string Setting(std::string_view name, std::string_view fallback = {}) {
     return SettingsFile::Current().Get(name, fallback);
@@ -43,6 +48,16 @@ std::string RemoteRecordUrl(std::string_view key) {
 
 std::string StorePageUrl() {
     return AppendToPath(Setting("store.url", "stand-in://store"), "/app/" + EscapeForUrl(Application::Identifier()));
+}
+
+float RequestTimeoutSeconds() {
+    const std::string text = Setting("network.timeoutSeconds");
+    float seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    return isWhole && seconds >= kShortestRequestTimeoutSeconds && seconds <= kLongestRequestTimeoutSeconds
+               ? seconds
+               : kDefaultRequestTimeoutSeconds;
 }
 
 std::string AppMetricaKey() {

@@ -7,7 +7,7 @@
 #include "platform/render/Sprite.hpp"
 #include "platform/render/Texture.hpp"
 #include "platform/storage/DataFolder.hpp"
-#include "platform/storage/SettingsFile.hpp"
+#include "services/ServiceSettings.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 
 namespace fs = std::filesystem;
@@ -66,7 +66,7 @@ Routine DownloadAsset_GetGraphic::Download(std::string imageUrl, std::string gra
     const ScopeExit finished([&graphicName] { PendingRequests->erase(graphicName); });
 
     const HttpResponse response =
-        co_await HttpCall(HttpRequest::Get(imageUrl, SettingsFile::Current().RequestTimeoutSeconds()));
+        co_await HttpCall(HttpRequest::Get(imageUrl, ServiceSettings::RequestTimeoutSeconds()));
     if (!response.Succeeded()) {
         Log::Warning("Graphic download failed: {}", response.error);
         co_return;

@@ -111,13 +111,13 @@ private:
 
 class CurlTransport::Transfer final : public HttpTransfer {
 public:
-    Transfer(std::shared_ptr<Session> session, const HttpRequest& request, const Limits& limits)
+    Transfer(std::shared_ptr<Session> session, const HttpRequest& request, float defaultTimeoutSeconds)
         : session_(std::move(session)),
           easy_(curl_easy_init()),
           origin_(OriginOf(request.url.c_str())),
           maxBodyBytes_(request.maxBodyBytes) {
-        SetPolicy(limits);
-        SetRequest(request, limits);
+        SetPolicy();
+        SetRequest(request, defaultTimeoutSeconds);
         session_->Add(easy_);
         session_->Advance();
     }
@@ -157,7 +157,7 @@ public:
     }
 
 private:
-    void SetPolicy(const Limits& limits) {
+    void SetPolicy() {
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
@@ -167,17 +167,15 @@ private:
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, limits.slowBytesPerSecond);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, limits.slowSeconds);
         curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
         // Otherwise cancelling waits for a name lookup that is still running, and the frame with it.
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     }
 
-    void SetRequest(const HttpRequest& request, const Limits& limits) {
+    void SetRequest(const HttpRequest& request, float defaultTimeoutSeconds) {
         // Curl would read 0 as no limit at all.
         const bool isSet = std::isfinite(request.timeoutSeconds) && request.timeoutSeconds > 0;
-        const float seconds = std::min(isSet ? request.timeoutSeconds : limits.timeoutSeconds, kLongestTimeoutSeconds);
+        const float seconds = std::min(isSet ? request.timeoutSeconds : defaultTimeoutSeconds, kLongestTimeoutSeconds);
         curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(seconds * 1000)));
         curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
@@ -235,10 +233,11 @@ void CurlTransport::Session::Advance() {
     }
 }
 
-CurlTransport::CurlTransport(Limits limits) : session_(std::make_shared<Session>()), limits_(limits) {}
+CurlTransport::CurlTransport(float defaultTimeoutSeconds)
+    : session_(std::make_shared<Session>()), defaultTimeoutSeconds_(defaultTimeoutSeconds) {}
 
 std::unique_ptr<HttpTransfer> CurlTransport::Start(const HttpRequest& request) {
-    return std::make_unique<Transfer>(session_, request, limits_);
+    return std::make_unique<Transfer>(session_, request, defaultTimeoutSeconds_);
 }
 
 bool CurlTransport::CanReach(const std::string& url) const {

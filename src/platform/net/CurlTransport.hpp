@@ -5,23 +5,15 @@
 /// The real network. Transfers advance only when they are polled and never block; certificates are verified, and no
 /// protocol but HTTP and HTTPS is spoken, whatever address remote data names.
 ///
-/// Every exchange is bounded: by the request's time-out (the transport's own when the request names none), by a least
-/// speed, so that a reply that trickles in is broken off, and by the request's `maxBodyBytes`. A redirect is followed
-/// only where `MayRedirect` allows it, so what was meant for one server is never sent to another.
+/// Every exchange is bounded: in time by the request's time-out (the transport's own when the request names none),
+/// however slowly the reply keeps coming, and in size by the request's `maxBodyBytes`. A redirect is followed only
+/// where `MayRedirect` allows it, so what was meant for one server is never sent to another.
 class CurlTransport final : public HttpTransport {
 public:
-    struct Limits {
-        /// Taken by a request whose own time-out is not above 0.
-        float timeoutSeconds;
-        /// An exchange that moves fewer bytes than this each second, for `slowSeconds` on end, is broken off.
-        long slowBytesPerSecond;
-        long slowSeconds;
-    };
+    /// For a request whose own time-out is not above 0.
+    static constexpr float kDefaultTimeoutSeconds = 30;
 
-    /// Thirty seconds for a request that names no time-out, and 64 bytes a second over 15 seconds.
-    static constexpr Limits kDefaultLimits{30, 64, 15};
-
-    explicit CurlTransport(Limits limits = kDefaultLimits);
+    explicit CurlTransport(float defaultTimeoutSeconds = kDefaultTimeoutSeconds);
 
     std::unique_ptr<HttpTransfer> Start(const HttpRequest& request) override;
     /// True for an address on this machine, which needs no network, and otherwise while some interface is connected.
@@ -42,5 +34,5 @@ private:
 
     /// Shared with the transfers, which may outlive the transport while a run is torn down.
     std::shared_ptr<Session> session_;
-    Limits limits_;
+    float defaultTimeoutSeconds_;
 };

@@ -4,14 +4,9 @@
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/Json.hpp"
 
-#include <charconv>
 #include <fmt/format.h>
 
 namespace {
-
-constexpr float kDefaultRequestTimeoutSeconds = 30;
-constexpr float kShortestRequestTimeoutSeconds = 1;
-constexpr float kLongestRequestTimeoutSeconds = 300;
 
 void ReadGroup(const Json& group, const std::string& prefix, SettingsFile& settings) {
     for (const auto& [name, value] : group.AsObject()) {
@@ -55,14 +50,4 @@ std::string SettingsFile::Get(std::string_view name, std::string_view fallback) 
 
 void SettingsFile::Set(std::string name, std::string value) {
     values_.insert_or_assign(std::move(name), std::move(value));
-}
-
-float SettingsFile::RequestTimeoutSeconds() const {
-    const std::string text = Get("network.timeoutSeconds");
-    float seconds = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-    const bool isWhole = error == std::errc() && end == text.data() + text.size();
-    return isWhole && seconds >= kShortestRequestTimeoutSeconds && seconds <= kLongestRequestTimeoutSeconds
-               ? seconds
-               : kDefaultRequestTimeoutSeconds;
 }

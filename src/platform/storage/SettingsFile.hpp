@@ -20,10 +20,6 @@ public:
     std::string Get(std::string_view name, std::string_view fallback = {}) const;
     void Set(std::string name, std::string value);
 
-    /// Real seconds that a request to an online service may take where nothing else decides: "network.timeoutSeconds",
-    /// a number from 1 to 300. Anything else, or no setting, gives 30.
-    float RequestTimeoutSeconds() const;
-
 private:
     std::map<std::string, std::string, std::less<>> values_;
 };

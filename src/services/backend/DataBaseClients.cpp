@@ -5,7 +5,6 @@
 #include "platform/core/Random.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/net/HttpCall.hpp"
-#include "platform/storage/SettingsFile.hpp"
 #include "services/ServiceSettings.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 #include "services/player/PlayerDataHolderScriptable.hpp"
@@ -41,7 +40,7 @@ void DataBaseClient::Sign(Request& request) const {
 }
 
 Routine DataBaseClient::Post(std::string json) const {
-    const float timeoutSeconds = SettingsFile::Current().RequestTimeoutSeconds();
+    const float timeoutSeconds = ServiceSettings::RequestTimeoutSeconds();
     const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json, timeoutSeconds));
     if (response.Succeeded()) {
         LogSuccess(response.body, json);

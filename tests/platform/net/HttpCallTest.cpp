@@ -114,24 +114,15 @@ TEST(CurlTransportTest, RedirectsStayOnTheirHost) {
     }
 }
 
-TEST_F(HttpCallTest, NoReplyIsWaitedForWithoutEnd) {
+TEST_F(HttpCallTest, ARequestThatNamesNoTimeOutTakesTheTransportsEvenWhileBytesKeepComing) {
     using namespace std::chrono_literals;
-    server.Stall("/drip", 1s);
-    struct Case {
-        const char* why;
-        CurlTransport::Limits limits;
-        float timeoutSeconds;
-    };
-    const Case cases[] = {
-        {"a request that names no time-out takes the transport's", {1, 64, 15}, 0},
-        {"one that trickles in is broken off before its time-out", {30, 64, 1}, 60},
-    };
-    for (const Case& test : cases) {
-        Services::Provide<HttpTransport>(std::make_unique<CurlTransport>(test.limits));
-        EXPECT_EQ(Fetch(HttpRequest::Get(server.Url("/drip"), test.timeoutSeconds)).error, "Timeout was reached")
-            << test.why;
-    }
-    EXPECT_TRUE(PlayUntil([this] { return server.HangUps() == 2; }));
+    server.Stall("/drip", 100ms);
+    Services::Provide<HttpTransport>(std::make_unique<CurlTransport>(1.0f));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Fetch(HttpRequest::Get(server.Url("/drip"))).error, "Timeout was reached");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_TRUE(PlayUntil([this] { return server.HangUps() == 1; }));
 }
 
 TEST_F(HttpCallTest, ARepliesBodyIsBoundedOnTheNetworkAndInTheStandIn) {
