@@ -9,6 +9,7 @@
 #include "platform/render/Texture.hpp"
 #include "platform/storage/DataFolder.hpp"
 #include "platform/storage/GuardedFile.hpp"
+#include "services/ServiceSettings.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 
 #include <charconv>
@@ -155,7 +156,7 @@ Routine DownloadAsset_GetGraphic::Download(std::string imageUrl, std::string gra
     // A little more than a picture may hold is let through, so that a reply cut off for its length shows itself as
     // too long, however the server sends it.
     constexpr std::size_t kOverrun = 1024 * 1024;
-    HttpRequest request = HttpRequest::Get(imageUrl);
+    HttpRequest request = HttpRequest::Get(imageUrl, ServiceSettings::RequestTimeoutSeconds());
     request.maxBodyBytes = kLongestPicture + kOverrun;
     const HttpResponse response = co_await HttpCall(request);
     // A picture that could never be shown is not kept; only its refusal is, so that it is not fetched at every start.

@@ -2,6 +2,7 @@
 
 #include "home/startup/DownloadAsset_GetGraphic.hpp"
 #include "platform/core/Lists.hpp"
+#include "platform/net/HttpTransport.hpp"
 #include "platform/scene/Application.hpp"
 #include "services/ServiceSettings.hpp"
 #include "services/player/PlayerDataHolderScriptable.hpp"
@@ -75,7 +76,7 @@ void RemoteHolder_Update::OnChanged() {
     RemoteHolder::OnChanged();
     Log::Info("[RemoteShow {}]  isOptional.{}", gaKey, value.isOptional ? "True" : "False");
     Log::Info("[RemoteShow {}]  isForced.{}", gaKey, value.isForced ? "True" : "False");
-    Log::Info("[RemoteShow {}]  url.{}", gaKey, value.url);
+    Log::Info("[RemoteShow {}]  url.{}", gaKey, WithoutQuery(value.url));
     CheckUrl();
 }
 
