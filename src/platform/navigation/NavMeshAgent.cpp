@@ -22,7 +22,6 @@ constexpr float kLastStretchRadii = 2;
 /// How far around it an agent looks out for others, and along its path for shortcuts, in radii.
 constexpr float kCollisionQueryRadii = 12;
 constexpr float kPathOptimizationRadii = 30;
-constexpr int kLowestPriority = 99;
 constexpr int kMaxCorners = 256;
 /// Slower than this, an agent is not going anywhere that it should face.
 constexpr float kSlowestTurningSpeed = 1e-3f;
@@ -82,6 +81,7 @@ void NavMeshAgent::JoinAt(Vector3 feet) {
     params.pathOptimizationRange = radius * kPathOptimizationRadii;
     params.updateFlags =
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.userData = this;
     crowdIndex_ = world.Crowd()->addAgent(&feet.x, &params);
     placedAt_ = Object().Position();
     remainingMeasuredIn_ = 0;
@@ -289,8 +289,12 @@ void NavMeshAgent::PrepareStep(float deltaTime) {
     params.maxSpeed = std::max(speed, 0.0f);
     params.collisionQueryRange = radius * kCollisionQueryRadii;
     params.pathOptimizationRange = radius * kPathOptimizationRadii;
-    params.obstacleAvoidanceType = static_cast<unsigned char>(
-        Math::Clamp(avoidancePriority, 0, kLowestPriority) * DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS / (kLowestPriority + 1));
+    // Detour's avoidance is mutual. One that only has less important agents about leaves all the avoiding to them.
+    if (holdsItsCourse_) {
+        params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
+    } else {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
 
     if ((phase_ == Phase::Walking && !PathPending()) || phase_ == Phase::Arriving) {
         const float toStop = RemainingDistance() - std::max(stoppingDistance, 0.0f);
@@ -327,6 +331,21 @@ bool NavMeshAgent::HasPassedTheEnd() const {
     // Braking no harder than its acceleration allows can carry it a hair beyond the end, from where it would turn back.
     const Vector3 feet = ToVector(World().Crowd()->getAgent(crowdIndex_)->npos);
     return phase_ == Phase::Arriving && glm::dot(lastStretchEnd_ - feet, lastStretchHeading_) <= 0;
+}
+
+void NavMeshAgent::NoteNeighbours(std::span<dtCrowdAgent* const> active) {
+    holdsItsCourse_ = false;
+    if (crowdIndex_ < 0) {
+        return;
+    }
+    const dtCrowdAgent& agent = *World().Crowd()->getAgent(crowdIndex_);
+    for (int i = 0; i < agent.nneis; ++i) {
+        const auto* neighbour = static_cast<const NavMeshAgent*>(active[agent.neis[i].idx]->params.userData);
+        if (neighbour->avoidancePriority <= avoidancePriority) {
+            return;
+        }
+    }
+    holdsItsCourse_ = agent.nneis > 0;
 }
 
 void NavMeshAgent::FinishStep(float deltaTime) {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
+
+struct dtCrowdAgent;
 
 /// Walks its object over the navigation mesh to a destination, around the static geometry and out of the way of the
 /// other agents, easing off so as to come to rest within `stoppingDistance` of it. Agents move at the beginning of each
@@ -31,7 +34,7 @@ public:
     /// Degrees a second, when it turns its object to face the way it goes.
     float angularSpeed = 120;
     float stoppingDistance = 0;
-    /// From 0 to 99: the others make way for an agent with a lower number more than it does for them.
+    /// An agent leaves it to those with a higher number to get out of its way, and shares the avoiding with its equals.
     int avoidancePriority = 50;
     /// Brakes to a halt and stays there, keeping its path, until this is false again.
     bool isStopped = false;
@@ -94,6 +97,7 @@ private:
     void JoinAt(Vector3 feet);
     void Leave();
     void PrepareStep(float deltaTime);
+    void NoteNeighbours(std::span<dtCrowdAgent* const> active);
     void FinishStep(float deltaTime);
 
     void RequestPath();
@@ -110,6 +114,8 @@ private:
     bool updatePosition_ = true;
     bool updateRotation_ = true;
     bool isPartial_ = false;
+    /// Whether every agent near it is less important, as the crowd last saw them.
+    bool holdsItsCourse_ = false;
     Vector3 destination_;
     /// The length of the new way, worked out when a destination is set, until the crowd has the way itself.
     float plannedDistance_ = 0;

@@ -14,8 +14,6 @@
 
 namespace {
 
-/// The flag that every walkable polygon carries, which the query filter asks for.
-constexpr unsigned short kWalkableFlag = 1;
 constexpr int kMaxCornersPerPolygon = 6;
 constexpr float kMaxEdgeLength = 12;
 constexpr float kMaxContourError = 1.3f;
@@ -118,7 +116,7 @@ std::pair<PolyMesh, PolyMeshDetail> BuildPolygons(rcContext& context, const std:
 std::unique_ptr<dtNavMesh> MakeMesh(rcPolyMesh& polygons, rcPolyMeshDetail& detail,
                                     const NavMeshBuildSettings& settings) {
     for (int i = 0; i < polygons.npolys; ++i) {
-        polygons.flags[i] = polygons.areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+        polygons.flags[i] = polygons.areas[i] == RC_WALKABLE_AREA ? NavigationWorld::kWalkableFlag : 0;
     }
     // Recast puts the surface one layer above the ground that it stands on.
     for (int i = 0; i < detail.nverts; ++i) {

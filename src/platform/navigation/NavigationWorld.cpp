@@ -15,16 +15,10 @@ namespace {
 constexpr int kFirstCrowdCapacity = 64;
 constexpr int kMaxPathPolygons = 512;
 
-/// How the agents of each band of avoidance priority weigh the risk of running into others: the first band, the most
-/// important, least of all, so that it holds its course while the others give way.
-constexpr int kPriorityBands = DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS;
-constexpr float kLeastCollisionWeight = 0.5f;
-constexpr float kMostCollisionWeight = 3.5f;
-
 }  // namespace
 
 NavigationWorld::NavigationWorld() : filter_(std::make_unique<dtQueryFilter>()) {
-    filter_->setIncludeFlags(1);
+    filter_->setIncludeFlags(kWalkableFlag);
     Scenes::Loaded.Add(*this, [this] {
         if (isStale_) {
             Bake();
@@ -109,7 +103,7 @@ void NavigationWorld::RebuildCrowd(int capacity, float largestRadius) {
     crowdRadius_ = std::max(largestRadius, settings.agentRadius);
     crowd_ = std::make_unique<dtCrowd>();
     crowd_->init(crowdCapacity_, crowdRadius_, mesh_.get());
-    crowd_->getEditableFilter(0)->setIncludeFlags(1);
+    crowd_->getEditableFilter(0)->setIncludeFlags(kWalkableFlag);
     ConfigureAvoidance();
     for (NavMeshAgent* agent : agents) {
         agent->Join();
@@ -117,16 +111,13 @@ void NavigationWorld::RebuildCrowd(int capacity, float largestRadius) {
 }
 
 void NavigationWorld::ConfigureAvoidance() {
-    for (int band = 0; band < kPriorityBands; ++band) {
-        dtObstacleAvoidanceParams params = *crowd_->getObstacleAvoidanceParams(band);
-        params.velBias = 0.5f;
-        params.adaptiveDivs = 7;
-        params.adaptiveRings = 2;
-        params.adaptiveDepth = 3;
-        const float share = static_cast<float>(band) / (kPriorityBands - 1);
-        params.weightToi = Math::Lerp(kLeastCollisionWeight, kMostCollisionWeight, share);
-        crowd_->setObstacleAvoidanceParams(band, &params);
-    }
+    // Coarser than Detour's own sampling, which would spend more on each agent than a frame of a crowd can afford.
+    dtObstacleAvoidanceParams params = *crowd_->getObstacleAvoidanceParams(0);
+    params.velBias = 0.5f;
+    params.adaptiveDivs = 7;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 3;
+    crowd_->setObstacleAvoidanceParams(0, &params);
 }
 
 void NavigationWorld::Advance() {
@@ -139,6 +130,12 @@ void NavigationWorld::Advance() {
     }
     crowd_->update(deltaTime, nullptr);
     ++round_;
+    // The crowd names each agent's neighbours by their place among the active agents, which holds until one joins.
+    activeAgents_.resize(crowdCapacity_);
+    activeAgents_.resize(crowd_->getActiveAgents(activeAgents_.data(), crowdCapacity_));
+    for (NavMeshAgent* agent : agents) {
+        agent->NoteNeighbours(activeAgents_);
+    }
     for (NavMeshAgent* agent : agents) {
         agent->FinishStep(deltaTime);
     }

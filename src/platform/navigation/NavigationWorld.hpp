@@ -10,6 +10,7 @@
 class NavMeshAgent;
 class NavMeshSource;
 class dtCrowd;
+struct dtCrowdAgent;
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtQueryFilter;
@@ -17,6 +18,9 @@ class dtQueryFilter;
 /// The run's navigation mesh, its sources and the crowd of its agents. Only `platform/navigation` uses it.
 class NavigationWorld final : public Referent {
 public:
+    /// What every walkable polygon is marked with, and what the queries look for.
+    static constexpr unsigned short kWalkableFlag = 1;
+
     NavMeshBuildSettings settings;
     /// In the order of being enabled.
     std::vector<NavMeshSource*> sources;
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<dtNavMeshQuery> query_;
     std::unique_ptr<dtCrowd> crowd_;
     std::unique_ptr<dtQueryFilter> filter_;
+    std::vector<dtCrowdAgent*> activeAgents_;
     int crowdCapacity_ = 0;
     float crowdRadius_ = 0;
     bool isStale_ = true;

@@ -230,6 +230,35 @@ TEST_F(NavigationTest, MoveSlidesAlongTheEdgeOfTheMesh) {
     EXPECT_NEAR(agent.Object().Position().x, 1, 0.01f);
 }
 
+TEST_F(NavigationTest, TheAgentWithTheLowerPriorityNumberHoldsItsCourseAndEqualsShareTheWay) {
+    struct Case {
+        int west;
+        int east;
+        bool westHolds;
+        bool eastHolds;
+    };
+    for (const auto& [west, east, westHolds, eastHolds] :
+         {Case{0, 99, true, false}, Case{60, 40, false, true}, Case{50, 50, false, false}}) {
+        // Head on along a corridor, all but in line.
+        AddFloor({0, 0, 0}, {40, 10});
+        auto& westerner = AddAgent({-8, 0, 0}, [&](NavMeshAgent& agent) { agent.avoidancePriority = west; });
+        auto& easterner = AddAgent({8, 0, 0.1f}, [&](NavMeshAgent& agent) { agent.avoidancePriority = east; });
+        ASSERT_TRUE(westerner.SetDestination({8, 0, 0}));
+        ASSERT_TRUE(easterner.SetDestination({-8, 0, 0.1f}));
+        float westSwerve = 0;
+        float eastSwerve = 0;
+        for (int frame = 0; frame < 60 * 8; ++frame) {
+            StepFrames();
+            westSwerve = std::max(westSwerve, std::abs(westerner.Object().Position().z));
+            eastSwerve = std::max(eastSwerve, std::abs(easterner.Object().Position().z - 0.1f));
+        }
+        EXPECT_EQ(westSwerve < 0.05f, westHolds) << west << " against " << east << ": " << westSwerve;
+        EXPECT_EQ(eastSwerve < 0.05f, eastHolds) << west << " against " << east << ": " << eastSwerve;
+        EXPECT_GT(HorizontalDistance(westerner.Object().Position(), easterner.Object().Position()), 14);
+        Restart();
+    }
+}
+
 TEST_F(NavigationTest, ACrowdCrossingItselfNeverPassesThroughEachOther) {
     constexpr int kPerSide = 75;
     AddFloor({0, 0, 0}, {60, 60});
