@@ -110,9 +110,26 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!IsOnNavMesh() || !world.FindNearest(target, NavMesh::kSearchExtents, nearest)) {
         return false;
     }
-    destination_ = nearest;
-    RequestPath();
-    return phase_ == Phase::Walking;
+    if (nearest != destination_ || !IsGoingTo(nearest)) {
+        destination_ = nearest;
+        RequestPath();
+    }
+    return phase_ != Phase::Idle;
+}
+
+bool NavMeshAgent::IsGoingTo(Vector3 point) const {
+    // Asked for the same place every frame, it neither looks for its way again nor sets off from where it has stopped.
+    switch (phase_) {
+        case Phase::Idle:
+            return false;
+        case Phase::Walking:
+        case Phase::Arriving:
+            return true;
+        case Phase::Arrived:
+            return HorizontalDistance(NextPosition() - Vector3(0, baseOffset, 0), point) <=
+                   std::max(stoppingDistance, 0.0f) + kArrivalTolerance;
+    }
+    return false;
 }
 
 void NavMeshAgent::RequestPath() {
@@ -202,8 +219,8 @@ Vector3 NavMeshAgent::SteeringTarget() const {
     if (phase_ == Phase::Arriving) {
         return lastStretchEnd_;
     }
-    // Until its way is found, it heads nowhere: the corners that it has are those of its old way.
-    if (phase_ == Phase::Walking && !PathPending() && agent.ncorners > 0) {
+    // While a new way is being found, it keeps to the old one; before its first, it heads nowhere.
+    if (phase_ == Phase::Walking && agent.ncorners > 0) {
         return ToVector(agent.cornerVerts);
     }
     return ToVector(agent.npos);

@@ -49,7 +49,8 @@ public:
 
     /// Sets off for the point of the mesh nearest to `target`, and says whether there is one (see
     /// `NavMesh::kSearchExtents`). The way there is found before the agent next moves; meanwhile `PathPending` is true,
-    /// and `RemainingDistance` is already that of the new way.
+    /// and `RemainingDistance` is already that of the new way. Asked again for where it is going, or resting, it
+    /// carries on as it was.
     bool SetDestination(Vector3 target);
     /// Where it is going, or was going last; its own place when it has never had a destination.
     Vector3 Destination() const { return destination_; }
@@ -100,6 +101,7 @@ private:
     void NoteNeighbours(std::span<dtCrowdAgent* const> active);
     void FinishStep(float deltaTime);
 
+    bool IsGoingTo(Vector3 point) const;
     void RequestPath();
     float MeasureRemainingDistance() const;
     float SpeedAllowedFor(float distanceToStop, float deltaTime) const;

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kFirstCrowdCapacity = 64;
+/// Room for a large crowd from the first: making more room starts every agent again from rest.
+constexpr int kFirstCrowdCapacity = 256;
 constexpr int kMaxPathPolygons = 512;
 
 }  // namespace

@@ -219,6 +219,26 @@ TEST_F(NavigationTest, WithoutPositionUpdatesTheObjectStaysWhileTheAgentWalksOn)
     EXPECT_NEAR(agent.Object().Position().x, 10, 0.01f);
 }
 
+TEST_F(NavigationTest, AMoverOfItsOwnFollowsTheSteeringTargetAroundAWall) {
+    auto& ground = AddFloor({0, 0, 0}, {20, 20});
+    ground.Object().AddChild("Wall").Add<BoxCollider>().size = {1, 3, 14};
+    auto& agent = AddAgent({-5, 0, 0}, [](NavMeshAgent& walker) { walker.SetUpdatePosition(false); });
+    const Vector3 goal{5, 0, 0};
+    constexpr float kStep = 0.05f;
+    bool isPendingAgain = false;
+    ASSERT_TRUE(StepUntil([&] {
+        // Told its destination every frame, it keeps its way and does not look for it again.
+        EXPECT_TRUE(agent.SetDestination(goal));
+        isPendingAgain = isPendingAgain || (agent.PathPending() && agent.Object().Position().x > -5);
+        SceneObject& walker = agent.Object();
+        walker.SetPosition(walker.Position() + Math::ClampLength(agent.SteeringTarget() - walker.Position(), kStep));
+        EXPECT_FALSE(std::abs(walker.Position().x) < 1 && std::abs(walker.Position().z) < 7) << "through the wall";
+        agent.SetNextPosition(walker.Position());
+        return HorizontalDistance(walker.Position(), goal) < 0.01f;
+    }));
+    EXPECT_FALSE(isPendingAgain);
+}
+
 TEST_F(NavigationTest, MoveSlidesAlongTheEdgeOfTheMesh) {
     AddFloor({0, 0, 0}, {10, 10});
     auto& agent = AddAgent({0, 0, 0});
