@@ -14,7 +14,8 @@ struct NavMeshBuildSettings {
     float maxClimb = 0.4f;
     /// The steepest ground that counts as walkable, in degrees.
     float maxSlope = 45;
-    /// The side of a sample of the ground. Smaller follows the geometry more closely and takes longer to bake.
+    /// The side of a sample of the ground, whose height is half of it. Smaller follows the geometry more closely and
+    /// takes longer to bake. A power of two keeps the height of level ground exact.
     float voxelSize = 0.125f;
     /// Islands smaller than this many square units are left out.
     float minRegionArea = 2;
@@ -46,7 +47,8 @@ struct NavMeshPath {
 ///     if (path.status == NavMeshPathStatus::Complete) arrow.SetPositions(path.corners);
 namespace NavMesh {
 
-/// How points are matched to the mesh: a point counts as on it when the mesh lies within this box around it.
+/// How points are matched to the mesh: a point counts as on it when the mesh comes within these distances of it along
+/// each axis.
 constexpr Vector3 kSearchExtents{2, 4, 2};
 
 /// Changes take effect at the next bake.

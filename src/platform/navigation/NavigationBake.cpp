@@ -106,6 +106,9 @@ std::pair<PolyMesh, PolyMeshDetail> BuildPolygons(rcContext& context, const std:
         rcBuildPolyMesh(&context, *contours, config.maxVertsPerPoly, *polygons) &&
         rcBuildPolyMeshDetail(&context, *polygons, *compact, config.detailSampleDist, config.detailSampleMaxError,
                               *detail);
+    if (!isBuilt) {
+        Log::Error("The navigation mesh could not be built from {} triangles", triangleCount);
+    }
     if (!isBuilt || polygons->npolys == 0) {
         return {};
     }
@@ -149,6 +152,9 @@ std::unique_ptr<dtNavMesh> MakeMesh(rcPolyMesh& polygons, rcPolyMeshDetail& deta
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
+        // Such as for more corners than one mesh can number.
+        Log::Error("The navigation mesh of {} polygons and {} corners could not be built", polygons.npolys,
+                   polygons.nverts);
         return nullptr;
     }
     auto mesh = std::make_unique<dtNavMesh>();

@@ -38,7 +38,7 @@ float HorizontalDistance(Vector3 a, Vector3 b) {
 }
 
 TEST_F(NavigationTest, APathGoesAroundAHoleAndNoPathIsEmpty) {
-    // A square frame of floor around a hole 6 units wide, and an island beyond a gap.
+    // A square frame of floor around a hole 8 units wide, and an island beyond a gap.
     AddFloor({0, 0, 7}, {20, 6});
     AddFloor({0, 0, -7}, {20, 6});
     AddFloor({7, 0, 0}, {6, 8});
@@ -58,6 +58,13 @@ TEST_F(NavigationTest, APathGoesAroundAHoleAndNoPathIsEmpty) {
         }
     }
     EXPECT_GT(around.Length(), 14 + 2);
+
+    // The mesh keeps an agent's radius from the rim of the hole, and at most a sample of the ground more.
+    const std::optional<Vector3> rim = NavMesh::SamplePosition({0, 0, 3}, 2);
+    ASSERT_TRUE(rim);
+    EXPECT_GE(rim->z, 4.5f);
+    EXPECT_LE(rim->z, 4.5f + NavMesh::Settings().voxelSize);
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0, 1}, 2));
 
     const NavMeshPath toTheIsland = NavMesh::CalculatePath({-7, 0, 0}, {30, 0, 0});
     EXPECT_EQ(toTheIsland.status, NavMeshPathStatus::Partial);
