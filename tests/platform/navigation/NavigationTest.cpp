@@ -184,12 +184,15 @@ TEST_F(NavigationTest, AStoppedAgentKeepsItsPathAndResumes) {
     EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), {10, 0, 0}), 0, 0.01f);
 }
 
-TEST_F(NavigationTest, WarpJumpsOverTheMeshAndForgetsTheWay) {
+TEST_F(NavigationTest, AnAgentWalksAsNearAsItCanToAnIslandAndWarpsOver) {
     AddFloor({0, 0, 0}, {40, 10});
     AddFloor({30, 0, 0}, {6, 6});
     auto& agent = AddAgent({-10, 0, 0}, [](NavMeshAgent& walker) { walker.baseOffset = 1; });
-    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
-    StepFrames(30);
+    ASSERT_TRUE(agent.SetDestination({30, 0, 0}));
+    EXPECT_TRUE(WalkToTheEnd(agent));
+    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Partial);
+    EXPECT_NEAR(agent.Object().Position().x, 19.5f, NavMesh::Settings().voxelSize) << "at the end of the floor";
+    EXPECT_EQ(agent.Object().Position().y, 1);
 
     EXPECT_FALSE(agent.Warp({0, 0, 80}));
     EXPECT_TRUE(agent.HasPath());
