@@ -54,8 +54,9 @@ constexpr Vector3 kSearchExtents{2, 4, 2};
 /// Changes take effect at the next bake.
 NavMeshBuildSettings& Settings();
 
-/// Bakes now, from the sources as they stand: after static geometry has moved, for example. Agents keep walking to
-/// their destinations over the new mesh.
+/// Bakes now, from the sources as they stand: after static geometry has moved or a gate has opened, for example.
+/// Agents keep walking to their destinations over the new mesh, and those that a partial path left short of theirs
+/// set off for them again.
 void Bake();
 /// Whether the last bake found any walkable ground.
 bool HasMesh();

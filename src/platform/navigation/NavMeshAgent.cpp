@@ -85,8 +85,10 @@ void NavMeshAgent::JoinAt(Vector3 feet) {
     crowdIndex_ = world.Crowd()->addAgent(&feet.x, &params);
     placedAt_ = Object().Position();
     remainingMeasuredIn_ = 0;
-    // Back in a new crowd, it sets off again for where it was going.
-    if (crowdIndex_ >= 0 && (phase_ == Phase::Walking || phase_ == Phase::Arriving)) {
+    // Back in a new crowd, it sets off again for where it was going, and so does one that was left short of it: the
+    // new mesh may reach further.
+    const bool isShort = phase_ == Phase::Arrived && isPartial_;
+    if (crowdIndex_ >= 0 && (phase_ == Phase::Walking || phase_ == Phase::Arriving || isShort)) {
         RequestPath();
     }
 }

@@ -4,6 +4,9 @@
 #include "platform/physics/Collider.hpp"
 #include "support/GameTest.hpp"
 
+#include <array>
+#include <functional>
+
 namespace {
 
 using testing::IsEmpty;
@@ -113,6 +116,35 @@ TEST_F(NavigationTest, TheCollidersBelowASourceCountUnlessTheyAreTriggers) {
     EXPECT_FALSE(NavMesh::HasMesh());
 }
 
+TEST_F(NavigationTest, GroundIsWalkableOnlyFromAbove) {
+    // Each source puts a floor 10 units square at the origin, its top at y = 0.
+    struct Case {
+        const char* name;
+        std::function<void(NavMeshSource&)> build;
+        bool isWalkable;
+    };
+    const std::vector<Vector3> square{{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}};
+    const std::vector<Case> cases{
+        {"a box under a mirroring scale",
+         [](NavMeshSource& source) {
+             source.Object().SetLocalScale({-1, 1, 1});
+             source.AddBox({0, -0.5f, 0}, {10, 1, 10});
+         },
+         true},
+        {"triangles facing up",
+         [&](NavMeshSource& source) { source.AddTriangles(square, std::array{0, 3, 2, 0, 2, 1}); }, true},
+        {"triangles facing down",
+         [&](NavMeshSource& source) { source.AddTriangles(square, std::array{0, 1, 2, 0, 2, 3}); }, false},
+    };
+    for (const Case& floor : cases) {
+        auto& source = Spawn<NavMeshSource>(floor.build);
+        EXPECT_EQ(NavMesh::CalculatePath({-3, 0, -3}, {3, 0, 3}).status == NavMeshPathStatus::Complete,
+                  floor.isWalkable)
+            << floor.name;
+        source.Object().DestroyImmediately();
+    }
+}
+
 TEST_F(NavigationTest, AnAgentComesToRestWithinItsStoppingDistanceWhateverItsAcceleration) {
     AddFloor({0, 0, 0}, {40, 10});
     const Vector3 goal{12, 0, 0};
@@ -205,6 +237,28 @@ TEST_F(NavigationTest, AnAgentWalksAsNearAsItCanToAnIslandAndWarpsOver) {
     ASSERT_TRUE(agent.SetDestination({32, 0, 2}));
     EXPECT_TRUE(WalkToTheEnd(agent));
     EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), {32, 0, 2}), 0, 0.01f);
+}
+
+TEST_F(NavigationTest, AnAgentHeldAtAGateWalksOnOnceTheMeshIsBakedWithItOpen) {
+    auto& ground = AddFloor({0, 0, 0}, {10, 30});
+    auto& gate = ground.Object().AddChild("Gate").Add<BoxCollider>();
+    gate.size = {10, 3, 1};
+    gate.Object().SetPosition({0, 1.5f, 0});
+    const Vector3 goal{0, 0, 10};
+    auto& agent = AddAgent({0, 0, -10});
+    ASSERT_TRUE(agent.SetDestination(goal));
+    ASSERT_TRUE(WalkToTheEnd(agent));
+    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Partial);
+    EXPECT_LT(agent.Object().Position().z, 0);
+
+    gate.Object().SetActive(false);
+    NavMesh::Bake();
+    // It was left short of where it was sent, and sets off again by itself.
+    StepFrames();
+    EXPECT_TRUE(agent.HasPath());
+    ASSERT_TRUE(WalkToTheEnd(agent));
+    EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Complete);
+    EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), goal), 0, 0.01f);
 }
 
 TEST_F(NavigationTest, WithoutPositionUpdatesTheObjectStaysWhileTheAgentWalksOn) {
