@@ -198,6 +198,28 @@ TEST_F(NavigationTest, ANewDestinationIsPendingAndMeasuredAtOnce) {
     EXPECT_TRUE(WalkToTheEnd(agent));
 }
 
+TEST_F(NavigationTest, AnAgentTurnsToFaceItsWayAtItsAngularSpeed) {
+    AddFloor({0, 0, 0}, {40, 40});
+    for (const bool updateRotation : {true, false}) {
+        // Facing east, it is sent north.
+        auto& agent = AddAgent({0, 0, -12}, [&](NavMeshAgent& walker) {
+            walker.angularSpeed = 45;
+            walker.SetUpdateRotation(updateRotation);
+            walker.Object().SetRotation(Math::LookRotation({1, 0, 0}));
+        });
+        ASSERT_TRUE(agent.SetDestination({0, 0, 12}));
+        const auto degreesFromEast = [&] {
+            return std::acos(std::clamp(agent.Object().Forward().x, -1.0f, 1.0f)) * Math::kRadiansToDegrees;
+        };
+        StepSeconds(1);
+        EXPECT_NEAR(degreesFromEast(), updateRotation ? 45 : 0, 1.5f) << updateRotation;
+        StepSeconds(2);
+        EXPECT_NEAR(degreesFromEast(), updateRotation ? 90 : 0, 0.01f) << updateRotation;
+        EXPECT_NEAR(agent.Object().Forward().y, 0, 1e-5f) << "it turns about the vertical only";
+        agent.Object().DestroyImmediately();
+    }
+}
+
 TEST_F(NavigationTest, AStoppedAgentKeepsItsPathAndResumes) {
     AddFloor({0, 0, 0}, {40, 10});
     auto& agent = AddAgent({-10, 0, 0});
