@@ -201,9 +201,9 @@ TEST_F(RemoteConfigTest, APictureThatCannotBeShownIsSetAsideOnceAndNeverFetchedA
     EXPECT_TRUE(PlayUntil([this] { return server.Requests().size() == 3; }));
 }
 
-TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceWhatArrivedShowsItUnfit) {
+TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceItRunsTooLong) {
     // Sent in chunks, so that the length is known only as the bytes come: a small picture's header followed by bytes
-    // without end, and a huge picture's header after which the server hangs up.
+    // without end. A huge picture's header after which the server hangs up is an ordinary failure, tried again.
     httplib::Server chunked;
     std::atomic<int> requests = 0;
     const auto serve = [&requests](std::string head, bool isEndless) {
@@ -231,17 +231,17 @@ TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceWhatArrived
         for (const char* name : {"endless", "broken"}) {
             DownloadAsset_GetGraphic::PrefetchSprite(fmt::format("http://127.0.0.1:{}/{}", port, name), name);
         }
-        const auto refused = [] {
-            return fs::exists(Folder() / "endless.image.refused") && fs::exists(Folder() / "broken.image.refused");
-        };
-        ASSERT_TRUE(PlayUntil(refused)) << "launch " << launch;
+        ASSERT_TRUE(PlayUntil([&requests, launch] { return requests == launch + 2; })) << "launch " << launch;
+        ASSERT_TRUE(PlayUntil([] { return fs::exists(Folder() / "endless.image.refused"); })) << "launch " << launch;
+        StepSeconds(0.5f);
     }
     // A download that the second launch started would have reached its server by the time this one is done.
     server.Answer("/picture", 200, CraftZeroPng(1, 1));
     DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/picture"), "marker");
     ASSERT_TRUE(PlayUntil([] { return fs::exists(Folder() / "marker.image"); }));
-    EXPECT_EQ(requests, 2) << "each fetched once";
-    EXPECT_FALSE(fs::exists(Folder() / "endless.image") || fs::exists(Folder() / "broken.image"));
+    EXPECT_EQ(requests, 3) << "the endless one fetched once, the broken one at each launch";
+    EXPECT_FALSE(fs::exists(Folder() / "endless.image") || fs::exists(Folder() / "broken.image") ||
+                 fs::exists(Folder() / "broken.image.refused"));
 }
 
 TEST_F(RemoteConfigTest, ALinkOrAPipeInThePicturesPlaceIsNeitherReadNorWrittenThrough) {
