@@ -22,6 +22,7 @@
 #include "platform/storage/Json.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "playtest/AllocationCounter.hpp"
+#include "playtest/BenchJson.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Script.hpp"
@@ -175,6 +176,7 @@ public:
         MeasureHeaviestLevel();
         session_.Quit();
         MeasureSpeed();
+        jsonReading_ = MeasureJsonReading();
     }
 
     /// Null where the figure was not measured, as `Omissions` tells.
@@ -193,6 +195,8 @@ public:
             {"first_frame_ms", firstFrameSeconds_ * kMillisecondsPerSecond},
             {"scene_load_ms_max", Percentile(Column(sceneChanges_, &Frame::wholeSeconds), 1) * kMillisecondsPerSecond},
             {"peak_rss_mb", inSoftware(PeakMegabytes())},
+            {"json_array_100k_ms", JsonReadingMilliseconds("objects in an array", 100'000)},
+            {"json_object_100k_ms", JsonReadingMilliseconds("members of an object", 100'000)},
         };
     }
 
@@ -235,9 +239,19 @@ public:
                 name, frames->size(), milliseconds(&Frame::logicSeconds, 0.5), milliseconds(&Frame::logicSeconds, 0.99),
                 milliseconds(&Frame::wholeSeconds, 0.5), milliseconds(&Frame::wholeSeconds, 0.99));
         }
+        for (const JsonReadingFigure& figure : jsonReading_) {
+            fmt::print("Reading JSON of {} {} ({} bytes): {:.1f} ms\n", figure.count, figure.shape, figure.bytes,
+                       figure.seconds * kMillisecondsPerSecond);
+        }
     }
 
 private:
+    double JsonReadingMilliseconds(std::string_view shape, std::size_t count) const {
+        const auto figure = std::ranges::find_if(
+            jsonReading_, [&](const JsonReadingFigure& each) { return each.shape == shape && each.count == count; });
+        return figure->seconds * kMillisecondsPerSecond;
+    }
+
     bool DrawsInSoftware() const { return renderer_.starts_with(kSoftwareRenderer); }
 
     /// Draws and measures every frame that `play` plays.
@@ -360,6 +374,7 @@ private:
     Frames sceneChanges_;
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
+    std::vector<JsonReadingFigure> jsonReading_;
 };
 
 }  // namespace
