@@ -15,6 +15,8 @@ namespace {
 constexpr int kFirstTesterNumber = 100;
 constexpr int kLastTesterNumber = 899;
 constexpr int kTesterAvatarCount = 5;
+/// A report's reply is only logged.
+constexpr std::size_t kMostReportReplyBytes = 64 * 1024;
 
 /// A reply without `entries` is no ranking. Read as an empty one, it would wipe the player's weekly score.
 std::optional<DataBaseResponseLeaderBoardWeekly> ReadRanking(std::string_view text) {
@@ -22,7 +24,11 @@ std::optional<DataBaseResponseLeaderBoardWeekly> ReadRanking(std::string_view te
     if (!reply || !(*reply)["entries"].IsArray()) {
         return std::nullopt;
     }
-    return TryFromJsonText<DataBaseResponseLeaderBoardWeekly>(text);
+    try {
+        return FromJson<DataBaseResponseLeaderBoardWeekly>(*reply);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -40,7 +46,9 @@ void DataBaseClient::Sign(Request& request) const {
 }
 
 Routine DataBaseClient::Post(std::string json) const {
-    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json));
+    HttpRequest request = HttpRequest::PostJson(serverUrl, json);
+    request.maxBodyBytes = kMostReportReplyBytes;
+    const HttpResponse response = co_await HttpCall(request);
     if (response.Succeeded()) {
         LogSuccess(response.body, json);
     } else {
@@ -92,7 +100,9 @@ void LeaderBoardWeeklyApi::FakeSendToEndpoint(DataBaseRequestLeaderBoardWeekly d
 }
 
 Routine LeaderBoardWeeklyApi::Submit(std::string json, SuccessCallback onSuccess, FailureCallback onFailure) const {
-    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json, timeoutSeconds));
+    HttpRequest request = HttpRequest::PostJson(serverUrl, json, timeoutSeconds);
+    request.maxBodyBytes = maxReplyBytes;
+    const HttpResponse response = co_await HttpCall(request);
     std::string failure;
     if (!response.Succeeded()) {
         failure = fmt::format("Leaderboard submit failed: {} ({})", response.error, response.status);
