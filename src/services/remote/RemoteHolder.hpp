@@ -20,7 +20,7 @@ public:
 };
 
 /// Keeps one remote record: the authored one, then the cached one, then each that arrives. A text that is empty,
-/// damaged or of the wrong shape leaves the record as it was.
+/// damaged, of the wrong shape or too long leaves the record as it was.
 template <class T>
 class RemoteHolder : public RemoteHolderBase {
 public:
@@ -41,6 +41,11 @@ public:
     }
 
     bool ApplyJson(const std::string& json) override {
+        if (json.size() > RemoteNativeBase::kMostRecordBytes) {
+            Log::Warning("[RemoteHolder {}] A record of {} bytes is over the bound of {}, and is refused", gaKey,
+                         json.size(), RemoteNativeBase::kMostRecordBytes);
+            return false;
+        }
         Log::Info("{}", json);
         auto received = gaKey.empty() || json == "{}" ? std::nullopt : TryFromJsonText<T>(json);
         if (!received) {

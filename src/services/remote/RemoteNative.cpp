@@ -22,6 +22,22 @@ std::string RemoteNativeBase::RemoteJson(const std::string& remoteName, std::opt
     return SaveStore().GetString(key);
 }
 
+std::string_view RemoteNativeBase::StoredJson(const std::string& remoteName) {
+    const StoreEntries& entries = SaveStore().Entries();
+    const auto entry = entries.find(GetKeyName(remoteName) + "StringKey");
+    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? std::string_view(*text) : std::string_view();
+}
+
+bool RemoteNativeBase::IsReadable(const std::string& remoteName, std::string_view text) {
+    if (text.size() <= kMostRecordBytes) {
+        return true;
+    }
+    Log::Warning("RemoteNative {}: the stored reply of {} bytes is over the bound of {}, and is not read", remoteName,
+                 text.size(), kMostRecordBytes);
+    return false;
+}
+
 void RemoteNativeBase::RemoteNativeWait(const std::string& remoteName) {
     RemoteUpdateTime(remoteName).AddMinutes(-waitMinutes);
     Log::Error("NativeRemote {} wait removed", remoteName);
@@ -35,9 +51,16 @@ Routine RemoteNativeBase::FetchJsonIEnum(std::string remoteName, Event<> onUpdat
     if (DateTime::UtcNow() < lastFetch.TargetUtc().AddMinutes(waitMinutes)) {
         co_return;
     }
-    const HttpResponse response = co_await HttpCall(GetRequest());
+    HttpRequest request = GetRequest();
+    request.maxBodyBytes = kMostRecordBytes;
+    const HttpResponse response = co_await HttpCall(request);
     if (!response.Succeeded()) {
         Log::Error("RemoteNative request failed: {}", response.error);
+        co_return;
+    }
+    if (response.body.size() > kMostRecordBytes) {
+        Log::Warning("RemoteNative {}: a reply of {} bytes is over the bound of {}, and is dropped", remoteName,
+                     response.body.size(), kMostRecordBytes);
         co_return;
     }
     Log::Info("RemoteDone {}", response.body);
