@@ -1,12 +1,12 @@
 #include "platform/storage/Json.hpp"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace {
@@ -72,14 +72,14 @@ Document ToDocument(const Json& value) {
 
 }  // namespace
 
-/// Where the first member of each name is, by the name's hash; names that share a hash are told apart by comparing
-/// them.
+/// Where the first member of each name is: a table of places, open-addressed by the name's hash and kept at most half
+/// full, so that a search looks at one or two slots side by side.
 class Json::Index {
 public:
     static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
     explicit Index(const Members& members) {
-        places_.reserve(members.size());
+        Resize(std::bit_ceil(members.size() * 2));
         for (std::size_t place = 0; place < members.size(); ++place) {
             if (Find(members, members[place].name) == kNone) {
                 Add(members, place);
@@ -88,22 +88,53 @@ public:
     }
 
     std::size_t Find(const Members& members, std::string_view name) const {
-        const auto [first, last] = places_.equal_range(Hash(name));
-        for (auto entry = first; entry != last; ++entry) {
-            if (members[entry->second].name == name) {
-                return entry->second;
+        const std::size_t hash = Hash(name);
+        for (std::size_t at = hash & Mask(); slots_[at].place != kNone; at = (at + 1) & Mask()) {
+            if (slots_[at].hash == hash && members[slots_[at].place].name == name) {
+                return slots_[at].place;
             }
         }
         return kNone;
     }
 
     /// The member at `place` has a name that no member before it has.
-    void Add(const Members& members, std::size_t place) { places_.emplace(Hash(members[place].name), place); }
+    void Add(const Members& members, std::size_t place) {
+        if ((count_ + 1) * 2 > slots_.size()) {
+            Resize(slots_.size() * 2);
+        }
+        Put({Hash(members[place].name), place});
+        ++count_;
+    }
 
 private:
-    static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>()(name); }
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t place = kNone;
+    };
 
-    std::unordered_multimap<std::size_t, std::size_t> places_;
+    static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>()(name); }
+    std::size_t Mask() const { return slots_.size() - 1; }
+
+    void Put(Slot slot) {
+        std::size_t at = slot.hash & Mask();
+        while (slots_[at].place != kNone) {
+            at = (at + 1) & Mask();
+        }
+        slots_[at] = slot;
+    }
+
+    /// `size` is a power of two.
+    void Resize(std::size_t size) {
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        for (const Slot& slot : old) {
+            if (slot.place != kNone) {
+                Put(slot);
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };
 
 Json::ObjectValue::ObjectValue() = default;
