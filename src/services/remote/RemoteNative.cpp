@@ -5,6 +5,14 @@
 #include "platform/net/HttpCall.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 
+namespace {
+
+std::string ReplyKey(const std::string& remoteName) {
+    return RemoteNativeBase::GetKeyName(remoteName) + "StringKey";
+}
+
+}  // namespace
+
 HttpRequest RemoteNativeBase::GetRequest() const {
     return HttpRequest::Get(urlNative);
 }
@@ -14,7 +22,7 @@ PrefTime& RemoteNativeBase::RemoteUpdateTime(const std::string& remoteName) {
 }
 
 std::string RemoteNativeBase::RemoteJson(const std::string& remoteName, std::optional<std::string> newValue) {
-    const std::string key = GetKeyName(remoteName) + "StringKey";
+    const std::string key = ReplyKey(remoteName);
     if (newValue) {
         SaveStore().SetString(key, std::move(*newValue));
         SaveStore().Flush();
@@ -24,7 +32,7 @@ std::string RemoteNativeBase::RemoteJson(const std::string& remoteName, std::opt
 
 std::string_view RemoteNativeBase::StoredJson(const std::string& remoteName) {
     const StoreEntries& entries = SaveStore().Entries();
-    const auto entry = entries.find(GetKeyName(remoteName) + "StringKey");
+    const auto entry = entries.find(ReplyKey(remoteName));
     const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
     return text ? std::string_view(*text) : std::string_view();
 }
