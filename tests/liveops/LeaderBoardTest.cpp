@@ -150,7 +150,10 @@ TEST_F(LeaderBoardTest, KeepsOfAHugeRankingOnlyWhatItsListCanShow) {
     EXPECT_EQ(Named("OwnRank").Child(0).Get<LiveOpsRankItem>().rankNumText->text, "-");
     EXPECT_EQ(Named("Ranking").Get<ScrollView>().content->ChildCount(), LeaderBoardWeeklyScriptable::kMostRows);
 
-    // Saved whole by an earlier version: cut down as the game starts, and saved so.
+    // Saved whole by an earlier version: cut down when first read, and saved so, even where the board is not shown.
+    PrefJson::Save(reply, WeeklyCup().saveKey + "_LastResponse");
+    EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), LeaderBoardWeeklyScriptable::kMostRows);
+    EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
     PrefJson::Save(reply, WeeklyCup().saveKey + "_LastResponse");
     Launch(15);
     EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), LeaderBoardWeeklyScriptable::kMostRows);

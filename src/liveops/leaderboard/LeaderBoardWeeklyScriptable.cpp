@@ -30,8 +30,8 @@ bool ClipCharacters(std::string& text, std::size_t count) {
     return false;
 }
 
-/// A row without a place from 1 on belongs to no ranking that the list could show.
-void Bound(LeaderBoardWeeklyScriptable::Response& reply) {
+/// A row without a place from 1 on belongs to no ranking that the list could show. Says whether anything was cut.
+bool Bound(LeaderBoardWeeklyScriptable::Response& reply) {
     using Board = LeaderBoardWeeklyScriptable;
     const std::size_t received = reply.entries.size();
     const std::size_t unranked =
@@ -43,10 +43,12 @@ void Bound(LeaderBoardWeeklyScriptable::Response& reply) {
     for (DataBaseEntryLeaderBoardWeekly& entry : reply.entries) {
         clippedNames += ClipCharacters(entry.displayName, Board::kMostNameCharacters) ? 1 : 0;
     }
-    if (reply.entries.size() < received || clippedNames > 0) {
-        Log::Warning("Leaderboard: kept {} of {} rows ({} without a rank), and clipped {} names to {} characters",
-                     reply.entries.size(), received, unranked, clippedNames, Board::kMostNameCharacters);
+    if (reply.entries.size() == received && clippedNames == 0) {
+        return false;
     }
+    Log::Warning("Leaderboard: kept {} of {} rows ({} without a rank), and clipped {} names to {} characters",
+                 reply.entries.size(), received, unranked, clippedNames, Board::kMostNameCharacters);
+    return true;
 }
 
 }  // namespace
@@ -63,8 +65,11 @@ const LeaderBoardWeeklyScriptable::Response& LeaderBoardWeeklyScriptable::LastRe
     if (!_lastResponse || saved != _lastResponseText) {
         _lastResponse = PrefJson::Load<Response>(LastResponseKey());
         _lastResponseText = saved;
-        // Saved before replies were bounded, perhaps.
-        Bound(*_lastResponse);
+        // Saved whole before replies were bounded: kept as it is now shown, so that no later launch reads it whole.
+        if (Bound(*_lastResponse)) {
+            PrefJson::Save(*_lastResponse, LastResponseKey());
+            _lastResponseText = SaveStore().GetString(LastResponseKey());
+        }
     }
     return *_lastResponse;
 }
