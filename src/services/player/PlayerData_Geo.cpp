@@ -8,6 +8,7 @@
 #include "services/ServiceSettings.hpp"
 #include "services/analytics/AnalyticsManager.hpp"
 #include "services/backend/DataBaseMaster.hpp"
+#include "services/region/CountryCode.hpp"
 
 using DrelkAssets::Analytics::AnalyticsManager;
 
@@ -17,17 +18,7 @@ constexpr const char* kUnknownCountry = "XX";
 constexpr float kLookupTimeoutSeconds = 15;
 /// A reply names a country and its time zone, in a few hundred bytes.
 constexpr std::size_t kMostReplyBytes = 16 * 1024;
-/// A country's code is two letters; anything else is no country, and would be sent along with every report.
-constexpr std::size_t kCountryCodeLetters = 2;
-
-bool IsCountryCode(std::string_view code) {
-    const auto isLetter = [](char letter) {
-        return (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
-    };
-    return code.size() == kCountryCodeLetters && std::ranges::all_of(code, isLetter);
-}
-
-/// A code saved before codes were checked is forgotten, not sent.
+/// A code saved before codes were checked is forgotten, not sent along with every report.
 std::string SavedCode(std::string_view key) {
     const std::string code = SaveStore().GetString(key, kUnknownCountry);
     return IsCountryCode(code) ? code : kUnknownCountry;
