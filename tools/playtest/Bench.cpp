@@ -176,6 +176,8 @@ public:
         MeasureHeaviestLevel();
         session_.Quit();
         MeasureSpeed();
+        // The game's own peak, before the large texts below are read.
+        peakMegabytes_ = PeakMegabytes();
         jsonReading_ = MeasureJsonReading();
     }
 
@@ -194,7 +196,7 @@ public:
             {"realtime_factor", realtimeFactor_},
             {"first_frame_ms", firstFrameSeconds_ * kMillisecondsPerSecond},
             {"scene_load_ms_max", Percentile(Column(sceneChanges_, &Frame::wholeSeconds), 1) * kMillisecondsPerSecond},
-            {"peak_rss_mb", inSoftware(PeakMegabytes())},
+            {"peak_rss_mb", inSoftware(peakMegabytes_)},
             {"json_array_100k_ms", JsonReadingMilliseconds("objects in an array", 100'000)},
             {"json_object_100k_ms", JsonReadingMilliseconds("members of an object", 100'000)},
         };
@@ -374,6 +376,7 @@ private:
     Frames sceneChanges_;
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
+    double peakMegabytes_ = 0;
     std::vector<JsonReadingFigure> jsonReading_;
 };
 
