@@ -160,6 +160,18 @@ TEST_F(LeaderBoardTest, KeepsOfAHugeRankingOnlyWhatItsListCanShow) {
     EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
 }
 
+TEST_F(LeaderBoardTest, AReplyLongerThanItsBoundIsRefusedAndTheSavedRankingStays) {
+    DataBaseMaster::Instance->leaderBoardWeeklyApi->maxReplyBytes = 2'000;
+    Answer("W1", "W1", 40);
+    CaptureLog();
+    WeeklyCup().CallApi();
+    ASSERT_TRUE(PlayUntil([this] {
+        return std::ranges::any_of(
+            logLines, [](const auto& line) { return line.find("Leaderboard submit failed") != line.npos; });
+    }));
+    EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), 11U);
+}
+
 TEST_F(LeaderBoardTest, TheWeekIsDatedInTheReadersCalendar) {
     GoOnline();
     struct Case {

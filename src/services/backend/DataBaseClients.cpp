@@ -107,6 +107,11 @@ Routine LeaderBoardWeeklyApi::Submit(std::string json, SuccessCallback onSuccess
     if (!response.Succeeded()) {
         failure = fmt::format("Leaderboard submit failed: {} ({})", response.error, response.status);
         Log::Error("DataBase {} send failed {} {} {}", name_, failure, serverUrl, json);
+    } else if (response.body.size() > maxReplyBytes) {
+        // Whatever carried it let through more than was asked for.
+        failure = fmt::format("Leaderboard submit failed: a reply of {} bytes is over the bound of {}",
+                              response.body.size(), maxReplyBytes);
+        Log::Error("DataBase {} {}", name_, failure);
     } else if (const auto ranking = ReadRanking(response.body)) {
         LogSuccess(response.body, json);
         if (onSuccess) {
