@@ -7,6 +7,7 @@
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "platform/storage/SettingsFile.hpp"
 #include "services/analytics/GameAnalyticsManager.hpp"
 #include "services/backend/DataBaseMaster.hpp"
@@ -112,6 +113,12 @@ TEST_F(RemoteConfigTest, ALevelsRecordTooLongForTuningIsRefusedAndAStoredOneIsRe
               1);
     RemoteNativeBase::RemoteJson(RemoteLevels().Key(), R"({"levelDatas": [{"level": 12, "move": 25}]})");
     EXPECT_EQ(MoveLimit(12), 25);
+
+    // Cached whole by an earlier version: refused as the game starts.
+    SaveStore().SetString(RemoteLevels().Key(), tooLong);
+    SaveStore().Flush();
+    Launch("{}");
+    EXPECT_EQ((std::array{MoveLimit(12), MoveLimit(13)}), (std::array{25, -1}));
 }
 
 TEST_F(RemoteConfigTest, ShowsTheLatestUsableBackgroundAndKeepsNamesInsideTheDataFolder) {

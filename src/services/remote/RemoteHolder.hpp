@@ -34,7 +34,10 @@ public:
     const T& Value() const { return value; }
 
     void LoadFromCache() override {
-        if (auto cached = gaKey.empty() ? std::nullopt : PrefJson::TryLoad<T>(gaKey)) {
+        if (gaKey.empty() || !RemoteNativeBase::IsCacheReadable(gaKey)) {
+            return;
+        }
+        if (auto cached = PrefJson::TryLoad<T>(gaKey)) {
             value = std::move(*cached);
             OnChanged();
         }

@@ -7,6 +7,13 @@
 
 namespace {
 
+std::string_view StoredText(const std::string& key) {
+    const StoreEntries& entries = SaveStore().Entries();
+    const auto entry = entries.find(key);
+    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? std::string_view(*text) : std::string_view();
+}
+
 std::string ReplyKey(const std::string& remoteName) {
     return RemoteNativeBase::GetKeyName(remoteName) + "StringKey";
 }
@@ -31,10 +38,11 @@ std::string RemoteNativeBase::RemoteJson(const std::string& remoteName, std::opt
 }
 
 std::string_view RemoteNativeBase::StoredJson(const std::string& remoteName) {
-    const StoreEntries& entries = SaveStore().Entries();
-    const auto entry = entries.find(ReplyKey(remoteName));
-    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
-    return text ? std::string_view(*text) : std::string_view();
+    return StoredText(ReplyKey(remoteName));
+}
+
+bool RemoteNativeBase::IsCacheReadable(const std::string& key) {
+    return IsReadable(key, StoredText(key));
 }
 
 bool RemoteNativeBase::IsReadable(const std::string& remoteName, std::string_view text) {

@@ -31,6 +31,10 @@ public:
 
     Routine FetchJsonIEnum(std::string remoteName, Event<> onUpdate) const;
 
+    /// Whether the record cached under `key` may be read, as a missing one may: one cached before records were bounded
+    /// is refused, with a line.
+    static bool IsCacheReadable(const std::string& key);
+
 protected:
     /// The stored reply, without a copy; empty when there is none. It is valid until the store changes.
     static std::string_view StoredJson(const std::string& remoteName);
