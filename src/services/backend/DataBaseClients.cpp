@@ -46,13 +46,14 @@ void DataBaseClient::Sign(Request& request) const {
 }
 
 Routine DataBaseClient::Post(std::string json) const {
-    HttpRequest request = HttpRequest::PostJson(serverUrl, json);
+    const float timeoutSeconds = ServiceSettings::RequestTimeoutSeconds();
+    HttpRequest request = HttpRequest::PostJson(serverUrl, json, timeoutSeconds);
     request.maxBodyBytes = kMostReportReplyBytes;
     const HttpResponse response = co_await HttpCall(request);
     if (response.Succeeded()) {
         LogSuccess(response.body, json);
     } else {
-        Log::Error("DataBase {} send failed: {} {} {}", name_, response.error, serverUrl, json);
+        Log::Error("DataBase {} send failed: {} {} {}", name_, response.error, WithoutQuery(serverUrl), json);
     }
 }
 
@@ -106,7 +107,7 @@ Routine LeaderBoardWeeklyApi::Submit(std::string json, SuccessCallback onSuccess
     std::string failure;
     if (!response.Succeeded()) {
         failure = fmt::format("Leaderboard submit failed: {} ({})", response.error, response.status);
-        Log::Error("DataBase {} send failed {} {} {}", name_, failure, serverUrl, json);
+        Log::Error("DataBase {} send failed {} {} {}", name_, failure, WithoutQuery(serverUrl), json);
     } else if (response.body.size() > maxReplyBytes) {
         // Whatever carried it let through more than was asked for.
         failure = fmt::format("Leaderboard submit failed: a reply of {} bytes is over the bound of {}",

@@ -4,6 +4,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/net/HttpCall.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "services/ServiceSettings.hpp"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string ReplyKey(const std::string& remoteName) {
 }  // namespace
 
 HttpRequest RemoteNativeBase::GetRequest() const {
-    return HttpRequest::Get(urlNative);
+    return HttpRequest::Get(urlNative, ServiceSettings::RequestTimeoutSeconds());
 }
 
 PrefTime& RemoteNativeBase::RemoteUpdateTime(const std::string& remoteName) {
