@@ -9,6 +9,7 @@
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "platform/storage/SettingsFile.hpp"
 #include "services/analytics/GameAnalyticsManager.hpp"
 #include "services/backend/DataBaseMaster.hpp"
@@ -109,6 +110,36 @@ TEST_F(RemoteConfigTest, ThePlainCopyFillsGapsAndIsFetchedAtMostOnceAnHour) {
     ASSERT_TRUE(PlayUntilLogged("RemoteDone"));
     EXPECT_EQ(server.Requests().size(), 3);
     EXPECT_EQ(server.Requests().back().target, "/in-time");
+}
+
+TEST_F(RemoteConfigTest, ALevelsRecordTooLongForTuningIsRefusedAndAStoredOneIsReadOnce) {
+    LevelConfig many;
+    for (int level = 1; level <= 20'000; ++level) {
+        many.levelDatas.push_back({.level = level, .move = 30});
+    }
+    const std::string tooLong = ToJsonText(many);
+    ASSERT_GT(tooLong.size(), RemoteNativeBase::kMostRecordBytes);
+    levelsUrl = server.Url("/levels");
+    server.Answer("/levels", 200, tooLong);
+    Launch(fmt::format(R"({{"Levels": {}}})", tooLong));
+    ASSERT_TRUE(PlayUntilLogged("RemoteNative"));
+    EXPECT_EQ(MoveLimit(12), -1);
+    EXPECT_EQ(RemoteNativeBase::RemoteJson(RemoteLevels().Key()), "");
+
+    // Stored before replies were bounded: refused, and said so once however often a level starts.
+    RemoteNativeBase::RemoteJson(RemoteLevels().Key(), tooLong);
+    logLines.clear();
+    EXPECT_EQ((std::array{MoveLimit(12), MoveLimit(13)}), (std::array{-1, -1}));
+    EXPECT_EQ(std::ranges::count_if(logLines, [](const auto& line) { return line.find("is not read") != line.npos; }),
+              1);
+    RemoteNativeBase::RemoteJson(RemoteLevels().Key(), R"({"levelDatas": [{"level": 12, "move": 25}]})");
+    EXPECT_EQ(MoveLimit(12), 25);
+
+    // Cached whole by an earlier version: refused as the game starts.
+    SaveStore().SetString(RemoteLevels().Key(), tooLong);
+    SaveStore().Flush();
+    Launch("{}");
+    EXPECT_EQ((std::array{MoveLimit(12), MoveLimit(13)}), (std::array{25, -1}));
 }
 
 TEST_F(RemoteConfigTest, ShowsTheLatestUsableBackgroundAndKeepsNamesInsideTheDataFolder) {

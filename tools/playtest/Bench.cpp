@@ -23,6 +23,7 @@
 #include "platform/storage/Json.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "playtest/AllocationCounter.hpp"
+#include "playtest/BenchJson.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Script.hpp"
@@ -185,8 +186,10 @@ public:
         MeasureHeaviestLevel();
         session_.Quit();
         MeasureSpeed();
-        // The rounds of resizes load the art at full size, which no other stretch needs.
+        // The game's own peak, before the large texts below are read and before the rounds of resizes load the art at
+        // full size, which no other stretch needs.
         peakMegabytes_ = PeakMegabytes();
+        jsonReading_ = MeasureJsonReading();
         MeasureRestAndResizes();
     }
 
@@ -209,6 +212,8 @@ public:
             {"rest_cores",
              inSoftware(Percentile(Column(restingGarden_, &Frame::processorSeconds), 0.5) * framesPerSecondAtRest_)},
             {"resize_growth_mb", inSoftware(afterLastResizes_ - afterFirstResizes_)},
+            {"json_array_100k_ms", JsonReadingMilliseconds("objects in an array", 100'000)},
+            {"json_object_100k_ms", JsonReadingMilliseconds("members of an object", 100'000)},
         };
     }
 
@@ -254,9 +259,19 @@ public:
                 name, frames->size(), milliseconds(&Frame::logicSeconds, 0.5), milliseconds(&Frame::logicSeconds, 0.99),
                 milliseconds(&Frame::wholeSeconds, 0.5), milliseconds(&Frame::wholeSeconds, 0.99));
         }
+        for (const JsonReadingFigure& figure : jsonReading_) {
+            fmt::print("Reading JSON of {} {} ({} bytes): {:.1f} ms\n", figure.count, figure.shape, figure.bytes,
+                       figure.seconds * kMillisecondsPerSecond);
+        }
     }
 
 private:
+    double JsonReadingMilliseconds(std::string_view shape, std::size_t count) const {
+        const auto figure = std::ranges::find_if(
+            jsonReading_, [&](const JsonReadingFigure& each) { return each.shape == shape && each.count == count; });
+        return figure->seconds * kMillisecondsPerSecond;
+    }
+
     bool DrawsInSoftware() const { return renderer_.starts_with(kSoftwareRenderer); }
 
     /// Draws and measures every frame that `play` plays.
@@ -413,6 +428,7 @@ private:
     int framesPerSecondAtRest_ = 0;
     double afterFirstResizes_ = 0;
     double afterLastResizes_ = 0;
+    std::vector<JsonReadingFigure> jsonReading_;
 };
 
 }  // namespace
