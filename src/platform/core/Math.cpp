@@ -14,6 +14,19 @@ Vector NormalizedOrZero(Vector vector) {
     return length > kShortestVector ? vector / length : Vector(0);
 }
 
+struct Spring {
+    float offset;
+    float velocity;
+};
+
+/// The exact motion of a critically damped spring over a step, so the frame rate does not change its path.
+Spring StepSpring(float offset, float velocity, float smoothTime, float deltaTime) {
+    const float omega = 2 / smoothTime;
+    const float decay = std::exp(-omega * deltaTime);
+    const float push = (velocity + omega * offset) * deltaTime;
+    return {.offset = (offset + push) * decay, .velocity = (velocity - omega * push) * decay};
+}
+
 }  // namespace
 
 int TruncateToInt(double value) {
@@ -62,36 +75,45 @@ float DeltaAngle(float from, float to) {
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    if (deltaTime <= 0) {
-        return current;
-    }
-    if (smoothTime <= 0) {
-        velocity = 0;
-        return target;
-    }
-    // The exact motion of the spring over the step, so the frame rate does not change the path.
-    const float omega = 2 / smoothTime;
-    const float decay = std::exp(-omega * deltaTime);
-    const float offset = current - target;
-    const float push = (velocity + omega * offset) * deltaTime;
-    const float nextVelocity = (velocity - omega * push) * decay;
-    const float nextOffset = (offset + push) * decay;
-    // Coming in fast, the spring would swing past. Near enough, it would creep on for ever, or stall a few steps of
-    // the float away, so the band it lands from grows with the target.
-    const float band = kSettled * std::max(1.0f, std::abs(target));
-    const bool passes = offset != 0 && (nextOffset == 0 || (nextOffset > 0) != (offset > 0));
-    const bool settles = std::abs(nextOffset) <= band && std::abs(nextVelocity * deltaTime) <= band;
-    if (passes || settles) {
-        velocity = 0;
-        return target;
-    }
-    velocity = nextVelocity;
-    return target + nextOffset;
+    constexpr float kShortestTime = 1e-4f;
+    const Spring step = StepSpring(current - target, velocity, std::max(smoothTime, kShortestTime), deltaTime);
+    velocity = step.velocity;
+    return target + step.offset;
 }
 
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
     for (int axis = 0; axis < 3; ++axis) {
         current[axis] = SmoothDamp(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
+    }
+    return current;
+}
+
+float SettleTowards(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    if (deltaTime <= 0) {
+        return current;
+    }
+    const float offset = current - target;
+    if (smoothTime <= 0 || offset == 0) {
+        velocity = 0;
+        return target;
+    }
+    const Spring step = StepSpring(offset, velocity, smoothTime, deltaTime);
+    // Coming in fast, the spring would swing past. Near enough, it would creep on for ever, or stall a few steps of
+    // the float away, so the band it lands from grows with the target.
+    const float band = kSettled * std::max(1.0f, std::abs(target));
+    const bool passes = step.offset == 0 || (step.offset > 0) != (offset > 0);
+    const bool settles = std::abs(step.offset) <= band && std::abs(step.velocity * deltaTime) <= band;
+    if (passes || settles) {
+        velocity = 0;
+        return target;
+    }
+    velocity = step.velocity;
+    return target + step.offset;
+}
+
+Vector3 SettleTowards(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    for (int axis = 0; axis < 3; ++axis) {
+        current[axis] = SettleTowards(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
     }
     return current;
 }

@@ -78,20 +78,23 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.
 float DeltaAngle(float from, float to);
-/// A critically damped spring that reaches `target` in about `smoothTime`; `velocity` is its state. It never passes the
-/// target, and once within `kSettled` of it (of its size, beyond 1) and slow, lands on it exactly and stops, so a loop
-/// may run until the two are equal:
+/// A critically damped spring that reaches `target` in about `smoothTime`; `velocity` is its state. Coming in fast, it
+/// swings past the target and back, and it nears the target for ever: to wait until it is there, use `SettleTowards`.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+/// Each axis on its own, as above.
+Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
+/// The same spring, except that it never passes the target, and once within `kSettled` of it (of its size, beyond 1)
+/// and slow, lands on it exactly and stops. So a loop may run until the two are equal:
 ///
 ///     while (fill != target) {
-///         fill = Math::SmoothDamp(fill, target, speed, 0.25f, Time::Delta());
+///         fill = Math::SettleTowards(fill, target, speed, 0.25f, Time::Delta());
 ///         co_await NextFrame();
 ///     }
 ///
 /// A smooth time of 0 or less lands at once; a step of no time changes nothing.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-/// Each axis on its own, as above.
-Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
-/// How near a spring comes before it lands.
+float SettleTowards(float current, float target, float& velocity, float smoothTime, float deltaTime);
+Vector3 SettleTowards(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
+/// How near a settling spring comes before it lands.
 constexpr float kSettled = 1e-5f;
 /// Smooth noise from 0 to 1.
 float PerlinNoise(float x, float y);

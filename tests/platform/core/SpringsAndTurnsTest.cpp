@@ -23,7 +23,7 @@ int FramesToLand(Approach approach) {
         if (value == approach.to) {
             return velocity == 0 ? frame : -1;
         }
-        value = Math::SmoothDamp(value, approach.to, velocity, approach.smoothTime, kFrame);
+        value = Math::SettleTowards(value, approach.to, velocity, approach.smoothTime, kFrame);
         if (value != approach.to && Math::Sign(value - approach.to) != side) {
             return -1;
         }
@@ -31,7 +31,7 @@ int FramesToLand(Approach approach) {
     return -1;
 }
 
-TEST(SmoothDamp, LandsExactlyOnItsTargetWithoutPassingIt) {
+TEST(SettleTowards, LandsExactlyOnItsTargetWithoutPassingIt) {
     // A fill that drains to 0 is the hard one: with nothing to round it onto the target, a spring creeps on for ever.
     // Far from 0 the float's own steps are coarse, and a spring that waits to come nearer than one of them stalls.
     for (const Approach approach : {Approach{1, 0, 0.25f}, Approach{0, 1, 0.25f}, Approach{100, -3, 0.5f},
@@ -44,20 +44,20 @@ TEST(SmoothDamp, LandsExactlyOnItsTargetWithoutPassingIt) {
     EXPECT_EQ(FramesToLand({5, 5, 0.25f}), 0);
 }
 
-TEST(SmoothDamp, TakesASmoothTimeOfZeroAsAtOnceAndAPausedFrameAsNoStep) {
+TEST(SettleTowards, TakesASmoothTimeOfZeroAsAtOnceAndAPausedFrameAsNoStep) {
     float velocity = 3;
-    EXPECT_EQ(Math::SmoothDamp(0, 7, velocity, 0, kFrame), 7);
+    EXPECT_EQ(Math::SettleTowards(0, 7, velocity, 0, kFrame), 7);
     EXPECT_EQ(velocity, 0);
 
     velocity = 0;
-    EXPECT_EQ(Math::SmoothDamp(0, 7, velocity, 0.3f, 0), 0);
-    EXPECT_EQ(Math::SmoothDamp(0, 7, velocity, 0, 0), 0);
+    EXPECT_EQ(Math::SettleTowards(0, 7, velocity, 0.3f, 0), 0);
+    EXPECT_EQ(Math::SettleTowards(0, 7, velocity, 0, 0), 0);
 
     Vector3 speed(0);
     Vector3 position(0, 5, -5);
     int frames = 0;
     for (; position != Vector3(1, 2, 3) && frames < 600; ++frames) {
-        position = Math::SmoothDamp(position, Vector3(1, 2, 3), speed, 0.2f, kFrame);
+        position = Math::SettleTowards(position, Vector3(1, 2, 3), speed, 0.2f, kFrame);
     }
     EXPECT_LT(frames, 600);
     EXPECT_EQ(speed, Vector3(0));
