@@ -228,11 +228,13 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
 }
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) {
-    return glm::slerp(from, to, Clamp01(t));
+    return SlerpUnclamped(from, to, Clamp01(t));
 }
 
 Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
-    return glm::slerp(from, to, t);
+    // Going the short way, the turn ends on the negated numbers of `to` when they are nearer: the same rotation, but
+    // not equal to it.
+    return t == 1 ? to : glm::slerp(from, to, t);
 }
 
 float Dot(Quaternion a, Quaternion b) {
@@ -246,7 +248,7 @@ float Angle(Quaternion from, Quaternion to) {
 
 Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     const float angle = Angle(from, to);
-    return angle == 0 ? to : SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / angle));
+    return angle == 0 || angle <= maxDegrees ? to : SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {

@@ -128,6 +128,7 @@ Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
 /// The same, except that a zero `forward` gives `unchanged`: what is told to face nowhere keeps its facing.
 Quaternion LookRotation(Vector3 forward, Vector3 up, Quaternion unchanged);
 Quaternion FromToRotation(Vector3 from, Vector3 to);
+/// The short way round. At 1 it gives `to` itself.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
 /// Beyond 0 and 1 it goes on turning the same way.
 Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);

@@ -184,7 +184,8 @@ TEST_F(TimelineTrackTest, ATrackBoundToNothingChangesNothing) {
 }
 
 TEST_F(TimelineTrackTest, PositionAndRotationTracksMoveAnObjectInThreeDimensions) {
-    const Quaternion open = Math::AngleAxis(-90, Math::kUp);
+    // A quarter turn back, written the long way round: it turns the short way, and ends on the key itself.
+    const Quaternion open = Math::AngleAxis(270, Math::kUp);
     director.Play(Timeline()
                       .On(gate)
                       .Position3D({{0, {0, 0, 0}}, {1, {2, 4, -6}, Ease::Linear}})
@@ -197,7 +198,7 @@ TEST_F(TimelineTrackTest, PositionAndRotationTracksMoveAnObjectInThreeDimensions
 
     StepSeconds(1);
     EXPECT_EQ(gate.LocalPosition(), Vector3(2, 4, -6));
-    EXPECT_EQ(Math::Angle(gate.LocalRotation(), open), 0);
+    EXPECT_EQ(gate.LocalRotation(), open);
 }
 
 }  // namespace

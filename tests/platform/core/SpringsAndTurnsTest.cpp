@@ -84,6 +84,9 @@ TEST(Rotations, TurnTowardsATargetByAtMostTheirStepAndLandOnIt) {
     EXPECT_EQ(Math::RotateTowards(from, to, 500), to);
     const Quaternion nearlyThere = Math::AngleAxis(100.1f, Math::kRight);
     EXPECT_EQ(Math::RotateTowards(nearlyThere, to, 0), to);
+    // The same turn written with its four numbers negated is still the one to land on, so a loop that waits for
+    // equality ends.
+    EXPECT_EQ(Math::RotateTowards(from, -to, 90), -to);
 
     // The short way round: 350 degrees one way is 10 the other.
     const Quaternion back = Math::AngleAxis(-10, Math::kUp);
