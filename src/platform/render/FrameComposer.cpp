@@ -64,6 +64,16 @@ Matrix4 ScreenToClip() {
     return glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), Vector3(2.0f / Screen::Size(), 1));
 }
 
+/// The overlay's units are pixels: a lit mesh on it keeps its depth within this many of them either way.
+constexpr float kOverlayDepth = 10000;
+
+DrawList::Viewer OverlayViewer(const Sun::Light& light) {
+    return {.worldToDepthClip = glm::scale(ScreenToClip(), Vector3(1, 1, 1 / kOverlayDepth)),
+            .sunDirection = light.direction,
+            .sunColor = light.color,
+            .ambient = light.ambient};
+}
+
 }  // namespace
 
 const DrawList& FrameComposer::Compose() {
@@ -88,7 +98,7 @@ const DrawList& FrameComposer::Compose() {
     for (std::size_t pass = 0; pass < views_.size(); ++pass) {
         const Camera* camera = views_[pass].camera;
         if (!camera) {
-            list_.BeginPass(nullptr, views_[pass].worldToClip, screenBackground);
+            list_.BeginPass(nullptr, views_[pass].worldToClip, screenBackground, OverlayViewer(light));
         } else {
             const RenderTexture* target = camera->targetTexture.Get();
             const auto fallback = target ? std::nullopt : std::exchange(screenBackground, std::nullopt);

@@ -2,6 +2,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/MeshShapes.hpp"
+#include "platform/render/Shader.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/Sun.hpp"
 #include "platform/render/Texture.hpp"
@@ -190,6 +191,28 @@ TEST_F(Drawing3dTest, AMaterialLayeredOverALitMeshShowsOnItsFacesOnly) {
     EXPECT_GT(At(after, {0.5f, 0.62f}).b, 0.1f);
     EXPECT_LT(At(after, {0.5f, 0.62f}).r, 0.02f);
     EXPECT_TRUE(IsRed(At(after, {0.5f, 0.5f})));
+}
+
+TEST_F(Drawing3dTest, AShaderFindsItsPixelOnTheScreenAcrossASlantedFloor) {
+    static constexpr Shader kLeftHalf{.fragment = R"(
+        vec4 Shade(vec4 color) {
+            return viewportPoint.x < 0.5 ? vec4(1.0, 0.0, 0.0, 1.0) : vec4(0.0, 1.0, 0.0, 1.0);
+        })"};
+    // A long floor seen from low down, one triangle of it reaching from beside the viewer far into the distance.
+    camera.Object().SetPosition({0, 1, -6});
+    camera.Object().SetRotation(Math::AngleAxis(10, Math::kRight));
+    SceneObject& floor = root.AddChild("Floor");
+    floor.SetLocalRotation(Math::AngleAxis(90, Math::kRight) * Math::AngleAxis(30, Math::kForward));
+    floor.SetLocalScale(Vector3(30));
+    auto& renderer = floor.Add<MeshRenderer>();
+    renderer.mesh = Mesh::Quad();
+    renderer.OwnMaterial().shader = &kLeftHalf;
+    const Bitmap frame = Frame();
+    for (const float y : {0.05f, 0.2f, 0.35f}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(IsRed(At(frame, {0.46f, y})));
+        EXPECT_TRUE(IsGreen(At(frame, {0.54f, y})));
+    }
 }
 
 TEST_F(Drawing3dTest, ParticlesAndLinesTurnToFaceAPerspectiveViewer) {

@@ -22,7 +22,12 @@ constexpr std::string_view kVertexInterface = R"(
     uniform int firstVertex;
     out vec2 uv;
     out vec2 extra;
+    #if PERSPECTIVE
+    // Divided by its last part in each pixel, which keeps it straight on the screen across a slanted triangle.
+    out vec3 viewportPointTimesW;
+    #else
     out vec2 viewportPoint;
+    #endif
     out vec4 tint;
     flat out vec4 flash;
     flat out vec4 style;
@@ -42,7 +47,7 @@ constexpr std::string_view kVertexMain = R"(
     #if PERSPECTIVE
         vec4 clip = worldToClip * vec4(position, 1.0);
         gl_Position = vec4(clip.x, clip.y * upwards, clip.z, clip.w);
-        viewportPoint = clip.xy / clip.w * 0.5 + 0.5;
+        viewportPointTimesW = vec3((clip.xy + clip.w) * 0.5, clip.w);
     #else
         vec2 clip = (worldToClip * vec4(position, 1.0)).xy;
         gl_Position = vec4(clip.x, clip.y * upwards, inPosition.w, 1.0);
@@ -63,7 +68,12 @@ constexpr std::string_view kFragmentInterface = R"(
     uniform sampler2D picture0, picture1, picture2, glyphs, cutout;
     in vec2 uv;
     in vec2 extra;
+    #if PERSPECTIVE
+    in vec3 viewportPointTimesW;
+    vec2 viewportPoint;
+    #else
     in vec2 viewportPoint;
+    #endif
     in vec4 tint;
     flat in vec4 flash;
     flat in vec4 style;
@@ -101,6 +111,9 @@ constexpr std::string_view kFragmentMain = R"(
     }
 
     void main() {
+    #if PERSPECTIVE
+        viewportPoint = viewportPointTimesW.xy / viewportPointTimesW.z;
+    #endif
         vec4 color = Sample();
     #if MASK_SHAPE
         if (color.a < style.w) discard;
