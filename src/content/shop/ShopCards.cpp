@@ -73,8 +73,9 @@ void AddBoosterTray(SceneObject& row, ShopBundleView_Purchase_Large& card) {
     SceneObject& grid = AddGrid(tray, "Grid", Fill(10, 20, 10, 10), {118, 86}, 0);
     for (const char* icon : {"ui/icons/hammer", "ui/icons/gun", "ui/icons/anvil", "ui/icons/shuffle"}) {
         SceneObject& cell = AddGroup(grid, "Booster", Sized(118, 86));
-        AddImage(cell, icon, Middle(-14, 2, 80));
-        card.boosterTexts.emplace_back(AddText(cell, "Amount", "", Middle(28, -18, 66, 48), kAmount.Sized(34)));
+        // The count sits beside the tool's lower corner, clear of it.
+        AddImage(cell, icon, Middle(-24, 6, 66));
+        card.boosterTexts.emplace_back(AddText(cell, "Amount", "", Middle(32, -16, 52, 44), kAmount.Sized(34)));
     }
     card.boosterObject = tray;
 }
