@@ -119,6 +119,33 @@ TEST_F(Drawing3dTest, OnlyTheFacesTurnedTowardsTheViewerAreDrawn) {
     EXPECT_GT(At(Frame(), {0.5f, 0.5f}).b, 0.1f);
 }
 
+TEST_F(Drawing3dTest, ARenderTextureShowsTheFacesTurnedTowardsTheViewerTheRightWayUp) {
+    // Its rows run the other way up, which turns round the corners of every triangle drawn into it.
+    constexpr int kShownLayer = 3;
+    Mesh quad = Mesh::Quad();
+    quad.normals.assign(4, -Math::kForward);
+    AddShape(quad, kRed, {-0.6f, 0.5f, 0});
+    AddShape(quad, kGreen, {0.6f, 0.5f, 0}, Math::AngleAxis(180, Math::kUp));
+    camera.cullingMask = ~(1U << kShownLayer);
+    camera.targetTexture = Assets::Create<RenderTexture>("Film", 64, 48);
+
+    // Another camera shows the texture over the whole screen.
+    Camera& display = AttachCamera(SceneObject::Create("Display"), 1);
+    display.depth = 1;
+    display.cullingMask = 1U << kShownLayer;
+    SceneObject& screen = SceneObject::Create("Screen");
+    screen.SetLayer(kShownLayer);
+    screen.SetLocalScale({2 * display.Aspect(), 2, 1});
+    auto& shown = screen.Add<MeshRenderer>();
+    shown.mesh = Mesh::Quad();
+    shown.OwnMaterial().SetTexture(Property::kMainTex, camera.targetTexture);
+
+    const Bitmap frame = Frame();
+    EXPECT_TRUE(IsRed(At(frame, {0.4f, 0.6f})));
+    EXPECT_TRUE(IsBlack(At(frame, {0.6f, 0.6f})));
+    EXPECT_TRUE(IsBlack(At(frame, {0.4f, 0.4f})));
+}
+
 TEST_F(Drawing3dTest, AFaceTurnedToTheSunIsBrighterThanOneTurnedAway) {
     // The camera sees two faces of the box, one on each side of its middle.
     AddShape(MeshShapes::Box(Vector3(2)), Color::White(), {}, Math::AngleAxis(45, Math::kUp));
