@@ -32,6 +32,14 @@ std::optional<Key> ToKey(SDL_Keycode code) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
+        case SDLK_b:
+            return Key::B;
+        case SDLK_n:
+            return Key::N;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
         default:
             return std::nullopt;
     }
@@ -126,6 +134,24 @@ void Feed(const SDL_Event& event, Vector2 screenSize) {
     }
 }
 
+bool IsTouch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ShowKeyboardIfWanted() {
     const bool isShown = SDL_IsTextInputActive() == SDL_TRUE;
     if (Input::IsKeyboardWanted() && !isShown) {
@@ -151,6 +177,7 @@ WindowEvents EventPump::Pump(Vector2 screenSize) {
         } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
             minimised_ = false;
         } else {
+            result.touched |= IsTouch(event);
             Feed(event, screenSize);
         }
     }
