@@ -37,12 +37,10 @@ public:
     PhysicsBody* AttachedBody() const { return Object().FindInParents<PhysicsBody>(); }
 
     Vector3 WorldCenter() const { return Object().TransformPoint(center); }
-    /// The point itself when it lies inside.
-    virtual Vector3 ClosestPoint(Vector3 point) const = 0;
     /// Where the ray enters it. A ray that starts inside misses it.
     virtual std::optional<RayEntry> Intersect(const Ray& ray) const = 0;
     virtual bool Overlaps(const Collider& other) const = 0;
-    bool OverlapsSphere(Vector3 position, float radius) const;
+    virtual bool OverlapsSphere(Vector3 position, float radius) const = 0;
 
     void HandleEnabled() override;
     void HandleDisabled() override;
@@ -64,9 +62,11 @@ public:
 
     /// Scaled by the object's largest axis.
     float WorldRadius() const;
-    Vector3 ClosestPoint(Vector3 point) const override;
+    /// The point itself when it lies inside.
+    Vector3 ClosestPoint(Vector3 point) const;
     std::optional<RayEntry> Intersect(const Ray& ray) const override;
     bool Overlaps(const Collider& other) const override;
+    bool OverlapsSphere(Vector3 position, float radius) const override;
 };
 
 class BoxCollider final : public Collider {
@@ -74,17 +74,27 @@ public:
     Vector3 size{1};
 
     Vector3 HalfExtents() const;
-    Vector3 ClosestPoint(Vector3 point) const override;
+    /// The point itself when it lies inside.
+    Vector3 ClosestPoint(Vector3 point) const;
     std::optional<RayEntry> Intersect(const Ray& ray) const override;
     bool Overlaps(const Collider& other) const override;
+    bool OverlapsSphere(Vector3 position, float radius) const override;
 
 private:
     /// Half the length of its shadow on a line.
     float ReachAlong(Vector3 axis) const;
 };
 
+/// A shape that only the run's simulation knows how to test, so that enabling one brings the simulation in.
+class SimulatedCollider : public Collider {
+public:
+    std::optional<RayEntry> Intersect(const Ray& ray) const final;
+    bool Overlaps(const Collider& other) const final;
+    bool OverlapsSphere(Vector3 position, float radius) const final;
+};
+
 /// A cylinder with round ends along its object's up axis: the usual shape of someone who walks.
-class CapsuleCollider final : public Collider {
+class CapsuleCollider final : public SimulatedCollider {
 public:
     float radius = 0.5f;
     /// From the top of one end to the bottom of the other; never less than two radii.
@@ -93,11 +103,6 @@ public:
     /// The radius scaled by the larger of the object's x and z, and the height by its y.
     float WorldRadius() const;
     float WorldHeight() const;
-    /// The centres of its two round ends.
-    std::pair<Vector3, Vector3> WorldSpine() const;
-    Vector3 ClosestPoint(Vector3 point) const override;
-    std::optional<RayEntry> Intersect(const Ray& ray) const override;
-    bool Overlaps(const Collider& other) const override;
 };
 
 /// Triangles in its object's space, such as a copy of what a mesh renderer draws: ground, ramps, walls. It is a
@@ -106,7 +111,7 @@ public:
 ///
 ///     auto& ground = ramp.Add<MeshCollider>();
 ///     ground.SetTriangles(rampMesh.vertices, rampMesh.triangles);
-class MeshCollider final : public Collider {
+class MeshCollider final : public SimulatedCollider {
 public:
     std::vector<Vector3> vertices;
     /// Three indices into `vertices` for each triangle.
@@ -122,10 +127,4 @@ public:
     }
 
     int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
-    /// The corners of a triangle in the world.
-    std::array<Vector3, 3> WorldTriangle(int index) const;
-    /// The nearest point of its surface.
-    Vector3 ClosestPoint(Vector3 point) const override;
-    std::optional<RayEntry> Intersect(const Ray& ray) const override;
-    bool Overlaps(const Collider& other) const override;
 };

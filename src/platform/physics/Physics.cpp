@@ -33,6 +33,9 @@ std::optional<RaycastHit> Raycast(Ray ray, float maxDistance, int layerMask) {
     if (ray.direction == Vector3(0)) {
         return std::nullopt;
     }
+    if (Simulation* simulation = World().FindSimulation()) {
+        return simulation->Raycast(ray, maxDistance, layerMask);
+    }
     std::optional<RaycastHit> nearest;
     for (Collider* collider : World().colliders) {
         const std::optional<RayEntry> entry = IsOn(layerMask, *collider) ? collider->Intersect(ray) : std::nullopt;
@@ -71,6 +74,9 @@ std::vector<Collider2D*> OverlapCircle(Vector2 position, float radius, int layer
 }
 
 int OverlapSphere(Vector3 position, float radius, std::span<Collider*> buffer, int layerMask) {
+    if (Simulation* simulation = World().FindSimulation()) {
+        return simulation->OverlapSphere(position, radius, buffer, layerMask);
+    }
     return Fill(buffer, World().colliders, layerMask,
                 [&](const Collider& collider) { return collider.OverlapsSphere(position, radius); });
 }

@@ -52,7 +52,7 @@ void PhysicsWorld::Enable(Collider& collider) {
     colliders.push_back(&collider);
     if (simulation_) {
         simulation_->Add(collider);
-    } else if (dynamic_cast<CapsuleCollider*>(&collider) || dynamic_cast<MeshCollider*>(&collider)) {
+    } else if (dynamic_cast<SimulatedCollider*>(&collider)) {
         // A new simulation takes in every collider listed, this one too.
         GetSimulation();
     }

@@ -4,6 +4,7 @@
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -191,6 +192,9 @@ struct Simulation::Parts {
 
     PhysicsWorld& Physics() const { return Services::Get<PhysicsWorld>(); }
 
+    /// Far enough to pass everything in the world, starting from a point, with a box of that size.
+    float Reach(Vector3 from, Vector3 halfExtents);
+
     int MaskOf(int layer) const { return Physics().collisions.at(layer); }
 
     SimulatedBody* OwnerOf(const Collider& collider) const {
@@ -257,8 +261,8 @@ struct Simulation::Parts {
     /// Follows its object, and is made again when its size, kind or layer has changed.
     void Refresh(SimulatedShape& shape, bool isStep) {
         const Collider& collider = *shape.collider;
-        if (isStep && (Measure(collider) != shape.measure || collider.isTrigger != shape.isTrigger ||
-                       collider.Object().Layer() != shape.layer)) {
+        if ((isStep && Measure(collider) != shape.measure) || collider.isTrigger != shape.isTrigger ||
+            collider.Object().Layer() != shape.layer) {
             Remake(shape);
             return;
         }
@@ -365,8 +369,8 @@ struct Simulation::Parts {
     /// Hands the body what was asked of it since the last step.
     void Prepare(SimulatedBody& body, bool isStep) {
         RigidBody& settings = *body.body;
-        if (isStep && (settings.isKinematic != body.isKinematic || settings.mass != body.mass ||
-                       settings.Object().Layer() != body.layer)) {
+        if ((isStep && (settings.isKinematic != body.isKinematic || settings.mass != body.mass)) ||
+            settings.Object().Layer() != body.layer) {
             Enter(body);
         }
         if (body.isReshaped) {
@@ -435,7 +439,8 @@ struct Simulation::Parts {
 
     // --- Both ---
 
-    /// Brings the world up to date with the scene: a step looks at everything, a query only at what moved.
+    /// Brings the world up to date with the scene: a step looks at everything, a query only at what moved or changed
+    /// layer.
     void Sync(bool isStep) {
         if (std::exchange(isRefiltering, false)) {
             for (const auto& shape : shapes) {
@@ -603,6 +608,38 @@ std::vector<std::pair<Collider*, Collider*>> Simulation::TriggerContacts() const
 
 namespace {
 
+/// Sees what lies on the layers of a mask, whatever layers those meet.
+bool IsOnMask(const btBroadphaseProxy* proxy, int layerMask) {
+    return (proxy->m_collisionFilterGroup & layerMask) != 0;
+}
+
+/// The nearest hit of a ray through the layers of a mask, but none at its very start: a ray that starts inside a shape
+/// misses it, as it does among plain colliders.
+class RayResult final : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    RayResult(const btVector3& from, const btVector3& to, int layerMask)
+        : ClosestRayResultCallback(from, to), layerMask_(layerMask) {
+        // Slower than Bullet's default, but exact on flat faces.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    /// Which shape of a body's compound it met.
+    int part = -1;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOnMask(proxy, layerMask_); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool isNormalInWorld) override {
+        if (result.m_hitFraction <= 0) {
+            return m_closestHitFraction;
+        }
+        part = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, isNormalInWorld);
+    }
+
+private:
+    int layerMask_;
+};
+
 /// The nearest hit of a sweep through the layers of a mask, but none at its very start.
 class SweepResult final : public btCollisionWorld::ClosestConvexResultCallback {
 public:
@@ -611,9 +648,7 @@ public:
 
     int part = -1;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return (proxy->m_collisionFilterGroup & layerMask_) != 0;
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOnMask(proxy, layerMask_); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool isNormalInWorld) override {
         if (result.m_hitFraction <= 0) {
@@ -627,30 +662,108 @@ private:
     int layerMask_;
 };
 
+/// Whether two shapes touch or cross.
+struct Touching final : btCollisionWorld::ContactResultCallback {
+    bool isTouching = false;
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        isTouching = isTouching || point.getDistance() <= 0;
+        return 0;
+    }
+};
+
+/// A collider on its own, outside the world, for testing it against something.
+struct Alone {
+    explicit Alone(const Collider& collider) : form(MakeForm(collider)) {
+        object.setCollisionShape(form.shape.get());
+        object.setWorldTransform(PoseOf(collider));
+    }
+
+    Form form;
+    btCollisionObject object;
+};
+
 }  // namespace
+
+float Simulation::Parts::Reach(Vector3 from, Vector3 halfExtents) {
+    btVector3 lowest;
+    btVector3 highest;
+    broadphase.getBroadphaseAabb(lowest, highest);
+    const Vector3 low = FromBullet(lowest);
+    const Vector3 high = FromBullet(highest);
+    return glm::distance(low, high) + glm::distance(from, glm::clamp(from, low, high)) + 2 * glm::length(halfExtents);
+}
+
+std::optional<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance, int layerMask) {
+    parts_->Sync(false);
+    const float distance = std::min(maxDistance, parts_->Reach(ray.origin, Vector3(0)));
+    if (!(distance > 0)) {
+        return std::nullopt;
+    }
+    RayResult result(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)), layerMask);
+    parts_->world.rayTest(result.m_rayFromWorld, result.m_rayToWorld, result);
+    Collider* collider = result.hasHit() ? parts_->ColliderOf(*result.m_collisionObject, result.part) : nullptr;
+    if (!collider) {
+        return std::nullopt;
+    }
+    const float along = result.m_closestHitFraction * distance;
+    return RaycastHit{collider, ray.PointAt(along), along, Math::Normalized(FromBullet(result.m_hitNormalWorld))};
+}
+
+int Simulation::OverlapSphere(Vector3 position, float radius, std::span<Collider*> buffer, int layerMask) {
+    parts_->Sync(false);
+    btSphereShape ball(std::max(radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&ball);
+    probe.setWorldTransform(Pose(position, Quaternion()));
+
+    struct Found final : btCollisionWorld::ContactResultCallback {
+        Found(const Parts& parts, const btCollisionObject& probe, int layerMask)
+            : parts(parts), probe(probe), layerMask(layerMask) {}
+
+        const Parts& parts;
+        const btCollisionObject& probe;
+        int layerMask;
+        std::vector<Collider*> colliders;
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOnMask(proxy, layerMask); }
+
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* one, int, int oneIndex,
+                                 const btCollisionObjectWrapper* other, int, int otherIndex) override {
+            const bool isOneProbe = one->getCollisionObject() == &probe;
+            const btCollisionObject& met = *(isOneProbe ? other : one)->getCollisionObject();
+            Collider* collider = parts.ColliderOf(met, isOneProbe ? otherIndex : oneIndex);
+            if (point.getDistance() <= 0 && collider) {
+                colliders.push_back(collider);
+            }
+            return 0;
+        }
+    } found(*parts_, probe, layerMask);
+    parts_->world.contactTest(&probe, found);
+
+    std::ranges::sort(found.colliders, {}, [](const Collider* collider) { return collider->number_; });
+    const auto repeated = std::ranges::unique(found.colliders);
+    found.colliders.erase(repeated.begin(), repeated.end());
+    const std::size_t count = std::min(buffer.size(), found.colliders.size());
+    std::copy_n(found.colliders.begin(), count, buffer.begin());
+    return static_cast<int>(count);
+}
 
 std::optional<RaycastHit> Simulation::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
                                               Quaternion orientation, float maxDistance, int layerMask) {
     parts_->Sync(false);
     // A sweep has to end somewhere: past everything there is, at most.
-    btVector3 lowest;
-    btVector3 highest;
-    parts_->broadphase.getBroadphaseAabb(lowest, highest);
-    const Vector3 low = FromBullet(lowest);
-    const Vector3 high = FromBullet(highest);
-    const float reach =
-        glm::distance(low, high) + glm::distance(center, glm::clamp(center, low, high)) + 2 * glm::length(halfExtents);
-    const float distance = std::min(maxDistance, reach);
-
+    const float distance = std::min(maxDistance, parts_->Reach(center, halfExtents));
+    if (!(distance > 0)) {
+        return std::nullopt;
+    }
     const std::unique_ptr<btBoxShape> box = MakeBox(halfExtents);
     const btTransform from = Pose(center, orientation);
     const btTransform to = Pose(center + direction * distance, orientation);
     SweepResult result(from.getOrigin(), to.getOrigin(), layerMask);
     parts_->world.convexSweepTest(box.get(), from, to, result);
-    if (!result.hasHit()) {
-        return std::nullopt;
-    }
-    Collider* collider = parts_->ColliderOf(*result.m_hitCollisionObject, result.part);
+    Collider* collider = result.hasHit() ? parts_->ColliderOf(*result.m_hitCollisionObject, result.part) : nullptr;
     if (!collider) {
         return std::nullopt;
     }
@@ -658,25 +771,38 @@ std::optional<RaycastHit> Simulation::BoxCast(Vector3 center, Vector3 halfExtent
                       Math::Normalized(FromBullet(result.m_hitNormalWorld))};
 }
 
+std::optional<RayEntry> Simulation::Intersect(const Collider& collider, const Ray& ray) {
+    Alone alone(collider);
+    btVector3 lowest;
+    btVector3 highest;
+    alone.object.getCollisionShape()->getAabb(alone.object.getWorldTransform(), lowest, highest);
+    const float distance = glm::distance(ray.origin, FromBullet((lowest + highest) / 2)) +
+                           glm::distance(FromBullet(lowest), FromBullet(highest));
+    RayResult result(ToBullet(ray.origin), ToBullet(ray.PointAt(distance)), Physics::kAllLayers);
+    btCollisionWorld::rayTestSingle(Pose(ray.origin, Quaternion()), Pose(ray.PointAt(distance), Quaternion()),
+                                    &alone.object, alone.object.getCollisionShape(), alone.object.getWorldTransform(),
+                                    result);
+    if (!result.hasHit()) {
+        return std::nullopt;
+    }
+    return RayEntry{result.m_closestHitFraction * distance, Math::Normalized(FromBullet(result.m_hitNormalWorld))};
+}
+
 bool Simulation::Touch(const Collider& a, const Collider& b) {
-    const Form formA = MakeForm(a);
-    const Form formB = MakeForm(b);
-    btCollisionObject objectA;
-    btCollisionObject objectB;
-    objectA.setCollisionShape(formA.shape.get());
-    objectB.setCollisionShape(formB.shape.get());
-    objectA.setWorldTransform(PoseOf(a));
-    objectB.setWorldTransform(PoseOf(b));
+    Alone one(a);
+    Alone other(b);
+    Touching touching;
+    parts_->world.contactPairTest(&one.object, &other.object, touching);
+    return touching.isTouching;
+}
 
-    struct Touching final : btCollisionWorld::ContactResultCallback {
-        bool isTouching = false;
-
-        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
-                                 const btCollisionObjectWrapper*, int, int) override {
-            isTouching = isTouching || point.getDistance() <= 0;
-            return 0;
-        }
-    } touching;
-    parts_->world.contactPairTest(&objectA, &objectB, touching);
+bool Simulation::TouchesSphere(const Collider& collider, Vector3 position, float radius) {
+    Alone alone(collider);
+    btSphereShape ball(std::max(radius, 0.0f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&ball);
+    probe.setWorldTransform(Pose(position, Quaternion()));
+    Touching touching;
+    parts_->world.contactPairTest(&alone.object, &probe, touching);
     return touching.isTouching;
 }

@@ -46,19 +46,39 @@ protected:
         });
     }
 
+    /// The same ramp's top face as two triangles.
+    MeshCollider& MeshRamp(float friction = 0.8f) {
+        return Put<MeshCollider>({}, Math::RotationZ(kRampTilt), [&](MeshCollider& mesh) {
+            mesh.vertices = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 10}, {-10, 0, 10}};
+            mesh.triangles = {0, 2, 1, 0, 3, 2};
+            mesh.friction = friction;
+        });
+    }
+
     static Vector3 RampUp() { return Math::RotationZ(kRampTilt) * Math::kUp; }
 
     static bool HasSimulation() { return Services::Get<PhysicsWorld>().FindSimulation() != nullptr; }
 };
 
-TEST_F(BodiesTest, ABodyFallsAndComesToRestOnARampWhileABallRollsDownIt) {
-    Ramp();
-    auto& crate = Drop<BoxCollider>({3, 4, 0}, [](RigidBody&, BoxCollider& box) { box.friction = 0.8f; });
+/// Whether the ramp is a solid box or a surface of triangles.
+class RampTest : public BodiesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(RampTest, ABodyFallsAndComesToRestOnARampWhileABallRollsDownIt) {
+    if (GetParam()) {
+        MeshRamp();
+    } else {
+        Ramp();
+    }
+    // Turned like the ramp, so that it lands flat rather than tumbling off a corner.
+    auto& crate = Drop<BoxCollider>({3, 2, 0}, [](RigidBody& body, BoxCollider& box) {
+        body.Object().SetRotation(Math::RotationZ(kRampTilt));
+        box.friction = 0.8f;
+    });
     auto& ball = Drop<SphereCollider>({-3, 3, 0}, [](RigidBody&, SphereCollider& sphere) { sphere.friction = 0.8f; });
 
     StepSeconds(0.3f);
     EXPECT_LT(crate.Velocity().y, -2) << "it falls";
-    EXPECT_LT(crate.Position().y, 3.6f);
+    EXPECT_LT(crate.Position().y, 1.6f);
 
     StepSeconds(1.7f);
     EXPECT_NEAR(glm::dot(ball.Position(), RampUp()), 0.5f, 0.05f) << "the ball is on the ramp";
@@ -73,8 +93,57 @@ TEST_F(BodiesTest, ABodyFallsAndComesToRestOnARampWhileABallRollsDownIt) {
     EXPECT_GT(std::max({std::abs(glm::dot(axes[0], RampUp())), std::abs(glm::dot(axes[1], RampUp())),
                         std::abs(glm::dot(axes[2], RampUp()))}),
               0.99f);
-    EXPECT_GT(crate.Position().x, 1) << "held by friction";
+    EXPECT_GT(crate.Position().x, 2.5f) << "held by friction";
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, RampTest, testing::Bool(), [](const auto& info) { return info.param ? "Mesh" : "Box"; });
+
+/// The same answers whether the plain colliders give them or the simulation does.
+class QueriesTest : public BodiesTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(QueriesTest, RaysAndOverlapsFindTheCollidersThatCount) {
+    if (GetParam()) {
+        Drop<SphereCollider>({100, 0, 0}, [](RigidBody& body, SphereCollider&) { body.useGravity = false; });
+    }
+    auto& ball = Put<SphereCollider>({0, 0, 5});
+    auto& box = Put<BoxCollider>({0, 0, 0});
+    box.Object().SetLayer(3);
+    ASSERT_EQ(HasSimulation(), GetParam());
+
+    const Ray ray{{0, 0, -10}, Math::kForward};
+    const auto hit = Physics::Raycast(ray);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &box);
+    EXPECT_NEAR(hit->distance, 9.5f, 1e-4f);
+    EXPECT_NEAR(glm::distance(hit->normal, -Math::kForward), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(hit->point, Vector3(0, 0, -0.5f)), 0, 1e-4f);
+    const auto past = Physics::Raycast(ray, 50, ~(1 << 3));
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->collider, &ball);
+    EXPECT_NEAR(past->distance, 14.5f, 1e-4f);
+    EXPECT_EQ(Physics::Raycast({{0, 0, 0}, Math::kForward})->collider, &ball) << "it starts inside the box";
+    EXPECT_FALSE(Physics::Raycast(ray, 9));
+    EXPECT_FALSE(Physics::Raycast({{0.6f, 0, -10}, Math::kForward}));
+    box.Object().SetLocalAngle(45);
+    EXPECT_TRUE(Physics::Raycast({{0.6f, 0, -10}, Math::kForward})) << "a turned box reaches further";
+    box.Object().SetLocalAngle(0);
+
+    // A ball that reaches both, and one that reaches only the box.
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 2.5f}, 2.1f), testing::ElementsAre(&ball, &box));
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 2.5f}, 2.1f, ~(1 << 3)), testing::ElementsAre(&ball));
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 1.2f}, 0.8f), testing::ElementsAre(&box));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 2.5f}, 1.9f));
+    Collider* first[1];
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 2.5f}, 2.1f, first), 1);
+    EXPECT_EQ(first[0], &ball);
+
+    box.Object().SetActive(false);
+    EXPECT_EQ(Physics::Raycast(ray)->collider, &ball);
+    EXPECT_THAT(Physics::OverlapSphere({0, 0, 1.2f}, 0.8f), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, QueriesTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Simulated" : "Plain"; });
 
 TEST_F(BodiesTest, RaysAndBoxCastsTellWhatTheyMetAndItsFace) {
     auto& ramp = Ramp();
