@@ -312,6 +312,29 @@ TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
     EXPECT_GT(faller.Position().y, 9.9f) << "teleported";
 }
 
+TEST_F(BodiesTest, TurnsAreInRadiansAndKeepTheirAxes) {
+    auto& spinner = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) {
+        body.useGravity = false;
+        body.angularDrag = 0;
+    });
+    auto& turnstile = Drop<BoxCollider>({5, 0, 0}, [](RigidBody& body, BoxCollider&) { body.isKinematic = true; });
+    spinner.SetAngularVelocity({0, glm::pi<float>() / 2, 0});
+    int steps = 0;
+    Spawn<EachStep>().action = [&] { ++steps; };
+    turnstile.MoveRotation(glm::angleAxis(glm::radians(30.0f), Math::kRight));
+    StepSeconds(1);
+
+    // A quarter turn a second about y takes forward (+z) towards +x.
+    const float turned = glm::pi<float>() / 2 * Time::kFixedDelta * static_cast<float>(steps);
+    EXPECT_NEAR(glm::distance(spinner.Rotation() * Math::kForward, Vector3(std::sin(turned), 0, std::cos(turned))), 0,
+                1e-3f);
+    EXPECT_NEAR(spinner.AngularVelocity().y, glm::pi<float>() / 2, 1e-4f);
+    EXPECT_NEAR(
+        glm::distance(turnstile.Rotation() * Math::kUp, glm::angleAxis(glm::radians(30.0f), Math::kRight) * Math::kUp),
+        0, 1e-4f);
+    EXPECT_FLOAT_EQ(turnstile.Position().x, 5);
+}
+
 TEST_F(BodiesTest, ABoardPaysForNoSimulationAndANewRunStartsAfresh) {
     Put<BoxCollider>({0, 0, 0});
     StepFrames(3);
