@@ -582,6 +582,8 @@ void Simulation::Remove(RigidBody& rigidBody) {
     if (body->rigid->isInWorld()) {
         parts_->world.removeRigidBody(body->rigid.get());
     }
+    // A body further up may take them over.
+    parts_->isRegrouping = true;
     std::erase_if(parts_->bodies, [&](const auto& kept) { return kept.get() == body; });
 }
 
