@@ -16,7 +16,8 @@ struct RaycastHit {
 };
 
 /// Questions about the enabled colliders, triggers included, as they stand now. A layer mask has bit `1 << layer` set
-/// for each layer that counts. Lists come in the order in which the colliders were enabled.
+/// for each layer that counts. Lists come in the order in which the colliders were enabled. Once a scene has a
+/// simulation (see RigidBody.hpp), boxes there have their edges rounded by a few hundredths of a unit.
 ///
 ///     const auto ground = Physics::Raycast({feet + Math::kUp, -Math::kUp}, 4, groundLayers);
 ///     if (ground && glm::dot(ground->normal, Math::kUp) > std::cos(glm::radians(maxSlope))) { ... }

@@ -13,8 +13,8 @@ class RigidBody;
 class Simulation;
 
 /// The run's enabled colliders and bodies, and the contacts of its triggers. Only `platform/physics` uses it. A scene
-/// of plain colliders has a board's worth at most, so queries simply try them all; bodies, capsules, meshes and box
-/// casts bring in the simulation, which then also finds what touches the triggers.
+/// of plain boxes and balls has a board's worth at most, so queries simply try them all; bodies, capsules, meshes and
+/// box casts bring in the simulation, which from then on answers every query and finds what touches the triggers.
 class PhysicsWorld final : public Referent {
 public:
     /// In the order of being enabled.

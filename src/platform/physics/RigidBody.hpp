@@ -10,7 +10,8 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 /// Moves its object as one solid thing, shaped by the solid boxes, spheres and capsules on and below it, under gravity,
 /// forces and collisions. The run's simulation advances it after each fixed step and then sets its object's position
-/// and rotation; setting them in between teleports it. Angles are in radians here, as in any velocity.
+/// and rotation; setting them in between teleports it. Angles are in radians here, as in any velocity. Its solid
+/// colliders bump, and are found by queries, on the layer of its own object.
 ///
 ///     auto& ball = root.Add<RigidBody>();
 ///     ball.mass = 2;

@@ -279,6 +279,14 @@ TEST_F(BodiesTest, AKinematicBodySentAlongPushesADynamicOne) {
     EXPECT_FLOAT_EQ(pusher.Position().y, 0.5f) << "nothing pushes a kinematic body";
     EXPECT_GT(crate.Position().x, 2.9f) << "pushed ahead";
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f);
+
+    // Rays and balls name the part of a body that they met.
+    auto& handle = crate.Object().Child(0).Get<SphereCollider>();
+    const Vector3 knob = handle.WorldCenter();
+    EXPECT_EQ(Physics::Raycast({knob + Vector3(0, 5, 0), -Math::kUp})->collider, &handle);
+    EXPECT_EQ(Physics::Raycast({crate.Position() - Vector3(0, 0, 5), Math::kForward})->collider,
+              &crate.Object().Get<BoxCollider>());
+    EXPECT_THAT(Physics::OverlapSphere(knob, 0.1f), testing::ElementsAre(&handle));
 }
 
 /// Does something in every fixed step.
