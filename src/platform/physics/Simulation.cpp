@@ -227,8 +227,29 @@ struct Simulation::Parts {
         world.addCollisionObject(shape.object.get(), 1 << shape.layer, MaskOf(shape.layer));
     }
 
+    /// Bullet lets a sleeping body sleep on when what it lies on or against moves or goes, so it is woken here.
+    void WakeAround(const SimulatedShape& shape) {
+        if (!shape.object || shape.isTrigger) {
+            return;
+        }
+        struct Waker final : btBroadphaseAabbCallback {
+            bool process(const btBroadphaseProxy* proxy) override {
+                auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+                if (body && !body->isStaticOrKinematicObject()) {
+                    body->activate();
+                }
+                return true;
+            }
+        } waker;
+        btVector3 lowest;
+        btVector3 highest;
+        shape.object->getCollisionShape()->getAabb(shape.object->getWorldTransform(), lowest, highest);
+        broadphase.aabbTest(lowest, highest, waker);
+    }
+
     void TakeAway(SimulatedShape& shape) {
         if (shape.object) {
+            WakeAround(shape);
             world.removeCollisionObject(shape.object.get());
             shape.object.reset();
         }
@@ -281,8 +302,10 @@ struct Simulation::Parts {
         if (position != shape.position || rotation != shape.rotation) {
             shape.position = position;
             shape.rotation = rotation;
+            WakeAround(shape);
             shape.object->setWorldTransform(PoseOf(collider));
             world.updateSingleAabb(shape.object.get());
+            WakeAround(shape);
         }
         if (isStep) {
             shape.object->setFriction(collider.friction);

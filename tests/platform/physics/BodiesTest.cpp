@@ -289,6 +289,24 @@ TEST_F(BodiesTest, AKinematicBodySentAlongPushesADynamicOne) {
     EXPECT_THAT(Physics::OverlapSphere(knob, 0.1f), testing::ElementsAre(&handle));
 }
 
+TEST_F(BodiesTest, ASleepingBodyWakesWhenWhatItLiesOnMovesOrGoes) {
+    auto& shelf = Put<BoxCollider>({0, -0.5f, 0}, {}, [](BoxCollider& box) { box.size = {4, 1, 4}; });
+    auto& floor = Put<BoxCollider>({0, -10.5f, 0}, {}, [](BoxCollider& box) { box.size = {40, 1, 40}; });
+    auto& crate = Drop<BoxCollider>({0, 0.5f, 0});
+    ASSERT_TRUE(StepUntil([&] { return crate.IsSleeping(); }, 10));
+
+    shelf.Object().SetPosition({10, -0.5f, 0});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(crate.IsSleeping());
+    EXPECT_LT(crate.Position().y, -0.5f) << "the shelf slid away from under it";
+
+    ASSERT_TRUE(StepUntil([&] { return crate.IsSleeping(); }, 10));
+    EXPECT_NEAR(crate.Position().y, -9.5f, 0.05f);
+    floor.Object().SetActive(false);
+    StepSeconds(0.5f);
+    EXPECT_LT(crate.Position().y, -10) << "the floor went";
+}
+
 /// Does something in every fixed step.
 struct EachStep final : Component {
     std::function<void()> action;
