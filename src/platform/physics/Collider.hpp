@@ -23,8 +23,8 @@ public:
     /// A trigger tells both sides, after each fixed step, of every other collider that it touches. Bodies pass through
     /// it.
     bool isTrigger = false;
-    /// How much it holds back what slides over it (0 is ice), and how much of an impact it gives back (0 to 1). A body
-    /// takes them from its first solid collider.
+    /// How much it holds back what slides over it (0 is ice), and how much of an impact it gives back (0 to 1). Where
+    /// two things touch, theirs multiply. A body takes them from its first solid collider.
     float friction = 0.5f;
     float bounciness = 0;
 

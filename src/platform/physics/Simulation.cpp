@@ -189,6 +189,8 @@ struct Simulation::Parts {
     /// Set when layers have met or parted.
     bool isRefiltering = false;
     std::vector<std::pair<Collider*, Collider*>> contacts;
+    /// What the last sphere overlapped, kept so that a query allocates nothing once it has run a few times.
+    std::vector<Collider*> overlapping;
 
     PhysicsWorld& Physics() const { return Services::Get<PhysicsWorld>(); }
 
@@ -627,7 +629,7 @@ void Simulation::Step(float seconds) {
     parts_->GatherContacts();
 }
 
-std::vector<std::pair<Collider*, Collider*>> Simulation::TriggerContacts() const {
+const std::vector<std::pair<Collider*, Collider*>>& Simulation::TriggerContacts() const {
     return parts_->contacts;
 }
 
@@ -744,13 +746,15 @@ int Simulation::OverlapSphere(Vector3 position, float radius, std::span<Collider
     probe.setWorldTransform(Pose(position, Quaternion()));
 
     struct Found final : btCollisionWorld::ContactResultCallback {
-        Found(const Parts& parts, const btCollisionObject& probe, int layerMask)
-            : parts(parts), probe(probe), layerMask(layerMask) {}
+        Found(Parts& parts, const btCollisionObject& probe, int layerMask)
+            : parts(parts), probe(probe), layerMask(layerMask), colliders(parts.overlapping) {
+            colliders.clear();
+        }
 
         const Parts& parts;
         const btCollisionObject& probe;
         int layerMask;
-        std::vector<Collider*> colliders;
+        std::vector<Collider*>& colliders;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override { return IsOnMask(proxy, layerMask); }
 

@@ -35,7 +35,7 @@ public:
     /// Brings the world up to date with the scene, advances it, and puts the bodies where it moved them.
     void Step(float seconds);
     /// The pairs of colliders, one of them a trigger, that touched in the last step.
-    std::vector<std::pair<Collider*, Collider*>> TriggerContacts() const;
+    const std::vector<std::pair<Collider*, Collider*>>& TriggerContacts() const;
 
     // Queries about the world as the scene stands now, on the layers of a mask; each takes a direction of unit length.
 
