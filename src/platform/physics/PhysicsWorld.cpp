@@ -50,9 +50,11 @@ Simulation& PhysicsWorld::GetSimulation() {
 void PhysicsWorld::Enable(Collider& collider) {
     collider.number_ = nextNumber_++;
     colliders.push_back(&collider);
+    const bool needsSimulation = dynamic_cast<SimulatedCollider*>(&collider);
+    simulatedColliders_ += needsSimulation ? 1 : 0;
     if (simulation_) {
         simulation_->Add(collider);
-    } else if (dynamic_cast<SimulatedCollider*>(&collider)) {
+    } else if (needsSimulation) {
         // A new simulation takes in every collider listed, this one too.
         GetSimulation();
     }
@@ -60,6 +62,7 @@ void PhysicsWorld::Enable(Collider& collider) {
 
 void PhysicsWorld::Disable(Collider& collider) {
     std::erase(colliders, &collider);
+    simulatedColliders_ -= dynamic_cast<SimulatedCollider*>(&collider) ? 1 : 0;
     if (simulation_) {
         simulation_->Remove(collider);
     }
@@ -87,6 +90,10 @@ bool PhysicsWorld::Contact::operator==(const Contact& contact) const {
 }
 
 void PhysicsWorld::Advance() {
+    // Once nothing needs it, the scene goes back to plain colliders, which cost next to nothing.
+    if (simulation_ && bodies.empty() && simulatedColliders_ == 0) {
+        simulation_.reset();
+    }
     if (simulation_) {
         simulation_->Step(Time::kFixedDelta);
     }

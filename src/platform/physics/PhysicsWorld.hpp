@@ -14,7 +14,8 @@ class Simulation;
 
 /// The run's enabled colliders and bodies, and the contacts of its triggers. Only `platform/physics` uses it. A scene
 /// of plain boxes and balls has a board's worth at most, so queries simply try them all; bodies, capsules, meshes and
-/// box casts bring in the simulation, which from then on answers every query and finds what touches the triggers.
+/// box casts bring in the simulation, which then answers every query and finds what touches the triggers, until a
+/// fixed step finds no body, capsule or mesh left.
 class PhysicsWorld final : public Referent {
 public:
     /// In the order of being enabled.
@@ -52,5 +53,7 @@ private:
     std::vector<Contact> contacts_;
     /// Colliders are numbered each time they are enabled, which orders them as `colliders` does.
     std::uint64_t nextNumber_ = 1;
+    /// The enabled colliders that only the simulation can test.
+    int simulatedColliders_ = 0;
     std::unique_ptr<Simulation> simulation_;
 };

@@ -372,6 +372,10 @@ TEST_F(BodiesTest, ABoardPaysForNoSimulationAndANewRunStartsAfresh) {
     StepSeconds(0.2f);
     EXPECT_GT(riser.Position().y, 10);
     EXPECT_TRUE(HasSimulation());
+    riser.Object().SetActive(false);
+    StepFrames(3);
+    EXPECT_FALSE(HasSimulation()) << "the body is gone, and the board pays for nothing again";
+    EXPECT_TRUE(Physics::Raycast({{0, 0, -5}, Math::kForward}));
 
     Restart();
     EXPECT_FALSE(HasSimulation());
