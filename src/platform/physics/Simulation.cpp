@@ -188,6 +188,10 @@ struct Simulation::Parts {
     bool isRegrouping = false;
     /// Set when layers have met or parted.
     bool isRefiltering = false;
+    /// Set when colliders or bodies have come or gone since the last look at the scene.
+    bool isStale = true;
+    /// How many places had changed at that look: while no more have, a query need not look again.
+    std::uint64_t placeChangesSeen = 0;
     std::vector<std::pair<Collider*, Collider*>> contacts;
     /// What the last sphere overlapped, kept so that a query allocates nothing once it has run a few times.
     std::vector<Collider*> overlapping;
@@ -465,8 +469,13 @@ struct Simulation::Parts {
     // --- Both ---
 
     /// Brings the world up to date with the scene: a step looks at everything, a query only at what moved or changed
-    /// layer.
+    /// layer, and only once something has.
     void Sync(bool isStep) {
+        if (!isStep && !isStale && placeChangesSeen == SceneObject::PlaceChanges()) {
+            return;
+        }
+        isStale = false;
+        placeChangesSeen = SceneObject::PlaceChanges();
         if (std::exchange(isRefiltering, false)) {
             for (const auto& shape : shapes) {
                 if (shape->object) {
@@ -565,6 +574,7 @@ void Simulation::Add(Collider& collider) {
     shape.form = MakeForm(collider);
     shape.measure = Measure(collider);
     parts_->Place(shape);
+    parts_->isStale = true;
 }
 
 void Simulation::Remove(Collider& collider) {
@@ -573,6 +583,7 @@ void Simulation::Remove(Collider& collider) {
         return;
     }
     parts_->TakeAway(*shape);
+    parts_->isStale = true;
     std::erase_if(parts_->shapes, [&](const auto& kept) { return kept.get() == shape; });
 }
 
@@ -592,6 +603,7 @@ void Simulation::Add(RigidBody& rigidBody) {
     body.rigid->setAngularVelocity(ToBullet(rigidBody.angularVelocity_));
     parts_->Enter(body);
     parts_->isRegrouping = true;
+    parts_->isStale = true;
 }
 
 void Simulation::Remove(RigidBody& rigidBody) {
@@ -609,15 +621,18 @@ void Simulation::Remove(RigidBody& rigidBody) {
     }
     // A body further up may take them over.
     parts_->isRegrouping = true;
+    parts_->isStale = true;
     std::erase_if(parts_->bodies, [&](const auto& kept) { return kept.get() == body; });
 }
 
 void Simulation::Regroup() {
     parts_->isRegrouping = true;
+    parts_->isStale = true;
 }
 
 void Simulation::Refilter() {
     parts_->isRefiltering = true;
+    parts_->isStale = true;
 }
 
 void Simulation::Step(float seconds) {

@@ -140,6 +140,8 @@ TEST_P(QueriesTest, RaysAndOverlapsFindTheCollidersThatCount) {
     box.Object().SetActive(false);
     EXPECT_EQ(Physics::Raycast(ray)->collider, &ball);
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 1.2f}, 0.8f), testing::IsEmpty());
+    ball.Object().SetPosition({0, 0, 20});
+    EXPECT_NEAR(Physics::Raycast(ray)->distance, 29.5f, 1e-4f) << "asked again at once, after a move";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, QueriesTest, testing::Bool(),
