@@ -88,4 +88,15 @@ eventually last_reminder_event_is cancel-all
 kill -TERM $running
 wait $running || fail "SIGTERM was not a normal quit: $(cat log)"
 grep exception log && fail "the game counted a failure"
+# Without a sound card it says once, plainly, that it plays silently, and nothing else of sound.
+if ! grep -qs '^ *[0-9]' /proc/asound/cards; then
+    SDL_AUDIODRIVER=alsa "$game" --data-dir silent 2>silent.log &
+    silent=$!
+    eventually grep -q "plays silently" silent.log
+    kill -TERM $silent
+    wait $silent || fail "SIGTERM was not a normal quit: $(cat silent.log)"
+    [[ $(grep -c "plays silently" silent.log) == 1 ]] || fail "said it more than once: $(cat silent.log)"
+    grep -q "ALSA" silent.log && fail "the sound library spoke: $(cat silent.log)"
+fi
+
 echo "The window works."

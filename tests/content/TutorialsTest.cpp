@@ -158,6 +158,26 @@ TEST_F(TutorialsTest, ItResumesAtTheStepThatWasRunning) {
     EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(TutorialsTest, AResumableTutorialThatMayRunAgainStartsAgainFromItsFirstStep) {
+    ScriptableEvent& start = Assets::Create<ScriptableEvent>();
+    Launch([&](Tutorial& intro) {
+        intro.runOnce = false;
+        intro.resume = true;
+        intro.runAtStart = false;
+        intro.startEvent = start;
+        intro.tutorialSteps.resize(1);
+    });
+    start.Invoke();
+    DismissFirstMessage();
+    ASSERT_FALSE(tutorial->IsRunning());
+
+    start.Invoke();
+    EXPECT_TRUE(tutorial->IsRunning());
+    EXPECT_EQ(tutorial->CurrentIndex(), 0);
+    EXPECT_THAT(reports, ElementsAre("Tutorial:Intro_Start", "Tutorial:Intro_1", "Tutorial:Intro_Finish",
+                                     "Tutorial:Intro_Start"));
+}
+
 TEST_F(TutorialsTest, OneStartEventStartsOneStepHoweverOftenItWasEnabled) {
     ScriptableEvent& start = Assets::Create<ScriptableEvent>();
     Launch([&](Tutorial& intro) {

@@ -1,3 +1,4 @@
+#include "platform/animation/CutoutCharacter.hpp"
 #include "platform/device/Journal.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -50,6 +51,20 @@ void ExpectTerm(Session& session, const Arguments& arguments) {
     ExpectSoon(
         session, [&] { return ShownText(arguments.TargetAt(0)); },
         [&](const std::string& shown) { return shown.find(translation) != std::string::npos; });
+}
+
+std::string CharacterAnimation(const Target& target) {
+    const SceneObject* object = target.Find();
+    if (!object) {
+        return "not on the screen";
+    }
+    const auto* character = object->Find<CutoutCharacter>();
+    return character ? std::string(character->CurrentAnimation()) : "no character";
+}
+
+void ExpectAnimation(Session& session, const Arguments& arguments) {
+    session.Launch();
+    ExpectSoon(session, [&] { return CharacterAnimation(arguments.TargetAt(0)); }, arguments.Word(1));
 }
 
 void ExpectHidden(Session& session, const Arguments& arguments) {
@@ -118,6 +133,7 @@ void Screenshot(Session& session, const Arguments& arguments) {
 constexpr Command kCommands[] = {
     {"expect-text TARGET TEXT...", "its texts say exactly this (write digits as 0 to 9)", ExpectText},
     {"expect-term TARGET TERM", "its texts include this term's translation", ExpectTerm},
+    {"expect-animation TARGET NAME", "the character there plays this animation", ExpectAnimation},
     {"expect-hidden TARGET [SECONDS]", "it does not show now, nor within that time", ExpectHidden},
     {"expect-saved KEY VALUE...", "the save holds this value; \"none\" for no such key", ExpectSaved},
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},

@@ -81,7 +81,8 @@ void AddMessageBox(TutorialProvider& provider) {
     SceneObject& guide = AddImage(holder, "story/golnar", BottomLeft(150, 232, 258, 420)).Object();
     Animate(holder, MessageEntrance(guide, bubble)).unscaledTime = true;
 
-    Text& text = AddLabel(bubble, LocalizedText::kNoTerm, Fill(280, 44, 44, 30), TextStyles::kBody.Sized(46));
+    // Her hand, with its orange, reaches to the edge of her picture: the words keep a gap from it.
+    Text& text = AddLabel(bubble, LocalizedText::kNoTerm, Fill(316, 44, 44, 30), TextStyles::kBody.Sized(46));
     auto& typing = text.Object().Add<TextAnimation>();
     typing.delay = 0.15f;
     typing.timeBetweenChars = 0.02f;

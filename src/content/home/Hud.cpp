@@ -156,21 +156,23 @@ const std::string& PlayLabelLook(std::string_view name, Color outline) {
 
 PlayButtonTheme& PlayTheme(Hue button, Hue plate) {
     const std::string background = HuedSprite("button", button);
-    return Assets::Define<PlayButtonTheme>("PlayButton/" + background, [&](PlayButtonTheme& theme) {
+    const std::string foreground = HuedSprite("tile", plate);
+    return Assets::Define<PlayButtonTheme>("PlayButton/" + background + "/" + foreground, [&](PlayButtonTheme& theme) {
         theme.background = Sprite::Named(background);
-        theme.foreground = Sprite::Named(HuedSprite("tile", plate));
+        theme.foreground = Sprite::Named(foreground);
     });
 }
 
-/// The button's colour warns of a hard level.
+/// Play is green wherever it is pressed; the plate behind the level's number warns of a hard level, in the hue that
+/// the level's own screens take.
 void AddPlayThemes(HUDButton_Play& play) {
     play.Object().Add<ThemeManagerCurrentLevelProvider_LevelList>().levelList = Levels();
     auto& themes = play.Object().Add<PlayButtonThemeManager>();
     themes.target = {play.buttonImage, play.buttonInnerImage};
     themes.normalTheme = PlayTheme(Hue::Green, Hue::Orange);
-    themes.hardTheme = PlayTheme(Hue::Red, Hue::Orange);
-    themes.superHardTheme = PlayTheme(Hue::Purple, Hue::Orange);
-    themes.helpTheme = PlayTheme(Hue::Orange, Hue::Red);
+    themes.hardTheme = PlayTheme(Hue::Green, Hue::Red);
+    themes.superHardTheme = PlayTheme(Hue::Green, Hue::Purple);
+    themes.helpTheme = PlayTheme(Hue::Green, Hue::Blue);
     themes.helpLevelsData = HelpLevelList();
 }
 
@@ -259,7 +261,7 @@ HUDButton_Play& AddPlayButton(SceneObject& parent, std::string name, Box box) {
         AddText(play.buttonInnerImage->Object(), "Level", "", Fill(18, 20, 18, 10), TextStyles::On(Hue::Orange, 72));
     play.levelLocalize = TermOf(*play.levelText);
     play.levelTextFont_normal = PlayLabelLook("PlayLevelLook", EdgeOf(Hue::Orange));
-    play.levelTextFont_help = PlayLabelLook("PlayHelpLook", EdgeOf(Hue::Red));
+    play.levelTextFont_help = PlayLabelLook("PlayHelpLook", EdgeOf(Hue::Blue));
     play.helpString = "Hud/Help";
     play.eventHolder = HomeEvents();
     play._helpLevelsData = HelpLevelList();

@@ -74,8 +74,9 @@ void BuildRewardIcon(SceneObject& root) {
     SceneObject& body = AddGroup(root, "Body");
     auto& icon = root.Add<RewardMaster_FlyObjectPref>();
     icon.particleParent = AddGroup(body, "Shine");
-    icon.iconImage = AddImage(body, "", Middle(0, 12, 172));
-    icon.amountText = AddText(body, "Amount", "", Bottom(0, 22, 220, 72), TextStyles::kLight.Sized(56));
+    // The amount stands under the picture, clear of it, even where the grid of an offer draws both small.
+    icon.iconImage = AddImage(body, "", Middle(0, 24, 148));
+    icon.amountText = AddText(body, "Amount", "", Bottom(0, 20, 220, 64), TextStyles::kLight.Sized(54));
     icon._animator = AnimateRewardIcon(root, body);
     icon.particlePref = ShineTemplate();
     icon.spriteHolder = ResourceIcons();

@@ -64,8 +64,10 @@ StarBar AddStarBar(SceneObject& parent, Box box, std::string_view icon = "merge/
     Image& fill = AddImage(track.Object(), "merge/board/bar-fill", Fill(height / 9));
     fill.preserveAspect = false;
     const float iconSize = height * 1.45f;
+    // The icon sits on the bar's end and reaches past its middle; the count starts clear of it, with a gap.
+    const float clearOfIcon = iconSize * 0.5f + height * 0.3f;
     Text& count =
-        AddText(track.Object(), "Count", "", Fill(iconSize / 2, -6, 3, -6), TextStyles::kLight.Sized(height * 0.72f));
+        AddText(track.Object(), "Count", "", Fill(clearOfIcon, -6, 4, -6), TextStyles::kLight.Sized(height * 0.72f));
     AddImage(track.Object(), icon, Left(0, 2, iconSize));
     return {fill, count};
 }

@@ -73,8 +73,9 @@ void AddBoosterTray(SceneObject& row, ShopBundleView_Purchase_Large& card) {
     SceneObject& grid = AddGrid(tray, "Grid", Fill(10, 20, 10, 10), {118, 86}, 0);
     for (const char* icon : {"ui/icons/hammer", "ui/icons/gun", "ui/icons/anvil", "ui/icons/shuffle"}) {
         SceneObject& cell = AddGroup(grid, "Booster", Sized(118, 86));
-        AddImage(cell, icon, Middle(-14, 2, 80));
-        card.boosterTexts.emplace_back(AddText(cell, "Amount", "", Middle(28, -18, 66, 48), kAmount.Sized(34)));
+        // The count sits beside the tool's lower corner, clear of it.
+        AddImage(cell, icon, Middle(-24, 6, 66));
+        card.boosterTexts.emplace_back(AddText(cell, "Amount", "", Middle(32, -16, 52, 44), kAmount.Sized(34)));
     }
     card.boosterObject = tray;
 }
@@ -143,8 +144,8 @@ void BuildFreeChestCard(SceneObject& root) {
     card.badgeMarker = AddBadgeMarker(body, TopRight(-30, -30, 72));
 
     card.timerObject = AddGroup(body, "Waiting", kSmallButton);
-    AddLabel(*card.timerObject, "Shop/NextChest", Top(0, -20, 260, 40), TextStyles::kNote.Sized(28));
-    card.timerDisplayer = AddCountdown(*card.timerObject, Bottom(6, 34, 236, 54));
+    AddLabel(*card.timerObject, "Shop/NextChest", Top(0, -17, 260, 40), TextStyles::kNote.Sized(28));
+    card.timerDisplayer = AddCountdown(*card.timerObject, Bottom(6, 20, 236, 52));
 
     card.permissioFreeChest = FreeChestPermission();
     card.saveIntChestToOpen = ChestsWaiting();

@@ -114,6 +114,10 @@ void Tutorial::EndRun() {
     tutorialProvider->HideAllVisibleAreas();
     isRunning_ = false;
     if (!runOnce) {
+        // A resumable run that may come again starts from its first step, not past its last.
+        if (resume) {
+            SetCurrentIndex(-1);
+        }
         Init();
     }
 }

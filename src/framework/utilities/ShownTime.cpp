@@ -48,6 +48,18 @@ struct SolarHijri {
     }
 };
 
+/// Persian's short units: "۲س ۵د", with every hour of a long wait, as a clock would show them.
+std::string HoursAndMinutes(TimeSpan time) {
+    const std::int64_t wholeHours = time.Ticks() / TimeSpan::kTicksPerHour;
+    return Localization::Translate(
+        "Time/HoursAndMinutes", {{"HOURS", std::to_string(wholeHours)}, {"MINUTES", std::to_string(time.Minutes())}});
+}
+
+std::string DaysAndHoursInWords(TimeSpan time) {
+    return Localization::Translate(time.Hours() == 0 ? "Time/Days" : "Time/DaysAndHours",
+                                   {{"DAYS", std::to_string(time.Days())}, {"HOURS", std::to_string(time.Hours())}});
+}
+
 }  // namespace
 
 bool HasUnitLetters() {
@@ -59,18 +71,27 @@ std::string ClockStyle(TimeSpan time) {
 }
 
 std::string Alphabet(TimeSpan time) {
-    return HasUnitLetters() ? GlobalMethodHelper::GetTime_Alphabet(time) : ClockStyle(time);
+    if (HasUnitLetters()) {
+        return GlobalMethodHelper::GetTime_Alphabet(time);
+    }
+    if (time.TotalHours() >= 1) {
+        return HoursAndMinutes(time);
+    }
+    if (time.TotalMinutes() >= 1) {
+        return Localization::Translate("Time/MinutesAndSeconds", {{"MINUTES", std::to_string(time.Minutes())},
+                                                                  {"SECONDS", std::to_string(time.Seconds())}});
+    }
+    return Localization::Translate("Time/Seconds", {{"SECONDS", std::to_string(time.Seconds())}});
 }
 
 std::string Compact(TimeSpan time) {
     if (HasUnitLetters()) {
         return GlobalMethodHelper::GetTime_Compact(time);
     }
-    if (time.Days() < 1) {
-        return ClockStyle(time);
+    if (time.TotalDays() >= 1) {
+        return DaysAndHoursInWords(time);
     }
-    return Localization::Translate(time.Hours() == 0 ? "Time/Days" : "Time/DaysAndHours",
-                                   {{"DAYS", std::to_string(time.Days())}, {"HOURS", std::to_string(time.Hours())}});
+    return time.TotalHours() >= 1 ? HoursAndMinutes(time) : ClockStyle(time);
 }
 
 std::string Date(DateTime date) {

@@ -1,7 +1,6 @@
 #include "home/play/MergeMenu_HeartRefill.hpp"
 
 #include "framework/toasts/ToastManager.hpp"
-#include "framework/utilities/ShownTime.hpp"
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "platform/scene/UiRect.hpp"
 #include "platform/text/LocalizedText.hpp"
@@ -81,7 +80,7 @@ void MergeMenu_HeartRefill::PlaceButtons(bool offersAd) {
 }
 
 void MergeMenu_HeartRefill::RefreshTimer() {
-    timerText->text = heartCalculator->GetReloadTimerString(/*isClockVersion=*/!ShownTime::HasUnitLetters());
+    timerText->text = heartCalculator->GetReloadTimerString(/*isClockVersion=*/false);
 }
 
 void MergeMenu_HeartRefill::Buy() {

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <dlfcn.h>
+#include <fmt/core.h>
 
 namespace {
 
@@ -35,12 +37,36 @@ std::shared_ptr<Mix_Chunk> Repitch(const Mix_Chunk& original, float pitch) {
     return {Mix_QuickLoad_RAW(bytes->data(), bytes->size()), [bytes](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); }};
 }
 
+void IgnoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// ALSA writes a paragraph to standard error for each device that it looks for and does not find, which on a machine
+/// without a sound card reads like a crash. Its handler is set in the copy of the library that SDL will use, if any.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) {
+        return;
+    }
+    // The library stays loaded: SDL holds it too, and the handler must last as long as it does.
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsaComplaint);
+    }
+}
+
+void SayThatItPlaysSilently(const char* reason) {
+    Log::Warning("Playing without sound: {}", reason);
+    if (!Log::IsOn(LogLevel::Warning)) {
+        fmt::print(stderr, "narenj: no sound device answered, so the game plays silently.\n");
+    }
+}
+
 }  // namespace
 
 bool AudioOutput::Open() {
     constexpr int kNoFormatChanges = 0;
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning("Playing without sound: {}", SDL_GetError());
+        SayThatItPlaysSilently(SDL_GetError());
         return false;
     }
     // The mixing thread is not the frames' concern, and may run beside them.
@@ -50,7 +76,7 @@ bool AudioOutput::Open() {
                                      nullptr, kNoFormatChanges) == 0;
     });
     if (!isOpen) {
-        Log::Warning("Playing without sound: {}", Mix_GetError());
+        SayThatItPlaysSilently(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }

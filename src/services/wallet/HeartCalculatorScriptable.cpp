@@ -1,6 +1,6 @@
 #include "services/wallet/HeartCalculatorScriptable.hpp"
 
-#include "framework/utilities/GlobalMethodHelper.hpp"
+#include "framework/utilities/ShownTime.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "services/saved/SaveTimeScriptable.hpp"
@@ -67,7 +67,7 @@ TimeSpan HeartCalculatorScriptable::GetReloadingHeartTimeSpan() const {
 std::string HeartCalculatorScriptable::GetReloadTimerString(bool isClockVersion) {
     RefreshReloadingHeartTimer(false);
     const TimeSpan left = std::max(GetReloadingHeartTimeSpan(), TimeSpan::Zero());
-    return isClockVersion ? GlobalMethodHelper::GetTime_ClockStyle(left) : GlobalMethodHelper::GetTime_Alphabet(left);
+    return isClockVersion ? ShownTime::ClockStyle(left) : ShownTime::Alphabet(left);
 }
 
 // A period of more than a day shows all its hours: a clock's hours would start again from 00 each day.

@@ -4,7 +4,7 @@
 
 using ShownTimeTest = GameTest;
 
-TEST_F(ShownTimeTest, OnlyEnglishShowsUnitLetters) {
+TEST_F(ShownTimeTest, EnglishShowsUnitLettersAndPersianSpellsItsUnitsOut) {
     struct Case {
         const char* language;
         TimeSpan time;
@@ -13,10 +13,11 @@ TEST_F(ShownTimeTest, OnlyEnglishShowsUnitLetters) {
     };
     const Case cases[] = {{Localization::kEnglish, {0, 29, 49}, "29m 49s", "29:49"},
                           {Localization::kEnglish, {53, 3, 4}, "53h 3m", "2d 5h"},
-                          {Localization::kPersian, {0, 29, 49}, "29:49", "29:49"},
-                          {Localization::kPersian, {23, 59, 59}, "23:59:59", "23:59:59"},
-                          {Localization::kPersian, {24, 30, 0}, "24:30:00", "1 روز"},
-                          {Localization::kPersian, {53, 3, 4}, "53:03:04", "2 روز و 5 ساعت"}};
+                          {Localization::kPersian, {0, 0, 7}, "7ث", "00:07"},
+                          {Localization::kPersian, {0, 29, 49}, "29د 49ث", "29:49"},
+                          {Localization::kPersian, {1, 59, 56}, "1س 59د", "1س 59د"},
+                          {Localization::kPersian, {24, 30, 0}, "24س 30د", "1 روز"},
+                          {Localization::kPersian, {53, 3, 4}, "53س 3د", "2 روز و 5 ساعت"}};
     for (const Case& each : cases) {
         Localization::SetLanguage(each.language);
         EXPECT_EQ(ShownTime::Alphabet(each.time), each.alphabet);

@@ -4,6 +4,7 @@
 #include "platform/text/LocalizedText.hpp"
 #include "platform/text/TermTable.hpp"
 #include "platform/text/Text.hpp"
+#include "platform/text/TextLayout.hpp"
 #include "platform/text/Unicode.hpp"
 #include "support/GameTest.hpp"
 
@@ -44,13 +45,47 @@ TEST_F(LocalizationTest, BothLanguagesHaveTheSameTermsAndPlaceholders) {
     }
 }
 
-TEST_F(LocalizationTest, EveryShippedCharacterCanBeDrawnAndPersianIsSpeltWithPersianLetters) {
+TEST_F(LocalizationTest, APersianYehThatEndsAWordIsDrawnWithoutItsDots) {
+    constexpr char32_t kYeh = U'ی';
+    // The glyph of a word's last letter, alone and joined to the letter before it.
+    const auto lastGlyphOf = [](std::string_view utf8) {
+        const std::u32string word = Unicode::Decode(utf8);
+        const PlacedText placed = TextLayout(Font::Default(), word, true).Place({.wrap = false}, {4000, 200});
+        const int last = static_cast<int>(word.size()) - 1;
+        return std::ranges::find(placed.glyphs, last, &PlacedText::Glyph::character)->index;
+    };
+    const std::set<unsigned> endForms{lastGlyphOf("ی"), lastGlyphOf("بی")};
+    const auto isMark = [](char32_t c) { return (c >= U'\u064B' && c <= U'\u065F') || c == U'\u0670'; };
+
+    for (const auto& [term, utf8] : Shipped(kPersian)) {
+        const std::u32string text = Unicode::Decode(utf8);
+        const PlacedText placed = TextLayout(Font::Default(), text, true).Place({.wrap = false}, {40000, 2000});
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            std::size_t next = i + 1;
+            while (next < text.size() && isMark(text[next])) {
+                ++next;
+            }
+            const bool endsAWord =
+                next == text.size() || (!Unicode::IsRightToLeftLetter(text[next]) && text[next] != U'\u200D');
+            if (text[i] != kYeh || !endsAWord) {
+                continue;
+            }
+            for (const PlacedText::Glyph& glyph : placed.glyphs) {
+                EXPECT_TRUE(glyph.character != static_cast<int>(i) || endForms.contains(glyph.index))
+                    << term << ": the yeh at " << i << " joins what follows it";
+            }
+        }
+    }
+}
+
+TEST_F(LocalizationTest, EveryShippedCharacterCanBeDrawnWithTheLettersAndQuotesOfItsLanguage) {
     for (const char* language : kLanguages) {
         for (const auto& [term, text] : Shipped(language)) {
             for (const char32_t character : Unicode::Decode(text)) {
                 const bool needsNoGlyph = character == U'\n' || Unicode::IsFormatControl(character);
                 EXPECT_TRUE(needsNoGlyph || Font::Default().TypefaceFor(character).Has(character)) << term;
                 EXPECT_TRUE(character != U'ي' && character != U'ك') << term << " has an Arabic yeh or kaf";
+                EXPECT_TRUE(character != U'\'' && character != U'"') << term << " has a straight quote";
             }
         }
     }

@@ -78,7 +78,7 @@ Rescue::Task Feed(const Rescue& rescue, const Pesteh& pesteh) {
     return {.prop = "bowl",
             .destination = kBesideHim,
             .scale = kScale,
-            .outcome = Rescue::Reveal(bowl).Append(munch).Append(Hear("home/bark"))};
+            .outcome = Rescue::Reveal(bowl).Append(pesteh.Feel(Pesteh::kGlad)).Append(munch).Append(Hear("home/bark"))};
 }
 
 SceneObject& AddDrips(const Pesteh& pesteh) {

@@ -57,8 +57,11 @@ Clip BandSweep(SceneObject& band, SceneObject& label, SceneObject& onlooker, std
     constexpr float kGone = 1.5f;
     return Clip("Sweep")
         .At(0, Sound(sound), &ScriptableAudio::Play)
+        // The cloth unrolls from a strip and fades in as it does: at full strength from nothing, its first frame
+        // would be a bare line across the screen.
         .On(band)
-        .ScaleY({{0, 0}, {0.25f, 1, Ease::OutBack}, {kLeaving, 1}, {kGone, 0, Ease::In}})
+        .ScaleY({{0, 0.2f}, {0.25f, 1, Ease::OutBack}, {kLeaving, 1}, {kGone, 0, Ease::In}})
+        .Alpha({{0, 0}, {0.12f, 1}})
         .On(onlooker)
         .Scale({{0.15f, 0}, {0.45f, 1, Ease::OutBack}, {kLeaving - 0.15f, 1}, {kLeaving + 0.05f, 0, Ease::In}})
         .On(label)
