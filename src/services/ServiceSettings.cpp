@@ -1,29 +1,28 @@
 #include "services/ServiceSettings.hpp"
 
 #include "platform/net/BackendStandIn.hpp"
+#include "platform/net/HttpTransport.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/storage/SettingsFile.hpp"
 
+#include <charconv>
 #include <fmt/core.h>
 
 namespace ServiceSettings {
 namespace {
 
+constexpr float kDefaultRequestTimeoutSeconds = 30;
+constexpr float kShortestRequestTimeoutSeconds = 1;
+constexpr float kLongestRequestTimeoutSeconds = 300;
+
 std::string Setting(std::string_view name, std::string_view fallback = {}) {
     return SettingsFile::Current().Get(name, fallback);
-}
-
-std::string Join(std::string base, std::string_view path) {
-    if (base.ends_with('/')) {
-        base.pop_back();
-    }
-    return base.append(path);
 }
 
 }  // namespace
 
 std::string BackendUrl(std::string_view path) {
-    return Join(Setting("backend.url", BackendStandIn::kAddress), path);
+    return AppendToPath(Setting("backend.url", BackendStandIn::kAddress), path);
 }
 
 std::string OnlineClockUrl() {
@@ -40,7 +39,7 @@ std::string RegionServiceUrl(int number) {
     if (url.empty() || key.empty()) {
         return url;
     }
-    return fmt::format("{}{}apiKey={}", url, url.find('?') == std::string::npos ? '?' : '&', key);
+    return fmt::format("{}{}apiKey={}", url, url.find('?') == std::string::npos ? '?' : '&', EscapeForUrl(key));
 }
 
 std::string RemoteRecordUrl(std::string_view key) {
@@ -48,7 +47,17 @@ std::string RemoteRecordUrl(std::string_view key) {
 }
 
 std::string StorePageUrl() {
-    return Join(Setting("store.url", "stand-in://store"), "/app/" + Application::Identifier());
+    return AppendToPath(Setting("store.url", "stand-in://store"), "/app/" + EscapeForUrl(Application::Identifier()));
+}
+
+float RequestTimeoutSeconds() {
+    const std::string text = Setting("network.timeoutSeconds");
+    float seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    return isWhole && seconds >= kShortestRequestTimeoutSeconds && seconds <= kLongestRequestTimeoutSeconds
+               ? seconds
+               : kDefaultRequestTimeoutSeconds;
 }
 
 std::string AppMetricaKey() {

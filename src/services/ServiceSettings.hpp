@@ -18,6 +18,9 @@ std::string RegionServiceUrl(int number);
 std::string RemoteRecordUrl(std::string_view key);
 /// The web page of this game in the app store. Without a store address, a stand-in one for the journal.
 std::string StorePageUrl();
+/// Real seconds that a request to an online service may take where nothing else decides: "network.timeoutSeconds",
+/// a number from 1 to 300. Anything else, or no setting, gives 30.
+float RequestTimeoutSeconds();
 
 std::string AppMetricaKey();
 std::string TenjinKey();

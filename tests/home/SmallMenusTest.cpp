@@ -21,6 +21,7 @@
 #include "platform/input/InputFeed.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/ui/TextField.hpp"
+#include "services/ServiceSettings.hpp"
 #include "services/profile/ProfileScriptable.hpp"
 #include "services/remote/RemoteHolders.hpp"
 #include "services/saved/GlobalValueScriptable.hpp"
@@ -85,6 +86,23 @@ TEST_F(SmallMenusTest, OnlyAnOptionalUpdateCanBeClosedEvenWithoutAQueue) {
     EXPECT_TRUE(Shows("GetUpdate"));
     EXPECT_FALSE(Shows("Close"));
     EXPECT_EQ(Scenes::FindAll<HUDButton_Update>().size(), 1U);
+}
+
+TEST_F(SmallMenusTest, AnUpdateAddressOpensOnlyInTheBrowserOrTheStore) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://example.com/narenj.apk", true}, {"HTTP://example.com/", true},  {"myket://details?id=narenj", true},
+        {"javascript:alert(1)", false},           {"file:///etc/passwd", false},  {"intent://scan#Intent;end", false},
+        {" https://example.com/", false},         {"JavaScript:alert(1)", false},
+    };
+    RemoteUpdate().value.isForced = true;
+    OpenHome();
+    for (const auto& [url, isOpened] : cases) {
+        RemoteUpdate().value.url = url;
+        Tap("GetUpdate");
+        const auto opened = Journal::Current().Find("intent", "open-url");
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back().details["url"].AsString(), isOpened ? url : ServiceSettings::StorePageUrl()) << url;
+    }
 }
 
 TEST_F(SmallMenusTest, AForcedUpdateThatIsKnownAlreadyOpensWithTheScene) {

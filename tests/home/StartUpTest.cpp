@@ -5,20 +5,31 @@
 #include "content/match3/LevelAssets.hpp"
 #include "content/match3/help/HelpLevelAssets.hpp"
 #include "content/services/Economy.hpp"
+#include "content/services/RemoteRecords.hpp"
 #include "home/story/StoryBoardScriptable.hpp"
 #include "match3/level/help/HelpLevelsData.hpp"
+#include "platform/core/Services.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/storage/DataFolder.hpp"
+#include "platform/storage/JsonRecord.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/ui/Button.hpp"
+#include "services/remote/RemoteHolders.hpp"
 #include "services/wallet/ResourceHolderScriptable.hpp"
 #include "services/wallet/ShopEnum.hpp"
 #include "support/CountingTrack.hpp"
+#include "support/CraftedPicture.hpp"
 #include "support/HomeTest.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 class StartUpTest : public HomeTest {
 protected:
+    /// The last run lets go of the kept folder before it is removed.
+    void TearDown() override { Restart(); }
+
     /// Runs the real start-up and story scenes, and gives the name of the scene that start-up chooses.
     std::string Launch() {
         InstallLevels();
@@ -36,6 +47,11 @@ protected:
         EXPECT_TRUE(StepUntil([] { return Scenes::ActiveName() != SceneNames::kStartUp; }));
         return Scenes::ActiveName();
     }
+
+    /// A device's data folder outlives the game, where a run's own scratch folder would begin empty at every launch.
+    void UseKeptFolder() { Services::Provide<DataFolder>(std::make_unique<DataFolder>(kept.Path())); }
+
+    DataFolder kept;
 };
 
 TEST_F(StartUpTest, ItLeadsToTheStoryThenTheHelpLevelThenHomeAndPaysTheStartGiftOnce) {
@@ -80,6 +96,22 @@ TEST_F(StartUpTest, HastyTapsSkipNoPageOfTheStoryAndTheAnswerDecidesWhatFollows)
 
     Tap("VisitGarden");
     EXPECT_EQ(NextScene(), SceneNames::kHome);
+}
+
+TEST_F(StartUpTest, ACachedPictureTooLargeToShowIsSetAsideOnceAndTheGameStartsAllTheSame) {
+    const fs::path cached = kept.Path() / "huge.image";
+    WriteWholeFile(cached, CraftZeroPng(30000, 30000));
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        UseKeptFolder();
+        CaptureLog();
+        RemoteSmallData().ApplyJson(ToJsonText(
+            SmallConfig{.startBackgrounds = {{"huge", "http://pictures", "2000-01-01 00:00", "2100-01-01 00:00"}}}));
+        EXPECT_EQ(Launch(), SceneNames::kStory) << "launch " << launch;
+    }
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("huge.image.refused")).Times(1));
+    EXPECT_TRUE(fs::exists(cached.string() + ".refused"));
+    EXPECT_FALSE(fs::exists(cached));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/services/Player.hpp"
 #include "content/services/SavedValueAssets.hpp"
 #include "framework/values/ScriptableEvent.hpp"
+#include "home/startup/DownloadAsset_GetGraphic.hpp"
 #include "match3/engine/difficulty/PlayerCalculatorScriptable_Difficulty.hpp"
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "platform/core/Clock.hpp"
@@ -14,6 +15,7 @@
 #include "platform/storage/SettingsFile.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 #include "services/player/LevelResultCollector.hpp"
+#include "services/remote/RemoteNative.hpp"
 #include "support/InstantStore.hpp"
 #include "support/LoopbackServer.hpp"
 
@@ -229,4 +231,35 @@ TEST_F(BackendTest, TheOnlineClockIgnoresTheDevicesDate) {
     ManualClock::Current().SetUptime(TimeSpan::Zero());
     EXPECT_TRUE(tracker.CheckMismatch());
     EXPECT_EQ(tracker.OnlineTimeData().CalculateUtc(), DateTime(1994, 11, 6, 8, 49, 37));
+}
+
+TEST_F(BackendTest, AnAddressWithAKeyKeepsItAfterThePathAndOutOfTheLog) {
+    Launch({{"backend.url", server.Url("/base?token=S3CRET")}});
+    PlayLevel(won);
+    Posts(2);
+    EXPECT_THAT(network->departures, ElementsAre(server.Url("/base/player/update-level?token=S3CRET"),
+                                                 server.Url("/base/v2/level/result?token=S3CRET")));
+
+    Launch({{"backend.url", server.RefusingUrl() + "/base?token=S3CRET"}});
+    PlayLevel(won);
+    const auto isFailure = [](const std::string& line) { return line.find("send failed") != std::string::npos; };
+    EXPECT_TRUE(PlayUntil([&] { return std::ranges::count_if(logLines, isFailure) == 2; }));
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr(" http://127.0.0.1:1/base/v2/level/result {")));
+    EXPECT_THAT(logLines, testing::Each(testing::Not(testing::HasSubstr("S3CRET"))));
+}
+
+TEST_F(BackendTest, EveryRequestGivesUpAtTheTimeOutOfTheSettings) {
+    using namespace std::chrono_literals;
+    for (const char* path : {PlayerApi::kPath, "/levels", "/sky.png"}) {
+        server.Stall(path, 1s);
+    }
+    Launch({{"backend.url", server.Url()}, {"network.timeoutSeconds", "1"}});
+    RemoteNativeBase remote;
+    remote.urlNative = server.Url("/levels");
+
+    PlayLevel(won);
+    DataBaseMaster::Instance->StartRoutine(remote.FetchJsonIEnum("Levels", {}));
+    DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/sky.png"), "sky");
+    EXPECT_TRUE(PlayUntil([&] { return server.HangUps() == 3; }));
+    EXPECT_TRUE(PlayUntilLogged("DataBase PlayerApi send failed: Timeout was reached"));
 }

@@ -25,7 +25,7 @@ TEST_F(RegionTest, AsksUntilAServiceNamesTheHomeMarketOrTwoAgree) {
         Connect();
         CaptureLog();
         ManualClock::Current().zone.displayName = test.zone;
-        SettingsFile::Current().Set("region.service3.apiKey", "secret");
+        SettingsFile::Current().Set("region.service3.apiKey", "secret&admin=1");
         for (int service = 1; service <= 3; ++service) {
             const std::string path = fmt::format("/{}", service);
             SettingsFile::Current().Set(fmt::format("region.service{}.url", service), server.Url(path));
@@ -38,7 +38,7 @@ TEST_F(RegionTest, AsksUntilAServiceNamesTheHomeMarketOrTwoAgree) {
         EXPECT_EQ(RegionManager::GetRegion(), test.region) << test.zone;
         EXPECT_EQ(server.Requests().size() - askedBefore, test.servicesAsked) << test.zone;
     }
-    EXPECT_EQ(server.Requests().back().target, "/3?apiKey=secret");
+    EXPECT_EQ(server.Requests().back().target, "/3?apiKey=secret%26admin%3D1");
     EXPECT_THAT(logLines, testing::Each(testing::Not(testing::HasSubstr("secret"))));
 }
 

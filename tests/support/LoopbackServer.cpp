@@ -13,21 +13,25 @@ using namespace std::chrono_literals;
 struct LoopbackServer::State {
     httplib::Server server;
     std::thread thread;
+    std::string address;
     int port = 0;
     std::atomic<bool> isClosing = false;
     std::atomic<int> hangUps = 0;
 
     std::mutex mutex;
     std::map<std::string, HttpResponse> answers;
-    std::set<std::string> stalled;
+    std::map<std::string, std::chrono::milliseconds> stalled;
     std::vector<Received> requests;
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex);
         requests.push_back({request.method, request.target, request.get_header_value("Content-Type"), request.body});
-        if (stalled.contains(request.path)) {
+        if (const auto stall = stalled.find(request.path); stall != stalled.end()) {
             response.set_chunked_content_provider(
-                "text/plain", [this](std::size_t, httplib::DataSink& sink) { return Trickle(sink); },
+                "text/plain",
+                [this, interval = stall->second](std::size_t, httplib::DataSink& sink) {
+                    return Trickle(sink, interval);
+                },
                 [this](bool isWhole) { hangUps += isWhole ? 0 : 1; });
         } else if (const auto answer = answers.find(request.path); answer != answers.end()) {
             response.status = answer->second.status;
@@ -36,13 +40,17 @@ struct LoopbackServer::State {
         }
     }
 
-    bool Trickle(httplib::DataSink& sink) const {
-        std::this_thread::sleep_for(2ms);
+    bool Trickle(httplib::DataSink& sink, std::chrono::milliseconds interval) const {
+        // In short naps, so that closing never waits long.
+        const auto next = std::chrono::steady_clock::now() + interval;
+        while (!isClosing && std::chrono::steady_clock::now() < next) {
+            std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(interval, 10ms));
+        }
         return !isClosing && sink.write(" ", 1);
     }
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(std::string address) : state_(std::make_unique<State>()) {
     std::signal(SIGPIPE, SIG_IGN);
 
     httplib::Server& server = state_->server;
@@ -50,7 +58,8 @@ LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
     server.Get(".*", serve);
     server.Post(".*", httplib::Server::Handler(serve));
     server.set_keep_alive_max_count(1);
-    state_->port = server.bind_to_any_port("127.0.0.1");
+    state_->address = std::move(address);
+    state_->port = server.bind_to_any_port(state_->address);
     state_->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) {
         std::this_thread::yield();
@@ -64,7 +73,7 @@ LoopbackServer::~LoopbackServer() {
 }
 
 std::string LoopbackServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + std::string(path);
+    return "http://" + state_->address + ":" + std::to_string(state_->port) + std::string(path);
 }
 
 std::string LoopbackServer::RefusingUrl() {
@@ -77,9 +86,9 @@ void LoopbackServer::Answer(const std::string& path, int status, std::string bod
     state_->answers[path] = {.status = status, .headers = std::move(headers), .body = std::move(body)};
 }
 
-void LoopbackServer::Stall(const std::string& path) {
+void LoopbackServer::Stall(const std::string& path, std::chrono::milliseconds interval) {
     const std::lock_guard lock(state_->mutex);
-    state_->stalled.insert(path);
+    state_->stalled.insert_or_assign(path, interval);
 }
 
 int LoopbackServer::HangUps() const {
@@ -92,7 +101,7 @@ std::vector<LoopbackServer::Received> LoopbackServer::Requests() const {
 }
 
 void NetworkTest::Connect() {
-    setenv("no_proxy", "127.0.0.1", 1);
+    setenv("no_proxy", "127.0.0.1,127.0.0.2,localhost", 1);
     Services::Provide<HttpTransport>(std::make_unique<CurlTransport>());
 }
 

@@ -3,6 +3,8 @@
 #include "platform/net/HttpTransport.hpp"
 #include "support/GameTest.hpp"
 
+#include <chrono>
+
 /// A real HTTP server on this machine that remembers what it was asked. A path without an answer gets an empty 200.
 class LoopbackServer {
 public:
@@ -15,7 +17,8 @@ public:
         bool operator==(const Received&) const = default;
     };
 
-    LoopbackServer();
+    /// Listens on an address of this machine: any of 127.0.0.0/8 will do.
+    explicit LoopbackServer(std::string address = "127.0.0.1");
     ~LoopbackServer();
 
     std::string Url(std::string_view path = {}) const;
@@ -23,8 +26,9 @@ public:
     static std::string RefusingUrl();
 
     void Answer(const std::string& path, int status, std::string body = {}, HttpHeaders headers = {});
-    /// Never finishes its answer to this path, and counts the clients that hang up.
-    void Stall(const std::string& path);
+    /// Never finishes its answer to this path, of which it sends a byte each `interval`, and counts the clients that
+    /// hang up.
+    void Stall(const std::string& path, std::chrono::milliseconds interval = std::chrono::milliseconds(2));
     int HangUps() const;
 
     std::vector<Received> Requests() const;

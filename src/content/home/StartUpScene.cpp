@@ -51,7 +51,7 @@ void AddFallingBlossom(SceneObject& screen) {
 
 StartupScene_Graphic& AddTitlePage(SceneObject& screen) {
     auto& page = screen.Add<StartupScene_Graphic>();
-    page.backgroundImage = AddBackdrop(screen, "story/garden");
+    page.backgroundImage = AddPortraitBackdrop(screen, "story/garden");
     AddFallingBlossom(screen);
     AddImage(screen, "ui/fade", Across(0, 220, 440), Theme::kNight.WithAlpha(0.7f)).preserveAspect = false;
 

@@ -7,6 +7,7 @@
 #include "match3/engine/flow/PlayMatch3HolderScriptable.hpp"
 #include "match3/presentation/scenery/GameBackgroundManager.hpp"
 #include "match3/presentation/scenery/GridCover.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/SpriteMask.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -37,6 +38,35 @@ SpriteRenderer& AddPicture(SceneObject& root, Ref<Sprite> picture, std::string s
     return renderer;
 }
 
+/// Fills the sides of a view wider than the backdrop with the backdrop's soft copy, stretched to reach them.
+class BackdropSides final : public Component {
+public:
+    Ref<SpriteRenderer> backdrop;
+    Ref<SpriteRenderer> sides;
+    /// Each backdrop with its soft copy.
+    SoftCopies softCopies;
+
+    void HandleLateFrame() override {
+        const Camera& camera = *Camera::Main();
+        const Vector2 centre = backdrop->Object().Position();
+        const Vector2 corner = Vector2(camera.ViewportToWorldPoint({0, 0, 0})) - centre;
+        const Vector2 oppositeCorner = Vector2(camera.ViewportToWorldPoint({1, 1, 0})) - centre;
+        const Vector2 reach = glm::max(glm::abs(corner), glm::abs(oppositeCorner));
+        const Vector2 half = backdrop->sprite->Size() * Vector2(backdrop->Object().WorldScale()) / 2.0f;
+        const bool isCovered = reach.x <= half.x && reach.y <= half.y;
+        sides->SetEnabled(!isCovered);
+        if (isCovered) {
+            return;
+        }
+        const auto copy = std::ranges::find(softCopies, backdrop->sprite, &SoftCopies::value_type::first);
+        if (copy != softCopies.end()) {
+            sides->sprite = copy->second;
+        }
+        const Vector2 softHalf = sides->sprite->Size() / 2.0f;
+        sides->Object().SetLocalScale(std::max(reach.x / softHalf.x, reach.y / softHalf.y));
+    }
+};
+
 }  // namespace
 
 void AddLevelBackground(Scene& scene) {
@@ -49,6 +79,24 @@ void AddLevelBackground(Scene& scene) {
 
     manager.background = AddPicture(root, manager.defaultBackground, "Background");
     manager.fadeBackground = AddPicture(root, manager.defaultBackground, "Foreground");
+    SoftCopies softCopies;
+    for (const char* place : {"avenue", "courtyard", "bridge", "spring", "sunset", "night"}) {
+        softCopies.emplace_back(Background(place), Background(fmt::format("{}-soft", place)));
+    }
+    AddBackdropSides(*manager.background, std::move(softCopies));
+}
+
+void AddBackdropSides(SpriteRenderer& backdrop, SoftCopies softCopies) {
+    SceneObject& parent = *backdrop.Object().Parent();
+    auto& sides = parent.AddChild("Sides").Add<SpriteRenderer>();
+    sides.sortingLayer = backdrop.sortingLayer;
+    sides.sortingOrder = backdrop.sortingOrder - 1;
+    sides.SetEnabled(false);
+    sides.Object().SetLocalPosition(backdrop.Object().LocalPosition());
+    auto& filler = parent.Add<BackdropSides>();
+    filler.backdrop = backdrop;
+    filler.sides = sides;
+    filler.softCopies = std::move(softCopies);
 }
 
 void AddGridCover(SceneObject& parent) {

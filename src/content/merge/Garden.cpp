@@ -62,6 +62,10 @@ namespace {
 /// At first the camera shows the first bed with the pool and the pavilion above it.
 constexpr Vector2 kStartFocus{0, 225};
 constexpr float kStartZoom = 830;
+/// Of the screen's canvas: the top of the Play button above the bottom of the screen, on every shape.
+constexpr float kPlayButtonTop = 240;
+/// Between the next bed's stars and the Play button, when they show.
+constexpr float kPadlockClearance = 20;
 constexpr float kClosestZoom = 620;
 constexpr float kFarthestZoom = 1300;
 constexpr Vector2 kPanReach{760, 820};
@@ -71,6 +75,21 @@ constexpr int kSceneryOrder = -1;
 /// On a long phone the camera stands back, so as to show the same width as on others.
 float FitWidth(float zoom) {
     return zoom * std::max(1.0f, Theme::kScreenSize.x / Theme::kScreenSize.y / Screen::Aspect());
+}
+
+/// The view's height the camera gains on a long phone would show the padlock of the bed below half behind the Play
+/// button. So the first view keeps it out of sight if it can, as on other phones; if not, it shows the padlock and its
+/// stars whole above the button, lowering the view as little as that needs and never below where the top bar stands.
+float StartFocusHeight(float zoom) {
+    const float playButtonTop = kPlayButtonTop * 2 * kStartZoom / Theme::kScreenSize.y;
+    const float nextBed = GardenBeds().at(1).center.y;
+    const auto freeBottom = [&](float focus) { return focus - zoom + playButtonTop; };
+    if (freeBottom(kStartFocus.y) >= nextBed + kPadlockReachUp) {
+        return kStartFocus.y;
+    }
+    const float keepingTop = kStartFocus.y + kStartZoom - zoom;
+    const float showingPadlock = nextBed - kPadlockReachDown - kPadlockClearance + zoom - playButtonTop;
+    return std::min(keepingTop, showingPadlock);
 }
 
 /// Keeps the ground under the finger at every zoom, whatever size the window is given.
@@ -246,8 +265,9 @@ MergeGridCell& Garden::CourtyardCell(int column, int row) const {
 
 Camera& AddGardenCamera(Scene& scene) {
     SceneObject& root = scene.Add("Camera");
-    Camera& camera = AttachMainCamera(root, std::min(FitWidth(kStartZoom), kFarthestZoom));
-    root.SetLocalPosition(root.LocalPosition() + Vector3(kStartFocus, 0));
+    const float zoom = std::min(FitWidth(kStartZoom), kFarthestZoom);
+    Camera& camera = AttachMainCamera(root, zoom);
+    root.SetLocalPosition(root.LocalPosition() + Vector3(kStartFocus.x, StartFocusHeight(zoom), 0));
     return camera;
 }
 

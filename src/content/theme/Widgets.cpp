@@ -69,6 +69,17 @@ void GatherAtTop(LayoutGroup& group) {
     group.padding = {.bottom = kScrollPadding, .top = kScrollPadding};
 }
 
+/// Shows a picture only where the one in front of it leaves its parent uncovered.
+class ShownAtSides final : public Component {
+public:
+    Ref<Image> front;
+
+    void HandleLateFrame() override {
+        const float frontWidth = front->Object().Rect().Bounds().size.x;
+        Object().Get<Image>().SetEnabled(frontWidth < Object().Parent()->Rect().Bounds().size.x);
+    }
+};
+
 void PlayUnpaused(SceneObject& object, Clip clip) {
     Animate(object, std::move(clip)).unscaledTime = true;
 }
@@ -161,6 +172,14 @@ Image& AddBackdrop(SceneObject& parent, std::string_view sprite) {
     fitter.mode = AspectMode::EnvelopeParent;
     fitter.aspectRatio = image.sprite->PixelSize().x / image.sprite->PixelSize().y;
     return image;
+}
+
+Image& AddPortraitBackdrop(SceneObject& parent, std::string_view sprite) {
+    Image& sides = AddBackdrop(parent, fmt::format("{}_soft", sprite));
+    Image& picture = AddBackdrop(parent, sprite);
+    picture.Object().Get<AspectRatioFitter>().mode = AspectMode::HeightControlsWidth;
+    sides.Object().Add<ShownAtSides>().front = picture;
+    return picture;
 }
 
 Image& AddTilework(SceneObject& parent) {

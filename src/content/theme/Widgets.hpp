@@ -62,6 +62,9 @@ Image& AddImage(SceneObject& parent, std::string_view sprite, Box box, Color tin
 Image& AttachImage(SceneObject& object, std::string_view sprite, Color tint = Color::White());
 /// Covers the parent whatever its shape, cropping the picture.
 Image& AddBackdrop(SceneObject& parent, std::string_view sprite);
+/// Fills the parent's height with a portrait picture, cropping its sides on a long screen. On a wider one nothing of it
+/// is lost, and its soft copy, the sprite "NAME_soft", covers the sides.
+Image& AddPortraitBackdrop(SceneObject& parent, std::string_view sprite);
 /// Cobalt tilework over all of the parent, for screens that fill the display.
 Image& AddTilework(SceneObject& parent);
 /// Dims the parent and swallows the touches on it. A clear colour only swallows them.

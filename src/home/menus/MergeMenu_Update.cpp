@@ -7,11 +7,18 @@
 #include "platform/scene/Templates.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "services/ServiceSettings.hpp"
 #include "services/remote/RemoteHolders.hpp"
 
 void MergeMenu_Update::AwakeExtra() {
     closeButton->onClick.Add(*this, &MergeMenu_Update::RemoveWaiting);
-    mainButton->onClick.Add(*this, [this] { Device::Current().OpenUrl(remoteHolderUpdate->GetUpdateUrl()); });
+    mainButton->onClick.Add(*this, [this] {
+        // An address that cannot be opened leads to the store's page, as none at all does: a forced update has no
+        // other way out.
+        if (!Device::Current().OpenUrl(remoteHolderUpdate->GetUpdateUrl())) {
+            Device::Current().OpenUrl(ServiceSettings::StorePageUrl());
+        }
+    });
 }
 
 void MergeMenu_Update::MenuOpen(bool isForceUpdate) {

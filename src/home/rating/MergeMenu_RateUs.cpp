@@ -5,6 +5,7 @@
 #include "merge/world/MergeEventHolderSciptable.hpp"
 #include "merge/world/MergeLayerHolderScriptable.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/net/HttpTransport.hpp"
 #include "platform/render/Sprite.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/ui/Button.hpp"
@@ -64,7 +65,7 @@ void MergeMenu_RateUs::RateInStore(int /*starCount*/) {
     }
     originalOrientation = std::exchange(device.orientation, ScreenOrientation::Portrait);
     orientationChanged = true;
-    device.StartViewIntent("myket://comment?id=" + Application::Identifier());
+    device.StartViewIntent("myket://comment?id=" + EscapeForUrl(Application::Identifier()));
 }
 
 void MergeMenu_RateUs::HandleApplicationFocus(bool hasFocus) {

@@ -24,6 +24,8 @@ public:
     bool HasLaunchIntent(std::string_view applicationId) const;
     /// Hands an address to the application that claims its scheme.
     void StartViewIntent(std::string_view uri);
-    /// Shows a page in the browser.
-    void OpenUrl(std::string_view url);
+    /// Shows a page in the browser, or in the store for the store's own scheme, and says whether it did. Any other
+    /// scheme ("javascript:", "file:", "intent:"...) could make the device do what a web page never should: such an
+    /// address is refused with one line in the log. The stand-in store's addresses are taken too.
+    bool OpenUrl(std::string_view url);
 };

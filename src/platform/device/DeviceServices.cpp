@@ -12,9 +12,14 @@
 void InstallStorageAndNetwork(const std::filesystem::path& dataFolder, const std::filesystem::path& settingsFile) {
     Services::Provide<DataFolder>(std::make_unique<DataFolder>(dataFolder));
 
-    const auto settingsPath = settingsFile.empty() ? dataFolder / "settings.json" : settingsFile;
-    if (!settingsFile.empty() || std::filesystem::exists(settingsPath)) {
-        Services::Provide<SettingsFile>(std::make_unique<SettingsFile>(settingsPath));
+    // The player may name any file, a link too; the data folder's own is optional, but whatever lies in its place, a
+    // link that leads nowhere too, is looked at and refused if unfit.
+    std::error_code ignored;
+    if (!settingsFile.empty()) {
+        Services::Provide<SettingsFile>(std::make_unique<SettingsFile>(settingsFile));
+    } else if (const auto inFolder = dataFolder / "settings.json";
+               std::filesystem::exists(std::filesystem::symlink_status(inFolder, ignored))) {
+        Services::Provide<SettingsFile>(std::make_unique<SettingsFile>(inFolder, FileLinks::Refuse));
     }
 
     Services::Provide<Journal>(std::make_unique<Journal>(dataFolder / "journal.jsonl"));

@@ -15,7 +15,8 @@ struct JournalEntry {
 };
 
 /// What a phone and its online services would have been asked to do, one JSON line each. The file is bounded: when it
-/// is full it becomes the single older file beside it. The latest entries are also kept in memory.
+/// is full it becomes the single older file beside it. A line that a full disk cut short is ended before the next one
+/// begins, and the file is never written through a symbolic link. The latest entries are also kept in memory.
 class Journal {
 public:
     static constexpr std::uintmax_t kDefaultMaxBytes = 512 * 1024;

@@ -32,6 +32,10 @@ void BackendStandIn::AddRoute(std::string path, Handler handler) {
 std::unique_ptr<HttpTransfer> BackendStandIn::Start(const HttpRequest& request) {
     const std::string path(WithoutQuery(request.url).substr(kAddress.size()));
     HttpResponse response = Respond(path, request);
+    if (response.body.size() > request.maxBodyBytes) {
+        // As the real network breaks such an exchange off.
+        response = HttpResponse::Failure("Reply longer than " + std::to_string(request.maxBodyBytes) + " bytes");
+    }
     response.headers.emplace_back("Date", DateTime::UtcNow().ToHttpString());
     Journal::Current().Record("backend", path.empty() ? "/" : path,
                               {{"body", Json::TryParse(request.body).value_or(Json())}, {"status", response.status}});

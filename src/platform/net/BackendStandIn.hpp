@@ -6,7 +6,8 @@
 #include <map>
 
 /// A server inside the process, for installations that name no real one. It answers the routes that were added to it
-/// and its root, dates every answer by the run's clock, and notes every request in the journal.
+/// and its root, dates every answer by the run's clock, and notes every request in the journal. An answer longer than
+/// the request's `maxBodyBytes` is a failure, as on the real network; it answers at once, so no time-out applies.
 class BackendStandIn final : public HttpTransport {
 public:
     using Handler = std::function<HttpResponse(const HttpRequest&)>;

@@ -1,5 +1,8 @@
 #include "platform/net/CurlTransport.hpp"
 
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cctype>
 #include <cmath>
 #include <curl/curl.h>
 #include <ifaddrs.h>
@@ -9,19 +12,61 @@
 namespace {
 
 constexpr long kMaxRedirects = 8;
-constexpr std::size_t kMaxBodyBytes = 32 * 1024 * 1024;
 constexpr const char* kProtocols = "http,https";
+constexpr int kFirstLoopbackOctet = 127;
+constexpr float kLongestTimeoutSeconds = 24 * 60 * 60;
 
-bool IsLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    char* hostText = nullptr;
-    if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parsed.get(), CURLUPART_HOST, &hostText, 0) != CURLUE_OK) {
-        return false;
+/// The parts of an address that say which server answers it. Empty when it does not parse.
+struct Origin {
+    std::string scheme;
+    std::string host;
+    std::string port;
+
+    bool operator==(const Origin&) const = default;
+
+    /// As `CurlTransport::MayRedirect` says.
+    bool MayLeadTo(const Origin& target) const {
+        const bool isSecured = scheme == "http" && target.scheme == "https" && host == target.host;
+        return !host.empty() && (*this == target || isSecured);
     }
-    const std::string host = hostText;
-    curl_free(hostText);
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+};
+
+std::string UrlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, flags) != CURLUE_OK) {
+        return {};
+    }
+    std::string copy = text;
+    curl_free(text);
+    return copy;
+}
+
+Origin OriginOf(const char* url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+    if (!url || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) {
+        return {};
+    }
+    Origin origin{UrlPart(parsed.get(), CURLUPART_SCHEME), UrlPart(parsed.get(), CURLUPART_HOST),
+                  UrlPart(parsed.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+    for (char& letter : origin.host) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return origin;
+}
+
+bool IsLoopbackHost(std::string host) {
+    if (host == "localhost") {
+        return true;
+    }
+    in_addr ipv4{};
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) {
+        return (ntohl(ipv4.s_addr) >> 24) == kFirstLoopbackOctet;
+    }
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        host = host.substr(1, host.size() - 2);
+    }
+    in6_addr ipv6{};
+    return inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_LOOPBACK(&ipv6);
 }
 
 bool HasConnectedInterface() {
@@ -66,10 +111,13 @@ private:
 
 class CurlTransport::Transfer final : public HttpTransfer {
 public:
-    Transfer(std::shared_ptr<Session> session, const HttpRequest& request)
-        : session_(std::move(session)), easy_(curl_easy_init()) {
+    Transfer(std::shared_ptr<Session> session, const HttpRequest& request, float defaultTimeoutSeconds)
+        : session_(std::move(session)),
+          easy_(curl_easy_init()),
+          origin_(OriginOf(request.url.c_str())),
+          maxBodyBytes_(request.maxBodyBytes) {
         SetPolicy();
-        SetRequest(request);
+        SetRequest(request, defaultTimeoutSeconds);
         session_->Add(easy_);
         session_->Advance();
     }
@@ -89,8 +137,16 @@ public:
     void Finish(CURLcode result) {
         long status = 0;
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        response_ = HttpResponse::Answer(static_cast<int>(status), std::move(body_));
         if (result != CURLE_OK) {
+            // Part of a reply is no reply.
+            body_.clear();
+        }
+        response_ = HttpResponse::Answer(static_cast<int>(status), std::move(body_));
+        if (isElsewhere_) {
+            response_->error = "Redirect to another server refused";
+        } else if (isTooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
+            response_->error = "Reply longer than " + std::to_string(maxBodyBytes_) + " bytes";
+        } else if (result != CURLE_OK) {
             response_->error = curl_easy_strerror(result);
         }
         constexpr int kLastRequest = -1;
@@ -105,6 +161,8 @@ private:
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &Transfer::BeforeSending);
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
@@ -114,9 +172,13 @@ private:
         curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
     }
 
-    void SetRequest(const HttpRequest& request) {
+    void SetRequest(const HttpRequest& request, float defaultTimeoutSeconds) {
+        // Curl would read 0 as no limit at all.
+        const bool isSet = std::isfinite(request.timeoutSeconds) && request.timeoutSeconds > 0;
+        const float seconds = std::min(isSet ? request.timeoutSeconds : defaultTimeoutSeconds, kLongestTimeoutSeconds);
         curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::lround(request.timeoutSeconds * 1000));
+        curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(seconds * 1000)));
+        curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
         if (request.method == HttpMethod::Head) {
             curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
         } else if (request.method == HttpMethod::Post) {
@@ -129,18 +191,32 @@ private:
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
     }
 
-    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* transfer) {
-        std::string& body = static_cast<Transfer*>(transfer)->body_;
-        if (body.size() + count > kMaxBodyBytes) {
+    static std::size_t Receive(char* bytes, std::size_t, std::size_t count, void* data) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        if (count > transfer.maxBodyBytes_ - transfer.body_.size()) {
+            transfer.isTooLong_ = true;
             return CURL_WRITEFUNC_ERROR;
         }
-        body.append(bytes, count);
+        transfer.body_.append(bytes, count);
         return count;
+    }
+
+    /// Runs before every request goes out, the first and each one a redirect leads to.
+    static int BeforeSending(void* data, char*, char*, int, int) {
+        auto& transfer = *static_cast<Transfer*>(data);
+        char* url = nullptr;
+        curl_easy_getinfo(transfer.easy_, CURLINFO_EFFECTIVE_URL, &url);
+        transfer.isElsewhere_ = !transfer.origin_.MayLeadTo(OriginOf(url));
+        return transfer.isElsewhere_ ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
     }
 
     std::shared_ptr<Session> session_;
     CURL* easy_;
     curl_slist* headerList_ = nullptr;
+    Origin origin_;
+    std::size_t maxBodyBytes_;
+    bool isTooLong_ = false;
+    bool isElsewhere_ = false;
     std::string body_;
     std::optional<HttpResponse> response_;
 };
@@ -157,12 +233,22 @@ void CurlTransport::Session::Advance() {
     }
 }
 
-CurlTransport::CurlTransport() : session_(std::make_shared<Session>()) {}
+CurlTransport::CurlTransport(float defaultTimeoutSeconds)
+    : session_(std::make_shared<Session>()), defaultTimeoutSeconds_(defaultTimeoutSeconds) {}
 
 std::unique_ptr<HttpTransfer> CurlTransport::Start(const HttpRequest& request) {
-    return std::make_unique<Transfer>(session_, request);
+    return std::make_unique<Transfer>(session_, request, defaultTimeoutSeconds_);
 }
 
 bool CurlTransport::CanReach(const std::string& url) const {
     return IsLoopback(url) || HasConnectedInterface();
+}
+
+bool CurlTransport::MayRedirect(const std::string& from, const std::string& to) {
+    return OriginOf(from.c_str()).MayLeadTo(OriginOf(to.c_str()));
+}
+
+bool CurlTransport::IsLoopback(const std::string& url) {
+    const std::string host = OriginOf(url.c_str()).host;
+    return !host.empty() && IsLoopbackHost(host);
 }

@@ -35,5 +35,39 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 std::string_view WithoutQuery(std::string_view url) {
-    return url.substr(0, url.find('?'));
+    return url.substr(0, url.find_first_of("?#"));
+}
+
+std::string EscapeForUrl(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    constexpr int kHighHalf = 4;
+    constexpr unsigned char kLowHalf = 0xF;
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool isLetterOrDigit =
+            (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+        if (isLetterOrDigit || std::string_view("-._~").find(character) != std::string_view::npos) {
+            escaped += character;
+        } else {
+            escaped += '%';
+            escaped += kDigits[byte >> kHighHalf];
+            escaped += kDigits[byte & kLowHalf];
+        }
+    }
+    return escaped;
+}
+
+std::string AppendToPath(std::string_view url, std::string_view path) {
+    const std::size_t end = std::min(url.find('?'), url.find('#'));
+    std::string joined(url.substr(0, end));
+    if (joined.ends_with('/') && path.starts_with('/')) {
+        joined.pop_back();
+    }
+    joined.append(path);
+    if (end != std::string_view::npos) {
+        joined.append(url.substr(end));
+    }
+    return joined;
 }

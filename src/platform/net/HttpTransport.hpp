@@ -17,7 +17,7 @@ struct HttpRequest {
     std::string url;
     HttpHeaders headers;
     std::string body;
-    /// Real seconds for the whole exchange; 0 waits without limit.
+    /// Real seconds for the whole exchange. A request that names none (0 or less) takes the transport's own.
     float timeoutSeconds = 0;
     /// The most that the reply's body may hold; a longer one breaks the exchange off as a failure.
     std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
@@ -62,5 +62,14 @@ public:
     virtual bool CanReach(const std::string& url) const = 0;
 };
 
-/// An address without its query, where access keys travel: the form that may be logged.
+/// An address without its query, where access keys travel, nor its fragment: the form that may be logged.
 std::string_view WithoutQuery(std::string_view url);
+
+/// The text as it may stand in any part of an address: letters, digits and "-._~" as they are, every other byte as
+/// "%" and two hexadecimal digits.
+std::string EscapeForUrl(std::string_view text);
+
+/// The address with `path` added to the end of its path, before any query or fragment:
+/// "https://host/base?key=K" and "/player" give "https://host/base/player?key=K". A slash that ends the path is not
+/// doubled.
+std::string AppendToPath(std::string_view url, std::string_view path);

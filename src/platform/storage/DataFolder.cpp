@@ -1,5 +1,6 @@
 #include "platform/storage/DataFolder.hpp"
 
+#include "platform/core/Failures.hpp"
 #include "platform/core/Services.hpp"
 
 #include <algorithm>
@@ -20,13 +21,22 @@ namespace {
 constexpr std::size_t kLongestFileName = 200;
 constexpr mode_t kOwnerReadWrite = 0600;
 
+int OpenLockFile(const fs::path& path) {
+    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    const int file = open(path.c_str(), flags, kOwnerReadWrite);
+    if (file < 0 && errno == ELOOP && SetAsideLink(path)) {
+        return open(path.c_str(), flags, kOwnerReadWrite);
+    }
+    return file;
+}
+
 }  // namespace
 
 DataFolder::DataFolder(fs::path path) : path_(std::move(path)) {
     std::error_code error;
     fs::create_directories(path_, error);
     if (!error && access(path_.c_str(), W_OK) == 0) {
-        lockFile_ = open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerReadWrite);
+        lockFile_ = OpenLockFile(path_ / "lock");
     }
     if (lockFile_ < 0) {
         const std::string reason = error ? error.message() : std::strerror(errno);
@@ -79,6 +89,38 @@ const fs::path& DataFolder::Path() {
         isScratch_ = true;
     }
     return path_;
+}
+
+fs::path UnusedNameBeside(const fs::path& path, std::string_view kind) {
+    for (int number = 1;; ++number) {
+        fs::path candidate = fmt::format("{}.{}-{}", path.string(), kind, number);
+        if (!IsSymbolicLink(candidate) && !fs::exists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+bool IsSymbolicLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(path, error));
+}
+
+bool SetAsideLink(const fs::path& path) {
+    if (!IsSymbolicLink(path)) {
+        return false;
+    }
+    // Renaming moves the link itself, and leaves what it points to as it is.
+    const fs::path aside = UnusedNameBeside(path, "link");
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        throw StorageError(fmt::format("cannot move the symbolic link {} aside: {}", path.string(), error.message()));
+    }
+    Failures::Report(
+        fmt::format("{} is a symbolic link, which the game never follows. It is kept as {}, and the game "
+                    "makes a file of its own.",
+                    path.string(), aside.string()));
+    return true;
 }
 
 std::optional<std::string> ReadWholeFile(const fs::path& path) {

@@ -37,6 +37,15 @@ private:
     int lockFile_ = -1;
 };
 
+/// A name beside `path` that nothing has yet, for keeping a file that the game will not use: "NAME.KIND-1", "-2"...
+std::filesystem::path UnusedNameBeside(const std::filesystem::path& path, std::string_view kind);
+/// Whether `path` is itself a symbolic link; the link is not followed to find out.
+bool IsSymbolicLink(const std::filesystem::path& path);
+/// The game opens nothing in its data folder through a symbolic link: a link in the place of one of its files is moved
+/// aside, unfollowed, as "NAME.link-N", with one line, and the game goes on with a file of its own. Returns whether
+/// there was one. Throws StorageError when the link cannot be moved.
+bool SetAsideLink(const std::filesystem::path& path);
+
 /// The bytes of a file; none when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 /// Replaces a file, so that a kill leaves either the old or the new one. Throws StorageError.

@@ -1,14 +1,34 @@
 #include "platform/storage/KeyValueStore.hpp"
 
+#include "platform/core/Clock.hpp"
 #include "platform/core/Failures.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/Services.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/storage/DataFolder.hpp"
 
+#include <cstdio>
+#include <fmt/format.h>
+
+namespace {
+
+/// The end of a run of failed writes is no failure, but whoever was told of its beginning is told of its end as well,
+/// even where only failures reach the log.
+void SayThatProgressIsSavedAgain(int failedWrites) {
+    const std::string line = fmt::format("Progress is saved again, after {} writes that failed.", failedWrites);
+    if (Log::IsOn(LogLevel::Warning)) {
+        Log::Write(LogLevel::Warning, line);
+    } else {
+        fmt::print(stderr, "[warning] {}\n", line);
+    }
+}
+
+}  // namespace
+
 KeyValueStore::KeyValueStore(std::unique_ptr<StoreBackend> backend)
     : backend_(std::move(backend)), entries_(backend_->Load()) {
     Application::On(FramePhase::End).Add(*this, &KeyValueStore::FlushIfRequested);
-    Application::Suspending.Add(*this, &KeyValueStore::Flush);
+    Application::Suspending.Add(*this, &KeyValueStore::FlushAtOnce);
 }
 
 template <class T>
@@ -80,19 +100,45 @@ void KeyValueStore::DeleteAll() {
 
 void KeyValueStore::Flush() {
     isFlushRequested_ = false;
-    try {
-        if (backend_ && HasUnflushedChanges()) {
-            backend_->Write(entries_, changedKeys_);
-        }
-        changedKeys_.clear();
-    } catch (const StorageError& error) {
-        Failures::Report(std::string("Progress was not saved and will be tried again: ") + error.what());
+    if (IsFailing() && Clock::Current().Uptime() < retryAt_) {
+        return;
     }
+    Write();
+}
+
+void KeyValueStore::FlushAtOnce() {
+    isFlushRequested_ = false;
+    Write();
 }
 
 void KeyValueStore::FlushIfRequested() {
-    if (isFlushRequested_) {
+    if (isFlushRequested_ || (IsFailing() && Clock::Current().Uptime() >= retryAt_)) {
         Flush();
+    }
+}
+
+void KeyValueStore::Write() {
+    if (!backend_ || !HasUnflushedChanges()) {
+        changedKeys_.clear();
+        return;
+    }
+    try {
+        backend_->Write(entries_, changedKeys_);
+        changedKeys_.clear();
+        if (IsFailing()) {
+            SayThatProgressIsSavedAgain(failedWrites_);
+        }
+        failedWrites_ = 0;
+    } catch (const StorageError& error) {
+        // A full or read-only disk fails every write until it changes: one report is enough, and the game plays on.
+        if (failedWrites_++ == 0) {
+            Failures::Report(fmt::format("Progress was not saved, and is tried again from time to time until it is: {}",
+                                         error.what()));
+            retryInterval_ = kFirstRetry;
+        } else {
+            retryInterval_ = std::min(retryInterval_ + retryInterval_, kLongestRetry);
+        }
+        retryAt_ = Clock::Current().Uptime() + retryInterval_;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DateTime.hpp"
 #include "platform/core/Ref.hpp"
 
 #include <functional>
@@ -48,22 +49,35 @@ public:
     void DeleteAll();
     const StoreEntries& Entries() const { return entries_; }
 
-    /// A write that fails is reported, and its changes are tried again at the next flush.
+    static constexpr TimeSpan kFirstRetry = TimeSpan::FromSeconds(1);
+    static constexpr TimeSpan kLongestRetry = TimeSpan::FromSeconds(64);
+
+    /// A write that fails is tried again, at first after `kFirstRetry` and then after twice as long each time, up to
+    /// `kLongestRetry`; a flush before then waits for that retry. A full or read-only disk is so reported once when
+    /// writes begin to fail and once when they succeed again. Pausing and quitting try at once all the same.
     void Flush();
     /// Asks for one flush when this frame ends, however many values change until then.
     void FlushAtFrameEnd() { isFlushRequested_ = true; }
     bool HasUnflushedChanges() const { return !changedKeys_.empty(); }
+    /// Whether the last write failed, and the changes wait for a retry.
+    bool IsFailing() const { return failedWrites_ > 0; }
 
 private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, StoreValue value);
     void FlushIfRequested();
+    void FlushAtOnce();
+    void Write();
 
     std::unique_ptr<StoreBackend> backend_;
     StoreEntries entries_;
     StoreKeys changedKeys_;
     bool isFlushRequested_ = false;
+    /// The writes that failed in a row, and when the next one is due, in the clock's time since boot.
+    int failedWrites_ = 0;
+    TimeSpan retryInterval_;
+    TimeSpan retryAt_;
 };
 
 /// The store of this run.

@@ -22,8 +22,8 @@ void ReadGroup(const Json& group, const std::string& prefix, SettingsFile& setti
 
 }  // namespace
 
-SettingsFile::SettingsFile(const std::filesystem::path& path) {
-    const auto text = ReadWholeFile(path);
+SettingsFile::SettingsFile(const std::filesystem::path& path, FileLinks links) {
+    const auto text = ReadGuardedFile(path, kLongestFile, links);
     if (!text) {
         throw StorageError(fmt::format("cannot read the settings file {}", path.string()));
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/storage/GuardedFile.hpp"
+
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -10,9 +13,13 @@
 /// be grouped: {"backend": {"url": "..."}} is the setting "backend.url". Every setting is optional.
 class SettingsFile {
 public:
+    /// Far more than any installation needs: a longer file is a mistake, or no settings file at all.
+    static constexpr std::size_t kLongestFile = 1024 * 1024;
+
     SettingsFile() = default;
-    /// Throws StorageError when the file cannot be read or holds anything but texts.
-    explicit SettingsFile(const std::filesystem::path& path);
+    /// Throws StorageError when the file cannot be read, is not a regular file of at most `kLongestFile` bytes, or
+    /// holds anything but texts. A settings file in the data folder is given `FileLinks::Refuse`.
+    explicit SettingsFile(const std::filesystem::path& path, FileLinks links = FileLinks::Follow);
 
     static SettingsFile& Current();
 

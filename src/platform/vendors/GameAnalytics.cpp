@@ -5,6 +5,7 @@
 #include "platform/device/Journal.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/GuardedFile.hpp"
 #include "platform/storage/JsonRecord.hpp"
 #include "platform/vendors/StandIn.hpp"
 
@@ -24,7 +25,14 @@ Session& CurrentSession() {
 }
 
 void FetchRemoteConfigs() {
-    const auto text = ReadWholeFile(DataFolder::Current().Path() / GameAnalytics::kRemoteConfigFile);
+    std::optional<std::string> text;
+    try {
+        text = ReadGuardedFile(DataFolder::Current().Path() / GameAnalytics::kRemoteConfigFile,
+                               GameAnalytics::kLongestRemoteConfigFile, FileLinks::Refuse);
+    } catch (const StorageError& error) {
+        Log::Error("{}, and the remote configs are ignored", error.what());
+        return;
+    }
     const Json configs = Json::TryParse(text.value_or("{}")).value_or(Json());
     Session& session = CurrentSession();
     if (!configs.IsObject()) {

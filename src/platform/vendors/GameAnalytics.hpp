@@ -3,6 +3,7 @@
 #include "platform/core/Event.hpp"
 #include "platform/storage/Json.hpp"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,10 +23,13 @@ struct GAProgression {
 
 /// Stand-in for the GameAnalytics client. Events become lines in the journal, under "GameAnalytics". The remote configs
 /// are the members of remote-config.json in the data folder, each a record or the text of one; the file is read a
-/// frame after Initialize, and again whenever the game returns from the background.
+/// frame after Initialize, and again whenever the game returns from the background. Anything but a regular file of at
+/// most `kLongestRemoteConfigFile` bytes there, a link too, is refused with an error and leaves the configs as they
+/// were.
 class GameAnalytics {
 public:
     static constexpr std::string_view kRemoteConfigFile = "remote-config.json";
+    static constexpr std::size_t kLongestRemoteConfigFile = 4 * 1024 * 1024;
 
     static void Initialize();
     static bool IsInitialized();

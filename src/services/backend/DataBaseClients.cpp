@@ -40,11 +40,12 @@ void DataBaseClient::Sign(Request& request) const {
 }
 
 Routine DataBaseClient::Post(std::string json) const {
-    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json));
+    const float timeoutSeconds = ServiceSettings::RequestTimeoutSeconds();
+    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json, timeoutSeconds));
     if (response.Succeeded()) {
         LogSuccess(response.body, json);
     } else {
-        Log::Error("DataBase {} send failed: {} {} {}", name_, response.error, serverUrl, json);
+        Log::Error("DataBase {} send failed: {} {} {}", name_, response.error, WithoutQuery(serverUrl), json);
     }
 }
 
@@ -96,7 +97,7 @@ Routine LeaderBoardWeeklyApi::Submit(std::string json, SuccessCallback onSuccess
     std::string failure;
     if (!response.Succeeded()) {
         failure = fmt::format("Leaderboard submit failed: {} ({})", response.error, response.status);
-        Log::Error("DataBase {} send failed {} {} {}", name_, failure, serverUrl, json);
+        Log::Error("DataBase {} send failed {} {} {}", name_, failure, WithoutQuery(serverUrl), json);
     } else if (const auto ranking = ReadRanking(response.body)) {
         LogSuccess(response.body, json);
         if (onSuccess) {

@@ -2,6 +2,7 @@
 
 #include "home/startup/DownloadAsset_GetGraphic.hpp"
 #include "platform/core/Lists.hpp"
+#include "platform/net/HttpTransport.hpp"
 #include "platform/scene/Application.hpp"
 #include "services/ServiceSettings.hpp"
 #include "services/player/PlayerDataHolderScriptable.hpp"
@@ -36,10 +37,10 @@ Ref<Sprite> RemoteHolder_SmallData::GetActiveBackgroundSprite() const {
     std::erase_if(running, std::not_fn(&SmallConfig_StartBackground::IsShowTime));
     std::ranges::stable_sort(running, std::greater(), &SmallConfig_StartBackground::startDate);
     for (const SmallConfig_StartBackground& background : running) {
+        // One that cannot be shown has been set aside by the cache, which remembers not to fetch it again.
         if (Ref<Sprite> sprite; DownloadAsset_GetGraphic::TryGetCachedSprite(background.name, sprite)) {
             return sprite;
         }
-        DownloadAsset_GetGraphic::RemoveCachedSprite(background.name);
     }
     return nullptr;
 }
@@ -75,7 +76,7 @@ void RemoteHolder_Update::OnChanged() {
     RemoteHolder::OnChanged();
     Log::Info("[RemoteShow {}]  isOptional.{}", gaKey, value.isOptional ? "True" : "False");
     Log::Info("[RemoteShow {}]  isForced.{}", gaKey, value.isForced ? "True" : "False");
-    Log::Info("[RemoteShow {}]  url.{}", gaKey, value.url);
+    Log::Info("[RemoteShow {}]  url.{}", gaKey, WithoutQuery(value.url));
     CheckUrl();
 }
 

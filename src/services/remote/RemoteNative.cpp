@@ -4,9 +4,10 @@
 #include "platform/core/Log.hpp"
 #include "platform/net/HttpCall.hpp"
 #include "platform/storage/KeyValueStore.hpp"
+#include "services/ServiceSettings.hpp"
 
 HttpRequest RemoteNativeBase::GetRequest() const {
-    return HttpRequest::Get(urlNative);
+    return HttpRequest::Get(urlNative, ServiceSettings::RequestTimeoutSeconds());
 }
 
 PrefTime& RemoteNativeBase::RemoteUpdateTime(const std::string& remoteName) {

@@ -1,6 +1,7 @@
 #include "platform/core/Paths.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/SpriteLibrary.hpp"
+#include "support/CraftedPicture.hpp"
 #include "support/GameTest.hpp"
 
 #include <fstream>
@@ -42,6 +43,19 @@ TEST_F(SpriteTest, APictureSurvivesBeingSavedAndDecodedButNotBeingCutShort) {
     EXPECT_FALSE(Sprite::Decode(bytes.substr(0, bytes.size() / 2)));
     EXPECT_FALSE(Sprite::Decode("<html>Not found</html>"));
     EXPECT_FALSE(Sprite::Decode(""));
+}
+
+TEST_F(SpriteTest, APictureTooLargeToUseIsRefusedFromItsHeaderBeforeAPixelIsDecoded) {
+    // Whole pictures of clear pixels: decoding the first would take 3.6 GB, the second 1 GB.
+    for (const auto& [width, height] : {std::pair(30000u, 30000u), std::pair(16384u, 16384u), std::pair(4097u, 1u)}) {
+        EXPECT_FALSE(Bitmap::Decode(CraftZeroPng(width, height))) << width << "x" << height;
+    }
+    EXPECT_FALSE(Bitmap::Decode(CraftJpegHeader(20000, 8)));
+    EXPECT_FALSE(Bitmap::Decode(CraftZeroPng(0, 8)));
+
+    const std::optional<Bitmap> widest = Bitmap::Decode(CraftZeroPng(4096, 1));
+    ASSERT_TRUE(widest);
+    EXPECT_EQ(widest->At(4095, 0), Color::Clear());
 }
 
 TEST_F(SpriteTest, AJpegIsDecodedOpaqueAndInItsOwnColours) {

@@ -2,6 +2,7 @@
 
 #include "content/framework/Sounds.hpp"
 #include "content/framework/TutorialHands.hpp"
+#include "content/match3/Scenery.hpp"
 #include "content/match3/help/TaskBoard.hpp"
 #include "content/match3/screens/HudParticles.hpp"
 #include "content/theme/Widgets.hpp"
@@ -87,7 +88,9 @@ Rescue::Rescue(SceneObject& root, std::string_view place, std::string_view title
       manager_(root.Add<LevelManager>()) {
     picture_.SetLocalPosition(kPictureCentre);
     picture_.Add<Director>();
-    AddSprite(picture_, fmt::format("story/help/place_{}", place), RescueOrder::kPlace);
+    const std::string picture = fmt::format("story/help/place_{}", place);
+    AddBackdropSides(AddSprite(picture_, picture, RescueOrder::kPlace),
+                     {{Sprite::Named(picture), Sprite::Named(picture + "-soft")}});
     graphics_.gridPosition = TaskBoardPosition();
     graphics_.targetIconPosition = TaskCounterPosition();
 

@@ -37,7 +37,8 @@ constexpr int kBarOrder = CanvasOrder::kHud - 10;
 constexpr int kPromptOrder = CanvasOrder::kOverHud;
 constexpr int kLiftedButtonOrder = kPromptOrder + 10;
 
-constexpr Box kDock = Bottom(0, 116, 1080, 244);
+/// From edge to edge of the screen, whose bottom it stands on.
+constexpr Box kDock = Across(0, 116, 244);
 constexpr float kButtonSize = 172;
 constexpr float kFirstButtonX = -404;
 constexpr float kButtonPitch = 198;
