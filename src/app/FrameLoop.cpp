@@ -18,8 +18,9 @@ constexpr FloatSeconds kNapWhileMinimised{0.1f};
 /// With vsync, sleep stops this much short of the frame's end and leaves the rest to the display.
 constexpr FloatSeconds kLeftToVsync{0.002f};
 
-FloatSeconds FrameLength(const Window& window) {
-    const FloatSeconds whole{1.0f / static_cast<float>(std::max(Application::TargetFrameRate(), 1))};
+FloatSeconds FrameLength(const Window& window, bool isResting) {
+    const int rate = isResting ? Application::FrameRateAtRest() : Application::TargetFrameRate();
+    const FloatSeconds whole{1.0f / static_cast<float>(std::max(rate, 1))};
     return window.HasVsync() ? whole - kLeftToVsync : whole;
 }
 
@@ -28,6 +29,7 @@ FloatSeconds FrameLength(const Window& window) {
 void RunFrameLoop(Runtime& runtime, Window& window) {
     EventPump pump;
     auto lastFrame = SteadyClock::now();
+    auto lastTouch = lastFrame;
     while (!Application::IsQuitRequested()) {
         // SIGINT and SIGTERM arrive here too, as a request to quit.
         const WindowEvents events = pump.Pump(Screen::Size());
@@ -42,9 +44,13 @@ void RunFrameLoop(Runtime& runtime, Window& window) {
         }
 
         const auto thisFrame = SteadyClock::now();
+        if (events.touched) {
+            lastTouch = thisFrame;
+        }
         window.UpdateScreenSize();
         runtime.Step(FloatSeconds(thisFrame - std::exchange(lastFrame, thisFrame)).count());
         window.DrawFrame();
-        std::this_thread::sleep_for(FrameLength(window) - (SteadyClock::now() - thisFrame));
+        const bool isResting = thisFrame - lastTouch > FloatSeconds(Application::kSecondsToRest);
+        std::this_thread::sleep_for(FrameLength(window, isResting) - (SteadyClock::now() - thisFrame));
     }
 }

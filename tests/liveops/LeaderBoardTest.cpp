@@ -3,11 +3,22 @@
 #include "framework/prefs/PrefJson.hpp"
 #include "liveops/LiveOpsTest.hpp"
 #include "liveops/leaderboard/LeaderBoardWeeklyScriptable.hpp"
+#include "liveops/ranks/LiveOpsRankItem.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Localization.hpp"
+#include "platform/ui/ScrollView.hpp"
 #include "services/backend/DataBaseClients.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 
 namespace {
+
+std::string Repeated(std::string_view piece, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += piece;
+    }
+    return text;
+}
 
 class LeaderBoardTest : public LiveOpsTest {
 protected:
@@ -103,6 +114,62 @@ TEST_F(LeaderBoardTest, ALateReplyDoesNotBringAClaimedWeekBack) {
     }));
     EXPECT_EQ(WeeklyCup().LastResponse().currentWeekId, "W2");
     EXPECT_FALSE(WeeklyCup().IsWeekFinished_DataBase());
+}
+
+TEST_F(LeaderBoardTest, KeepsOfAHugeRankingOnlyWhatItsListCanShow) {
+    constexpr int kNoPlace = std::numeric_limits<int>::min();
+    const std::string longName = Repeated("ب", 40'000);
+    DataBaseResponseLeaderBoardWeekly reply{.currentWeekId = "W1",
+                                            .activeWeekId = "W1",
+                                            .finishTime = DateTime::UtcNow().AddDays(1).ToIsoString(),
+                                            .playerRank = kNoPlace};
+    reply.entries.push_back({.rank = kNoPlace, .displayName = "Nowhere", .score = 90});
+    reply.entries.push_back({.rank = 0, .displayName = "Nobody", .score = 80});
+    for (int rank = 1; rank <= 3000; ++rank) {
+        reply.entries.push_back({.rank = rank, .displayName = rank <= 3 ? longName : "Rival", .score = 5000 - rank});
+    }
+    server.Answer(LeaderBoardWeeklyApi::kPath, 200, ToJsonText(reply));
+    CaptureLog();
+    WeeklyCup().CallApi();
+    ASSERT_TRUE(LearnsOf("W1", LeaderBoardWeeklyScriptable::kMostRows));
+
+    const auto& kept = WeeklyCup().LastResponse().entries;
+    EXPECT_EQ(kept.front().rank, 1);
+    EXPECT_EQ(kept.back().rank, LeaderBoardWeeklyScriptable::kMostRows);
+    EXPECT_EQ(kept.front().displayName, Repeated("ب", LeaderBoardWeeklyScriptable::kMostNameCharacters));
+    EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
+    EXPECT_EQ(
+        std::ranges::count_if(logLines, [](const auto& line) { return line.find("Leaderboard: kept") != line.npos; }),
+        1);
+
+    // The player has no place yet: the own row shows none, and a rank below 1 never reaches a row.
+    GoOnline();
+    ComeHome(/*isWin=*/false);
+    Tap("CupButton");
+    StepSeconds(1);
+    EXPECT_EQ(Named("OwnRank").Child(0).Get<LiveOpsRankItem>().rankNumText->text, "-");
+    EXPECT_EQ(Named("Ranking").Get<ScrollView>().content->ChildCount(), LeaderBoardWeeklyScriptable::kMostRows);
+
+    // Saved whole by an earlier version: cut down when first read, and saved so, even where the board is not shown.
+    PrefJson::Save(reply, WeeklyCup().saveKey + "_LastResponse");
+    EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), LeaderBoardWeeklyScriptable::kMostRows);
+    EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
+    PrefJson::Save(reply, WeeklyCup().saveKey + "_LastResponse");
+    Launch(15);
+    EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), LeaderBoardWeeklyScriptable::kMostRows);
+    EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
+}
+
+TEST_F(LeaderBoardTest, AReplyLongerThanItsBoundIsRefusedAndTheSavedRankingStays) {
+    DataBaseMaster::Instance->leaderBoardWeeklyApi->maxReplyBytes = 2'000;
+    Answer("W1", "W1", 40);
+    CaptureLog();
+    WeeklyCup().CallApi();
+    ASSERT_TRUE(PlayUntil([this] {
+        return std::ranges::any_of(
+            logLines, [](const auto& line) { return line.find("Leaderboard submit failed") != line.npos; });
+    }));
+    EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), 11U);
 }
 
 TEST_F(LeaderBoardTest, TheWeekIsDatedInTheReadersCalendar) {

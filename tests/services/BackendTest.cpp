@@ -204,7 +204,7 @@ TEST_F(BackendTest, TheCountryIsKeptThroughBadRepliesAndCheckedAgainstTheTimeZon
     Launch({{"geolocation.url", server.Url("/where")}});
     ManualClock::Current().zone.utcOffset = TimeSpan(3, 30, 0);
     PlayerData_Geo& geo = PlayerRecord().GeoData;
-    const auto lookUp = [&](const char* reply, const char* lastLine) {
+    const auto lookUp = [&](const std::string& reply, const char* lastLine) {
         server.Answer("/where", 200, reply);
         geo.GetCountryCode();
         EXPECT_TRUE(PlayUntilLogged(lastLine)) << reply;
@@ -215,6 +215,12 @@ TEST_F(BackendTest, TheCountryIsKeptThroughBadRepliesAndCheckedAgainstTheTimeZon
     EXPECT_EQ(lookUp(R"({"success":true,"country_code":"D)", "Country lookup failed"), "IRIR");
     EXPECT_EQ(lookUp(R"({"success":"yes","country_code":"DE"})", "Country lookup failed"), "IRIR");
     EXPECT_EQ(lookUp(R"({"success":true,"country_code":"DE"})", "Match:False"), "DEXX");
+
+    // A code is two letters: a longer one is neither kept nor sent, even when saved before codes were checked.
+    const std::string longCode(1000, 'Q');
+    EXPECT_EQ(lookUp(fmt::format(R"({{"success":true,"country_code":"{}"}})", longCode), "not two letters"), "DEXX");
+    SaveStore().SetString(PlayerData_Geo::SaveKeyCountryCode, longCode);
+    EXPECT_EQ(geo.CountryCode(), "XX");
 }
 
 TEST_F(BackendTest, TheOnlineClockIgnoresTheDevicesDate) {

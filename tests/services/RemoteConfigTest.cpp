@@ -9,6 +9,7 @@
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/DataFolder.hpp"
+#include "platform/storage/KeyValueStore.hpp"
 #include "platform/storage/SettingsFile.hpp"
 #include "services/analytics/GameAnalyticsManager.hpp"
 #include "services/backend/DataBaseMaster.hpp"
@@ -111,6 +112,36 @@ TEST_F(RemoteConfigTest, ThePlainCopyFillsGapsAndIsFetchedAtMostOnceAnHour) {
     EXPECT_EQ(server.Requests().back().target, "/in-time");
 }
 
+TEST_F(RemoteConfigTest, ALevelsRecordTooLongForTuningIsRefusedAndAStoredOneIsReadOnce) {
+    LevelConfig many;
+    for (int level = 1; level <= 20'000; ++level) {
+        many.levelDatas.push_back({.level = level, .move = 30});
+    }
+    const std::string tooLong = ToJsonText(many);
+    ASSERT_GT(tooLong.size(), RemoteNativeBase::kMostRecordBytes);
+    levelsUrl = server.Url("/levels");
+    server.Answer("/levels", 200, tooLong);
+    Launch(fmt::format(R"({{"Levels": {}}})", tooLong));
+    ASSERT_TRUE(PlayUntilLogged("RemoteNative"));
+    EXPECT_EQ(MoveLimit(12), -1);
+    EXPECT_EQ(RemoteNativeBase::RemoteJson(RemoteLevels().Key()), "");
+
+    // Stored before replies were bounded: refused, and said so once however often a level starts.
+    RemoteNativeBase::RemoteJson(RemoteLevels().Key(), tooLong);
+    logLines.clear();
+    EXPECT_EQ((std::array{MoveLimit(12), MoveLimit(13)}), (std::array{-1, -1}));
+    EXPECT_EQ(std::ranges::count_if(logLines, [](const auto& line) { return line.find("is not read") != line.npos; }),
+              1);
+    RemoteNativeBase::RemoteJson(RemoteLevels().Key(), R"({"levelDatas": [{"level": 12, "move": 25}]})");
+    EXPECT_EQ(MoveLimit(12), 25);
+
+    // Cached whole by an earlier version: refused as the game starts.
+    SaveStore().SetString(RemoteLevels().Key(), tooLong);
+    SaveStore().Flush();
+    Launch("{}");
+    EXPECT_EQ((std::array{MoveLimit(12), MoveLimit(13)}), (std::array{25, -1}));
+}
+
 TEST_F(RemoteConfigTest, ShowsTheLatestUsableBackgroundAndKeepsNamesInsideTheDataFolder) {
     Launch("{}");
     Bitmap{.width = 3, .height = 1, .pixels = std::vector<std::uint8_t>(12, 255)}.SavePng(Folder() / "drawn.png");
@@ -201,9 +232,9 @@ TEST_F(RemoteConfigTest, APictureThatCannotBeShownIsSetAsideOnceAndNeverFetchedA
     EXPECT_TRUE(PlayUntil([this] { return server.Requests().size() == 3; }));
 }
 
-TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceWhatArrivedShowsItUnfit) {
+TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceItRunsTooLong) {
     // Sent in chunks, so that the length is known only as the bytes come: a small picture's header followed by bytes
-    // without end, and a huge picture's header after which the server hangs up.
+    // without end. A huge picture's header after which the server hangs up is an ordinary failure, tried again.
     httplib::Server chunked;
     std::atomic<int> requests = 0;
     const auto serve = [&requests](std::string head, bool isEndless) {
@@ -231,17 +262,17 @@ TEST_F(RemoteConfigTest, AReplyWhoseLengthIsNotAnnouncedIsRefusedOnceWhatArrived
         for (const char* name : {"endless", "broken"}) {
             DownloadAsset_GetGraphic::PrefetchSprite(fmt::format("http://127.0.0.1:{}/{}", port, name), name);
         }
-        const auto refused = [] {
-            return fs::exists(Folder() / "endless.image.refused") && fs::exists(Folder() / "broken.image.refused");
-        };
-        ASSERT_TRUE(PlayUntil(refused)) << "launch " << launch;
+        ASSERT_TRUE(PlayUntil([&requests, launch] { return requests == launch + 2; })) << "launch " << launch;
+        ASSERT_TRUE(PlayUntil([] { return fs::exists(Folder() / "endless.image.refused"); })) << "launch " << launch;
+        StepSeconds(0.5f);
     }
     // A download that the second launch started would have reached its server by the time this one is done.
     server.Answer("/picture", 200, CraftZeroPng(1, 1));
     DownloadAsset_GetGraphic::PrefetchSprite(server.Url("/picture"), "marker");
     ASSERT_TRUE(PlayUntil([] { return fs::exists(Folder() / "marker.image"); }));
-    EXPECT_EQ(requests, 2) << "each fetched once";
-    EXPECT_FALSE(fs::exists(Folder() / "endless.image") || fs::exists(Folder() / "broken.image"));
+    EXPECT_EQ(requests, 3) << "the endless one fetched once, the broken one at each launch";
+    EXPECT_FALSE(fs::exists(Folder() / "endless.image") || fs::exists(Folder() / "broken.image") ||
+                 fs::exists(Folder() / "broken.image.refused"));
 }
 
 TEST_F(RemoteConfigTest, ALinkOrAPipeInThePicturesPlaceIsNeitherReadNorWrittenThrough) {

@@ -18,14 +18,17 @@
 #include "platform/core/TypeName.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/Json.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "playtest/AllocationCounter.hpp"
+#include "playtest/BenchJson.hpp"
 #include "playtest/BoardPlayer.hpp"
 #include "playtest/LateGame.hpp"
 #include "playtest/Script.hpp"
 
+#include <array>
 #include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
@@ -69,6 +72,12 @@ double SecondsSinceProcessStart() {
     return Read(CLOCK_BOOTTIME) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// What the process holds in memory now.
+double ResidentMegabytes() {
+    const std::vector<std::string> pages = Strings::Words(Paths::ReadFile("/proc/self/statm"));
+    return std::stod(pages.at(1)) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -87,6 +96,8 @@ struct Frame {
     /// In the whole frame: its steps, batching and drawing. Both 0 where allocations cannot be counted.
     double ourAllocations;
     double theirAllocations;
+    /// Of every thread of the process, the driver's included, over the whole frame.
+    double processorSeconds;
 };
 
 using Frames = std::vector<Frame>;
@@ -175,6 +186,11 @@ public:
         MeasureHeaviestLevel();
         session_.Quit();
         MeasureSpeed();
+        // The game's own peak, before the large texts below are read and before the rounds of resizes load the art at
+        // full size, which no other stretch needs.
+        peakMegabytes_ = PeakMegabytes();
+        jsonReading_ = MeasureJsonReading();
+        MeasureRestAndResizes();
     }
 
     /// Null where the figure was not measured, as `Omissions` tells.
@@ -192,7 +208,12 @@ public:
             {"realtime_factor", realtimeFactor_},
             {"first_frame_ms", firstFrameSeconds_ * kMillisecondsPerSecond},
             {"scene_load_ms_max", Percentile(Column(sceneChanges_, &Frame::wholeSeconds), 1) * kMillisecondsPerSecond},
-            {"peak_rss_mb", inSoftware(PeakMegabytes())},
+            {"peak_rss_mb", inSoftware(peakMegabytes_)},
+            {"rest_cores",
+             inSoftware(Percentile(Column(restingGarden_, &Frame::processorSeconds), 0.5) * framesPerSecondAtRest_)},
+            {"resize_growth_mb", inSoftware(afterLastResizes_ - afterFirstResizes_)},
+            {"json_array_100k_ms", JsonReadingMilliseconds("objects in an array", 100'000)},
+            {"json_object_100k_ms", JsonReadingMilliseconds("members of an object", 100'000)},
         };
     }
 
@@ -201,8 +222,8 @@ public:
         std::vector<std::string> reasons;
         if (!DrawsInSoftware()) {
             reasons.push_back(
-                fmt::format("frame_share_p99 and peak_rss_mb are the software driver's, and the frames "
-                            "were drawn by \"{}\"",
+                fmt::format("frame_share_p99, peak_rss_mb, rest_cores and resize_growth_mb are the software "
+                            "driver's, and the frames were drawn by \"{}\"",
                             renderer_));
         }
         if (!countsAllocations_) {
@@ -223,7 +244,10 @@ public:
                 "driver's on the same thread {}\n",
                 median(&Frame::ourAllocations), median(&Frame::theirAllocations));
         }
+        fmt::print("Through resizes the process held {:.0f} MB after the first round and {:.0f} MB after the last\n",
+                   afterFirstResizes_, afterLastResizes_);
         for (const auto& [name, frames] : {std::pair{"garden and shop", &garden_},
+                                           {"resting garden", &restingGarden_},
                                            {"colour combo", &combo_},
                                            {"resting board", &resting_},
                                            {"scene changes", &sceneChanges_}}) {
@@ -235,9 +259,19 @@ public:
                 name, frames->size(), milliseconds(&Frame::logicSeconds, 0.5), milliseconds(&Frame::logicSeconds, 0.99),
                 milliseconds(&Frame::wholeSeconds, 0.5), milliseconds(&Frame::wholeSeconds, 0.99));
         }
+        for (const JsonReadingFigure& figure : jsonReading_) {
+            fmt::print("Reading JSON of {} {} ({} bytes): {:.1f} ms\n", figure.count, figure.shape, figure.bytes,
+                       figure.seconds * kMillisecondsPerSecond);
+        }
     }
 
 private:
+    double JsonReadingMilliseconds(std::string_view shape, std::size_t count) const {
+        const auto figure = std::ranges::find_if(
+            jsonReading_, [&](const JsonReadingFigure& each) { return each.shape == shape && each.count == count; });
+        return figure->seconds * kMillisecondsPerSecond;
+    }
+
     bool DrawsInSoftware() const { return renderer_.starts_with(kSoftwareRenderer); }
 
     /// Draws and measures every frame that `play` plays.
@@ -246,15 +280,17 @@ private:
         session_.aroundFrame = [&](const std::function<void()>& step) {
             Window& window = session_.Display();
             const std::optional<AllocationCount> before = CountAllocations();
+            const double processorBefore = Read(CLOCK_PROCESS_CPUTIME_ID);
             const double stepping = SecondsTakenBy(std::cref(step));
             const double batching = SecondsTakenBy([&] { window.ComposeFrame(); });
             const double drawing = SecondsTakenBy([&] { window.ShowFrame(); });
+            const double processor = Read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
             const std::optional<AllocationCount> after = CountAllocations();
             const auto made = [&](std::size_t AllocationCount::* whose) {
                 return before && after ? static_cast<double>((*after).*whose - (*before).*whose) : 0;
             };
             frames.push_back({stepping + batching, stepping + batching + drawing, made(&AllocationCount::ours),
-                              made(&AllocationCount::theirs)});
+                              made(&AllocationCount::theirs), processor});
             mostDrawCalls_ = std::max(mostDrawCalls_, window.DrawCallCount());
         };
         const ScopeExit unhook([this] { session_.aroundFrame = nullptr; });
@@ -295,6 +331,33 @@ private:
             Play(session_, "drag 0.5,0.8 0.5,0.3 1");
             Play(session_, "wait 3");
         });
+    }
+
+    /// Leaves the garden alone for a while. Then turns the window again and again through shapes from tall to wide,
+    /// small and large, drawing each for a moment, and notes what the process holds after the first round and after
+    /// the last.
+    void MeasureRestAndResizes() {
+        constexpr int kRounds = 12;
+        Play(session_, "launch HomeScene");
+        ShowWhilePlaying([&] {
+            DismissMenus(session_);
+            session_.Wait(1);
+        });
+        restingGarden_ = Record([&] { session_.Wait(5); });
+        framesPerSecondAtRest_ = Application::FrameRateAtRest();
+        constexpr std::array<Vector2Int, 6> kShapes{
+            {{800, 800}, {1260, 540}, {540, 1260}, {1080, 1920}, {720, 960}, kScreenSize}};
+        for (int round = 0; round < kRounds; ++round) {
+            for (const Vector2Int& shape : kShapes) {
+                Screen::SetSize(shape.x, shape.y);
+                ShowWhilePlaying([&] { session_.Wait(0.25f); });
+            }
+            if (round == 0) {
+                afterFirstResizes_ = ResidentMegabytes();
+            }
+        }
+        afterLastResizes_ = ResidentMegabytes();
+        session_.Quit();
     }
 
     void MeasureHeaviestLevel() {
@@ -355,11 +418,17 @@ private:
     std::string levelName_;
     int mostDrawCalls_ = 0;
     Frames garden_;
+    Frames restingGarden_;
     Frames resting_;
     Frames combo_;
     Frames sceneChanges_;
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
+    double peakMegabytes_ = 0;
+    int framesPerSecondAtRest_ = 0;
+    double afterFirstResizes_ = 0;
+    double afterLastResizes_ = 0;
+    std::vector<JsonReadingFigure> jsonReading_;
 };
 
 }  // namespace

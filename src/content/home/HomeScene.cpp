@@ -23,6 +23,7 @@
 #include "merge/world/MergeWorldHelper.hpp"
 #include "merge/world/MergeWorldHelper_ProgressRewarding.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/scene/Application.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "services/player/PlayerDataHolderScriptable.hpp"
@@ -30,6 +31,16 @@
 #include "services/wallet/ShopEnum.hpp"
 
 namespace {
+
+/// Left alone, the garden only sways, drips and drifts, which reads as smoothly at half the frames.
+constexpr int kFramesPerSecondAtRest = 30;
+
+/// Asks for fewer frames while the player leaves the scene alone, for as long as the scene is open.
+class RestingPace final : public Component {
+public:
+    void HandleEnabled() override { Application::SetRestingFrameRate(kFramesPerSecondAtRest); }
+    void HandleDisabled() override { Application::SetRestingFrameRate(0); }
+};
 
 /// Hands over the last level's result on its first frame, so whoever wants to hear of it is added before.
 void AddStartUp(Scene& scene, const HomeScreens& screens) {
@@ -70,4 +81,5 @@ void BuildHomeScene(Scene& scene) {
     AddMergeTutorial(scene, garden, screens);
     AddIdleHints(scene, garden, screens);
     AddStartUp(scene, screens);
+    scene.Add("RestingPace").Add<RestingPace>();
 }

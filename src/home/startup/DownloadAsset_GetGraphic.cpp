@@ -49,9 +49,8 @@ std::string RefusalOf(std::string_view bytes) {
 }
 
 /// Why a reply can never give a picture; empty when it may, or when it merely failed and may pass another time. A reply
-/// is cut off on its way once it is longer than a picture may be, and only what came before the cut tells such a
-/// failure from any other: the length that the server announced, the bytes that did arrive, or the size in their
-/// header.
+/// is cut off on its way once it is longer than a picture may be, and only its length, announced or as it came, tells
+/// such a failure from any other.
 std::string RefusalOfReply(const HttpResponse& response) {
     constexpr int kFirstSuccess = 200;
     constexpr int kLastSuccess = 299;
@@ -66,13 +65,10 @@ std::string RefusalOfReply(const HttpResponse& response) {
         return fmt::format("{} bytes announced, more than the {} allowed", length,
                            DownloadAsset_GetGraphic::kLongestPicture);
     }
-    if (response.Succeeded() || response.body.size() > DownloadAsset_GetGraphic::kLongestPicture) {
-        return RefusalOf(response.body);
+    if (response.wasTooLong) {
+        return fmt::format("more than the {} bytes allowed", DownloadAsset_GetGraphic::kLongestPicture);
     }
-    if (const auto size = Bitmap::ReadSize(response.body); size && !Bitmap::CanDecode(*size)) {
-        return RefusalOf(response.body);
-    }
-    return {};
+    return response.Succeeded() ? RefusalOf(response.body) : std::string();
 }
 
 }  // namespace
@@ -153,11 +149,8 @@ Routine DownloadAsset_GetGraphic::Download(std::string imageUrl, std::string gra
     PendingRequests->insert(graphicName);
     const ScopeExit finished([&graphicName] { PendingRequests->erase(graphicName); });
 
-    // A little more than a picture may hold is let through, so that a reply cut off for its length shows itself as
-    // too long, however the server sends it.
-    constexpr std::size_t kOverrun = 1024 * 1024;
     HttpRequest request = HttpRequest::Get(imageUrl, ServiceSettings::RequestTimeoutSeconds());
-    request.maxBodyBytes = kLongestPicture + kOverrun;
+    request.maxBodyBytes = kLongestPicture;
     const HttpResponse response = co_await HttpCall(request);
     // A picture that could never be shown is not kept; only its refusal is, so that it is not fetched at every start.
     const std::string refusal = RefusalOfReply(response);

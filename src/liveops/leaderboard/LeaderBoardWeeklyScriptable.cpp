@@ -16,14 +16,68 @@ constexpr TimeSpan kRefreshInterval = TimeSpan::FromMinutes(5);
 /// A board with no more entries than this is not worth showing.
 constexpr std::size_t kTooFewEntries = 10;
 
+/// Cuts a text after its first `count` characters. The text is whole UTF-8, as JSON gives it: a character begins at
+/// every byte that does not continue one.
+bool ClipCharacters(std::string& text, std::size_t count) {
+    const auto isLead = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (isLead(text[at]) && characters++ == count) {
+            text.resize(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A row without a place from 1 on belongs to no ranking that the list could show. Says whether anything was cut.
+bool Bound(LeaderBoardWeeklyScriptable::Response& reply) {
+    using Board = LeaderBoardWeeklyScriptable;
+    const std::size_t received = reply.entries.size();
+    const std::size_t unranked =
+        std::erase_if(reply.entries, [](const DataBaseEntryLeaderBoardWeekly& entry) { return entry.rank < 1; });
+    if (reply.entries.size() > Board::kMostRows) {
+        reply.entries.resize(Board::kMostRows);
+    }
+    int clippedNames = 0;
+    for (DataBaseEntryLeaderBoardWeekly& entry : reply.entries) {
+        clippedNames += ClipCharacters(entry.displayName, Board::kMostNameCharacters) ? 1 : 0;
+    }
+    if (reply.entries.size() == received && clippedNames == 0) {
+        return false;
+    }
+    Log::Warning("Leaderboard: kept {} of {} rows ({} without a rank), and clipped {} names to {} characters",
+                 reply.entries.size(), received, unranked, clippedNames, Board::kMostNameCharacters);
+    return true;
+}
+
 }  // namespace
 
 PrefInt& LeaderBoardWeeklyScriptable::ScorePrefInt() const {
     return PrefInt::Get(saveKey + "_Score");
 }
 
-LeaderBoardWeeklyScriptable::Response LeaderBoardWeeklyScriptable::LastResponse() const {
-    return PrefJson::Load<Response>(LastResponseKey());
+const LeaderBoardWeeklyScriptable::Response& LeaderBoardWeeklyScriptable::LastResponse() const {
+    const StoreEntries& entries = SaveStore().Entries();
+    const auto entry = entries.find(LastResponseKey());
+    const std::string* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    const std::string_view saved = text ? std::string_view(*text) : std::string_view();
+    if (!_lastResponse || saved != _lastResponseText) {
+        _lastResponse = PrefJson::Load<Response>(LastResponseKey());
+        _lastResponseText = saved;
+        // Saved whole before replies were bounded: kept as it is now shown, so that no later launch reads it whole.
+        if (Bound(*_lastResponse)) {
+            PrefJson::Save(*_lastResponse, LastResponseKey());
+            _lastResponseText = SaveStore().GetString(LastResponseKey());
+        }
+    }
+    return *_lastResponse;
+}
+
+void LeaderBoardWeeklyScriptable::SaveResponse(const Response& reply) {
+    PrefJson::Save(reply, LastResponseKey());
+    _lastResponse = reply;
+    _lastResponseText = SaveStore().GetString(LastResponseKey());
 }
 
 bool LeaderBoardWeeklyScriptable::IsShowLevel() const {
@@ -35,7 +89,7 @@ bool LeaderBoardWeeklyScriptable::IsUnlockedLevel() const {
 }
 
 bool LeaderBoardWeeklyScriptable::IsWeekFinished_DataBase() const {
-    const Response saved = LastResponse();
+    const Response& saved = LastResponse();
     return saved.activeWeekId != saved.currentWeekId;
 }
 
@@ -92,14 +146,15 @@ void LeaderBoardWeeklyScriptable::OnApiFailed(const std::string& text) {
     Log::Error("ERROR: OnApiFailed result.{}", text);
 }
 
-void LeaderBoardWeeklyScriptable::ApplyApiResponse(const Response& reply) {
+void LeaderBoardWeeklyScriptable::ApplyApiResponse(Response reply) {
+    Bound(reply);
     const bool hasWeekMovedOn = reply.activeWeekId != LastResponse().currentWeekId;
     const bool hasNothingToClaim =
         (reply.entries.empty() && !reply.activeWeekId.empty()) || ScorePrefInt().Value() == 0;
     if (hasWeekMovedOn && hasNothingToClaim) {
         ResetToActiveWeek(reply);
     } else {
-        PrefJson::Save(reply, LastResponseKey());
+        SaveResponse(reply);
         BuildRows(reply);
     }
 }
@@ -136,7 +191,7 @@ void LeaderBoardWeeklyScriptable::ResetToActiveWeek(Response reply) {
     reply.playerScore = 0;
     // First, so that one flush saves the new week and its empty score together.
     ScorePrefInt().SetValue(0);
-    PrefJson::Save(reply, LastResponseKey());
+    SaveResponse(reply);
     ParticipantDatas.clear();
     OnResetWeekEvent.Raise();
 }

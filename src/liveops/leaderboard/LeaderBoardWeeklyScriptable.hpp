@@ -17,6 +17,11 @@ class LeaderBoardWeeklyScriptable : public Asset {
 public:
     using Response = DataBaseResponseLeaderBoardWeekly;
 
+    /// The most rows that the ranking lists; the rows of a reply beyond them are dropped, with those that have no rank.
+    static constexpr std::size_t kMostRows = 100;
+    /// A name is clipped to as many characters as a player may give as their own, which is what a row has room for.
+    static constexpr std::size_t kMostNameCharacters = 16;
+
     std::string saveKey = "LeaderBoardWeeklySo";
     std::vector<LiveOpsRankRewardData> rankRewards;
     Ref<PlayMatch3HolderScriptable> playMatch3Holder;
@@ -30,7 +35,8 @@ public:
     Event<> OnResetWeekEvent;
 
     PrefInt& ScorePrefInt() const;
-    Response LastResponse() const;
+    /// The reply saved last, read from the store once each time it has changed there.
+    const Response& LastResponse() const;
 
     bool IsShowLevel() const;
     bool IsUnlockedLevel() const;
@@ -45,7 +51,8 @@ public:
     void CallApi();
     /// The same, unless the last reply is still fresh.
     void OnRefreshCallApi();
-    void ApplyApiResponse(const Response& reply);
+    /// Keeps of the reply no more than the ranking can show.
+    void ApplyApiResponse(Response reply);
     /// Leaves the finished week, once its result has been claimed.
     void OnFinish();
 
@@ -55,6 +62,10 @@ private:
     static void OnApiFailed(const std::string& text);
     void BuildRows(const Response& reply);
     void ResetToActiveWeek(Response reply);
+    void SaveResponse(const Response& reply);
 
     DateTime _lastCallApiTime;
+    /// The saved reply as it was read, and the text it was read from.
+    mutable std::optional<Response> _lastResponse;
+    mutable std::string _lastResponseText;
 };

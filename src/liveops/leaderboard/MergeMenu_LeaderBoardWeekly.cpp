@@ -62,7 +62,7 @@ void MergeMenu_LeaderBoardWeekly_Graphic::RefreshGraphic() {
     mainButtonObject->SetActive(isFinished);
     playButtonObject->SetActive(!isFinished);
 
-    const auto week = weeklySo->LastResponse();
+    const auto& week = weeklySo->LastResponse();
     timerDisplayer->OnShowEnable(week.FinishUtc(), /*isClockVersion=*/false);
     weekText->text = ShownWeek(week.currentWeekId);
 }

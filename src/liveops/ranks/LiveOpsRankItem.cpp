@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float kCountDelay = 0.5f;
+/// Shown in place of a rank below 1, which is no place in a ranking: the backend has not placed the player yet.
+constexpr const char* kNoRank = "-";
 constexpr std::string_view kRivalNameTerms = "Rival/";
 
 /// The player goes by the profile's name. A generated rival keeps its name in Latin letters in the save, and is spelt
@@ -66,7 +68,7 @@ void LiveOpsRankItem::HandleDisabled() {
 
 void LiveOpsRankItem::SetRank(int newRank) {
     _rankNum = newRank;
-    rankNumText->text = std::to_string(newRank);
+    rankNumText->text = newRank >= 1 ? std::to_string(newRank) : kNoRank;
     RefreshRewardButton();
 }
 
@@ -86,7 +88,9 @@ void LiveOpsRankItem::RefreshGraphic_Sprites() {
         scoreText->color = playerTextColor;
         return;
     }
-    const auto& sprites = rankItemSprites.at(Math::Clamp(_rankNum - 1, 0, Lists::Count(rankItemSprites) - 1));
+    const int last = Lists::Count(rankItemSprites) - 1;
+    // A row without a place looks like one placed beyond every medal.
+    const auto& sprites = rankItemSprites.at(_rankNum >= 1 ? Math::Clamp(_rankNum - 1, 0, last) : last);
     baseBackgroundImage->sprite = sprites.baseBg;
     if (sprites.scoreBg) {
         scoreBackgroundImage->sprite = sprites.scoreBg;

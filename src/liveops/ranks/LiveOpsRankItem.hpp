@@ -48,6 +48,7 @@ public:
 
     const LiveOpsParticipantData& GetParticipantData() const { return *_participantData; }
     void UpdateParticipantData(LiveOpsParticipant data) { _participantData = std::move(data); }
+    /// Shows ranks from 1 up; a lower one shows a dash, no reward, and the backgrounds of the last rank in the list.
     void SetRank(int newRank);
     void ShowRewardPreview();
     /// Counts from the score last shown up to the present one, which counts as shown from now on.

@@ -126,6 +126,24 @@ void Feed(const SDL_Event& event, Vector2 screenSize) {
     }
 }
 
+bool IsTouch(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ShowKeyboardIfWanted() {
     const bool isShown = SDL_IsTextInputActive() == SDL_TRUE;
     if (Input::IsKeyboardWanted() && !isShown) {
@@ -151,6 +169,7 @@ WindowEvents EventPump::Pump(Vector2 screenSize) {
         } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
             minimised_ = false;
         } else {
+            result.touched |= IsTouch(event);
             Feed(event, screenSize);
         }
     }

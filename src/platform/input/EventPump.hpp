@@ -7,6 +7,8 @@ struct WindowEvents {
     bool quit = false;
     /// Whether the window is minimised now; it stays set from pump to pump.
     bool minimised = false;
+    /// Whether the player touched, clicked, moved the mouse, turned its wheel or typed.
+    bool touched = false;
 };
 
 /// Drains the system's event queue once a frame, passing touches, the mouse and the keyboard on to `InputFeed`.

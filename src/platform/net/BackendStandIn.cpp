@@ -35,6 +35,7 @@ std::unique_ptr<HttpTransfer> BackendStandIn::Start(const HttpRequest& request) 
     if (response.body.size() > request.maxBodyBytes) {
         // As the real network breaks such an exchange off.
         response = HttpResponse::Failure("Reply longer than " + std::to_string(request.maxBodyBytes) + " bytes");
+        response.wasTooLong = true;
     }
     response.headers.emplace_back("Date", DateTime::UtcNow().ToHttpString());
     Journal::Current().Record("backend", path.empty() ? "/" : path,

@@ -146,6 +146,7 @@ public:
             response_->error = "Redirect to another server refused";
         } else if (isTooLong_ || result == CURLE_FILESIZE_EXCEEDED) {
             response_->error = "Reply longer than " + std::to_string(maxBodyBytes_) + " bytes";
+            response_->wasTooLong = true;
         } else if (result != CURLE_OK) {
             response_->error = curl_easy_strerror(result);
         }

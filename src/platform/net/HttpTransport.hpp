@@ -36,6 +36,8 @@ struct HttpResponse {
     std::string error;
     HttpHeaders headers;
     std::string body;
+    /// Set when the reply ran past the request's `maxBodyBytes` and was cut off; what had come is dropped.
+    bool wasTooLong = false;
 
     static HttpResponse Answer(int status, std::string body = {});
     static HttpResponse Failure(std::string error);

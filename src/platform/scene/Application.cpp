@@ -7,6 +7,7 @@ struct State {
     std::array<Event<>, kFramePhaseCount> phases;
     std::string launchLink;
     int targetFrameRate = 60;
+    int restingFrameRate = 0;
     bool isQuitRequested = false;
 };
 
@@ -40,6 +41,19 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     state->targetFrameRate = framesPerSecond;
+}
+
+int RestingFrameRate() {
+    return state->restingFrameRate;
+}
+
+void SetRestingFrameRate(int framesPerSecond) {
+    state->restingFrameRate = framesPerSecond;
+}
+
+int FrameRateAtRest() {
+    const int resting = state->restingFrameRate;
+    return resting > 0 && resting < state->targetFrameRate ? resting : state->targetFrameRate;
 }
 
 void Quit() {

@@ -48,6 +48,13 @@ void SetLaunchLink(std::string link);
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+/// How often a scene asks to be drawn once the player has left the game alone for `kSecondsToRest`, where it is lower
+/// than the target; 0, as at the start of a run, keeps the target.
+int RestingFrameRate();
+void SetRestingFrameRate(int framesPerSecond);
+inline constexpr float kSecondsToRest = 3;
+/// The frame rate while the player is away, as the frame loop keeps it.
+int FrameRateAtRest();
 
 /// Asks the frame loop to end after this frame.
 void Quit();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,9 @@ struct JsonMember;
 /// for data without a fixed shape:
 ///
 ///     Json::Object({{"Level", "12"}, {"Info", Json::Object({{"Score", 3}})}}).ToString()
+///
+/// Reading a text takes time in proportion to its length, however many members its objects have: a large object keeps
+/// an index of its members by name, so that finding one costs the same in an object of a hundred thousand.
 class Json {
 public:
     using Elements = std::vector<Json>;
@@ -45,7 +49,8 @@ public:
     static Json Object(Members members);
     static Json Array(Elements elements = {});
 
-    /// Throws JsonError for anything but one whole JSON value.
+    /// Throws JsonError for anything but one whole JSON value. Where an object names a member twice, the member stays
+    /// in the place where it came first and takes the value that came last.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
     /// Compact text, without white space.
@@ -69,18 +74,42 @@ public:
     const Elements& AsArray() const;
     const Members& AsObject() const;
 
-    /// The member of that name; null when there is none or this is no object.
+    /// The first member of that name; null when there is none or this is no object.
     const Json& operator[](std::string_view name) const;
-    /// Replaces or appends a member. A null value becomes an object first.
+    /// Replaces the first member of that name, or appends one. A null value becomes an object first.
     Json& Set(std::string_view name, Json value);
 
     bool operator==(const Json& other) const;
 
 private:
+    class Index;
+    class TreeBuilder;
+
+    /// The members, and for a large object where the first of each name is.
+    struct ObjectValue {
+        Members members;
+        std::unique_ptr<Index> index;
+
+        ObjectValue();
+        explicit ObjectValue(Members members);
+        ObjectValue(const ObjectValue& other);
+        ObjectValue(ObjectValue&& other) noexcept;
+        ObjectValue& operator=(const ObjectValue& other);
+        ObjectValue& operator=(ObjectValue&& other) noexcept;
+        ~ObjectValue();
+
+        /// Where the first member of that name is; past every place when there is none.
+        std::size_t PlaceOf(std::string_view name) const;
+        const JsonMember* Find(std::string_view name) const;
+        /// The value of the first member of that name, appended as null when there is none.
+        Json& Slot(std::string_view name);
+        bool operator==(const ObjectValue& other) const;
+    };
+
     template <class T>
     const T& Expect(std::string_view wanted) const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, Members> value_;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Elements, ObjectValue> value_;
 };
 
 struct JsonMember {

@@ -15,6 +15,8 @@ namespace {
 constexpr int kFirstTesterNumber = 100;
 constexpr int kLastTesterNumber = 899;
 constexpr int kTesterAvatarCount = 5;
+/// A report's reply is only logged.
+constexpr std::size_t kMostReportReplyBytes = 64 * 1024;
 
 /// A reply without `entries` is no ranking. Read as an empty one, it would wipe the player's weekly score.
 std::optional<DataBaseResponseLeaderBoardWeekly> ReadRanking(std::string_view text) {
@@ -22,7 +24,11 @@ std::optional<DataBaseResponseLeaderBoardWeekly> ReadRanking(std::string_view te
     if (!reply || !(*reply)["entries"].IsArray()) {
         return std::nullopt;
     }
-    return TryFromJsonText<DataBaseResponseLeaderBoardWeekly>(text);
+    try {
+        return FromJson<DataBaseResponseLeaderBoardWeekly>(*reply);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -41,7 +47,9 @@ void DataBaseClient::Sign(Request& request) const {
 
 Routine DataBaseClient::Post(std::string json) const {
     const float timeoutSeconds = ServiceSettings::RequestTimeoutSeconds();
-    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json, timeoutSeconds));
+    HttpRequest request = HttpRequest::PostJson(serverUrl, json, timeoutSeconds);
+    request.maxBodyBytes = kMostReportReplyBytes;
+    const HttpResponse response = co_await HttpCall(request);
     if (response.Succeeded()) {
         LogSuccess(response.body, json);
     } else {
@@ -93,11 +101,18 @@ void LeaderBoardWeeklyApi::FakeSendToEndpoint(DataBaseRequestLeaderBoardWeekly d
 }
 
 Routine LeaderBoardWeeklyApi::Submit(std::string json, SuccessCallback onSuccess, FailureCallback onFailure) const {
-    const HttpResponse response = co_await HttpCall(HttpRequest::PostJson(serverUrl, json, timeoutSeconds));
+    HttpRequest request = HttpRequest::PostJson(serverUrl, json, timeoutSeconds);
+    request.maxBodyBytes = maxReplyBytes;
+    const HttpResponse response = co_await HttpCall(request);
     std::string failure;
     if (!response.Succeeded()) {
         failure = fmt::format("Leaderboard submit failed: {} ({})", response.error, response.status);
         Log::Error("DataBase {} send failed {} {} {}", name_, failure, WithoutQuery(serverUrl), json);
+    } else if (response.body.size() > maxReplyBytes) {
+        // Whatever carried it let through more than was asked for.
+        failure = fmt::format("Leaderboard submit failed: a reply of {} bytes is over the bound of {}",
+                              response.body.size(), maxReplyBytes);
+        Log::Error("DataBase {} {}", name_, failure);
     } else if (const auto ranking = ReadRanking(response.body)) {
         LogSuccess(response.body, json);
         if (onSuccess) {

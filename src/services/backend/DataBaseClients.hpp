@@ -70,6 +70,8 @@ public:
 
     Ref<ProfileScriptable> profileSo;
     float timeoutSeconds = 15;
+    /// A ranking longer than this is refused: the list shows a hundred rows, which take some tens of kilobytes.
+    std::size_t maxReplyBytes = 1024 * 1024;
 
     LeaderBoardWeeklyApi() : DataBaseClient("LeaderBoardWeeklyApi", kPath) {}
     /// Exactly one of the callbacks runs, on a later frame and perhaps in a later scene. Either may be empty.

@@ -8,6 +8,7 @@
 #include "services/ServiceSettings.hpp"
 #include "services/analytics/AnalyticsManager.hpp"
 #include "services/backend/DataBaseMaster.hpp"
+#include "services/region/CountryCode.hpp"
 
 using DrelkAssets::Analytics::AnalyticsManager;
 
@@ -15,6 +16,13 @@ namespace {
 
 constexpr const char* kUnknownCountry = "XX";
 constexpr float kLookupTimeoutSeconds = 15;
+/// A reply names a country and its time zone, in a few hundred bytes.
+constexpr std::size_t kMostReplyBytes = 16 * 1024;
+/// A code saved before codes were checked is forgotten, not sent along with every report.
+std::string SavedCode(std::string_view key) {
+    const std::string code = SaveStore().GetString(key, kUnknownCountry);
+    return IsCountryCode(code) ? code : kUnknownCountry;
+}
 
 }  // namespace
 
@@ -34,7 +42,7 @@ struct PlayerData_Geo::GeoResponse {
 };
 
 std::string PlayerData_Geo::CountryCode() const {
-    return SaveStore().GetString(SaveKeyCountryCode, kUnknownCountry);
+    return SavedCode(SaveKeyCountryCode);
 }
 
 void PlayerData_Geo::SetCountryCode(std::string code) {
@@ -42,7 +50,7 @@ void PlayerData_Geo::SetCountryCode(std::string code) {
 }
 
 std::string PlayerData_Geo::CountryCodeMatchingTimeZone() const {
-    return SaveStore().GetString(SaveKeyCountryCodeMatchingTimeZone, kUnknownCountry);
+    return SavedCode(SaveKeyCountryCodeMatchingTimeZone);
 }
 
 void PlayerData_Geo::SetCountryCodeMatchingTimeZone(std::string code) {
@@ -66,8 +74,9 @@ void PlayerData_Geo::CallTimeMatchAnalytics(const std::string& timeCode, bool is
 }
 
 Routine PlayerData_Geo::LookUpCountry() {
-    const HttpResponse response =
-        co_await HttpCall(HttpRequest::Get(ServiceSettings::GeolocationUrl(), kLookupTimeoutSeconds));
+    HttpRequest request = HttpRequest::Get(ServiceSettings::GeolocationUrl(), kLookupTimeoutSeconds);
+    request.maxBodyBytes = kMostReplyBytes;
+    const HttpResponse response = co_await HttpCall(request);
     if (!response.Succeeded()) {
         Log::Warning("Country lookup failed: {}", response.error);
         co_return;
@@ -81,6 +90,11 @@ Routine PlayerData_Geo::LookUpCountry() {
 
 void PlayerData_Geo::Accept(const GeoResponse& reply) {
     if (!reply.success || reply.country_code.empty()) {
+        return;
+    }
+    if (!IsCountryCode(reply.country_code)) {
+        Log::Warning("Country lookup: a code of {} bytes is not two letters, and is dropped",
+                     reply.country_code.size());
         return;
     }
     const bool isMatch = reply.timezone && CheckCountryTimezone(reply.timezone->offset);

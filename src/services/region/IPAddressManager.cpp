@@ -5,6 +5,7 @@
 #include "platform/net/HttpCall.hpp"
 #include "platform/storage/Json.hpp"
 #include "services/ServiceSettings.hpp"
+#include "services/region/CountryCode.hpp"
 
 #include <array>
 #include <set>
@@ -14,6 +15,8 @@ namespace {
 using enum RegionManager::Region;
 
 constexpr float kTimeoutSeconds = 10;
+/// A reply names a country, in a few hundred bytes.
+constexpr std::size_t kMostReplyBytes = 16 * 1024;
 constexpr std::string_view kLocalCountryCode = "IR";
 /// Where each service, in the order of asking, puts the country code in its reply.
 constexpr std::array kCountryCodeMembers{"country_code", "countryCode", "country_code2"};
@@ -29,11 +32,17 @@ struct Check {
 
 RunState<Check> check;
 
-/// Fetches one text member of a JSON reply into `value`, which any failure leaves empty.
+/// Fetches the country's code from a JSON reply's member into `value`, which any failure leaves empty.
 Routine GetAsync(std::string uri, std::string target_key, std::string& value) {
-    const HttpResponse response = co_await HttpCall(HttpRequest::Get(uri, kTimeoutSeconds));
+    HttpRequest request = HttpRequest::Get(uri, kTimeoutSeconds);
+    request.maxBodyBytes = kMostReplyBytes;
+    const HttpResponse response = co_await HttpCall(request);
     const Json member = Json::TryParse(response.body).value_or(Json())[target_key];
     value = response.Succeeded() && member.IsString() ? member.AsString() : "";
+    if (!value.empty() && !IsCountryCode(value)) {
+        Log::Warning("[IP Checker] a code of {} bytes is not two letters, and is dropped", value.size());
+        value.clear();
+    }
 }
 
 void SetRegion(bool isLocal) {

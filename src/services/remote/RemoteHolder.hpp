@@ -20,7 +20,7 @@ public:
 };
 
 /// Keeps one remote record: the authored one, then the cached one, then each that arrives. A text that is empty,
-/// damaged or of the wrong shape leaves the record as it was.
+/// damaged, of the wrong shape or too long leaves the record as it was.
 template <class T>
 class RemoteHolder : public RemoteHolderBase {
 public:
@@ -34,13 +34,21 @@ public:
     const T& Value() const { return value; }
 
     void LoadFromCache() override {
-        if (auto cached = gaKey.empty() ? std::nullopt : PrefJson::TryLoad<T>(gaKey)) {
+        if (gaKey.empty() || !RemoteNativeBase::IsCacheReadable(gaKey)) {
+            return;
+        }
+        if (auto cached = PrefJson::TryLoad<T>(gaKey)) {
             value = std::move(*cached);
             OnChanged();
         }
     }
 
     bool ApplyJson(const std::string& json) override {
+        if (json.size() > RemoteNativeBase::kMostRecordBytes) {
+            Log::Warning("[RemoteHolder {}] A record of {} bytes is over the bound of {}, and is refused", gaKey,
+                         json.size(), RemoteNativeBase::kMostRecordBytes);
+            return false;
+        }
         Log::Info("{}", json);
         auto received = gaKey.empty() || json == "{}" ? std::nullopt : TryFromJsonText<T>(json);
         if (!received) {

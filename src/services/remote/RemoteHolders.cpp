@@ -13,13 +13,16 @@ void RemoteHolder_Gift::OnChanged() {
 }
 
 bool RemoteHolder_Levels::TryGetRemoteLevelMove(int levelNum, int& newMoveCount) const {
-    std::vector<LevelConfig_LevelData> entries = value.levelDatas;
-    if (LevelConfig plain; nativeRemote.TryFromRemoteJson(gaKey, plain)) {
-        entries.insert(entries.end(), plain.levelDatas.begin(), plain.levelDatas.end());
+    const auto find = [levelNum](const std::vector<LevelConfig_LevelData>& entries) -> const LevelConfig_LevelData* {
+        const auto entry = std::ranges::find(entries, levelNum, &LevelConfig_LevelData::level);
+        return entry == entries.end() ? nullptr : &*entry;
+    };
+    const LevelConfig_LevelData* entry = find(value.levelDatas);
+    if (const LevelConfig* plain = entry ? nullptr : nativeRemote.StoredRecord(gaKey)) {
+        entry = find(plain->levelDatas);
     }
-    const auto entry = std::ranges::find(entries, levelNum, &LevelConfig_LevelData::level);
-    newMoveCount = entry == entries.end() ? 1 : entry->move;
-    return entry != entries.end();
+    newMoveCount = entry ? entry->move : 1;
+    return entry != nullptr;
 }
 
 void RemoteHolder_SmallData::PrefetchBackgroundSprites() const {
