@@ -12,6 +12,7 @@
 #include "content/match3/LevelScene.hpp"
 #include "content/match3/help/HelpLevelScene.hpp"
 #include "content/match3/obstacles/Obstacles.hpp"
+#include "content/sample/SampleScenes.hpp"
 #include "content/services/PersistentServices.hpp"
 #include "content/shop/Ads.hpp"
 #include "content/shop/Store.hpp"
@@ -47,5 +48,7 @@ void RegisterLoadHooks() {
 
 void RegisterContent() {
     RegisterScenes();
+    // After the game's own, so that their build indexes stay.
+    SampleScenes::Register();
     RegisterLoadHooks();
 }

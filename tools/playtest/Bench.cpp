@@ -3,6 +3,7 @@
 #include "content/SceneNames.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/merge/MergeCatalogue.hpp"
+#include "content/sample/SampleScenes.hpp"
 #include "home/queue/MergeMenuManager.hpp"
 #include "match3/engine/data/LevelData.hpp"
 #include "match3/engine/data/LevelList.hpp"
@@ -191,6 +192,7 @@ public:
         peakMegabytes_ = PeakMegabytes();
         jsonReading_ = MeasureJsonReading();
         MeasureRestAndResizes();
+        MeasureOrchard();
     }
 
     /// Null where the figure was not measured, as `Omissions` tells.
@@ -214,6 +216,12 @@ public:
             {"resize_growth_mb", inSoftware(afterLastResizes_ - afterFirstResizes_)},
             {"json_array_100k_ms", JsonReadingMilliseconds("objects in an array", 100'000)},
             {"json_object_100k_ms", JsonReadingMilliseconds("members of an object", 100'000)},
+            {"orchard_logic_share_p50", Percentile(Column(orchard_, &Frame::logicSeconds), 0.5) / Session::kFrameTime},
+            {"orchard_logic_share_p99", Percentile(Column(orchard_, &Frame::logicSeconds), 0.99) / Session::kFrameTime},
+            {"orchard_frame_share_p50",
+             inSoftware(Percentile(Column(orchard_, &Frame::wholeSeconds), 0.5) / Session::kFrameTime)},
+            {"orchard_frame_share_p99",
+             inSoftware(Percentile(Column(orchard_, &Frame::wholeSeconds), 0.99) / Session::kFrameTime)},
         };
     }
 
@@ -222,7 +230,8 @@ public:
         std::vector<std::string> reasons;
         if (!DrawsInSoftware()) {
             reasons.push_back(
-                fmt::format("frame_share_p99, peak_rss_mb, rest_cores and resize_growth_mb are the software "
+                fmt::format("frame_share_p99, peak_rss_mb, rest_cores, resize_growth_mb and the orchard's frame shares "
+                            "are the software "
                             "driver's, and the frames were drawn by \"{}\"",
                             renderer_));
         }
@@ -250,7 +259,8 @@ public:
                                            {"resting garden", &restingGarden_},
                                            {"colour combo", &combo_},
                                            {"resting board", &resting_},
-                                           {"scene changes", &sceneChanges_}}) {
+                                           {"scene changes", &sceneChanges_},
+                                           {"orchard crowd", &orchard_}}) {
             const auto milliseconds = [&](double Frame::* figure, double share) {
                 return Percentile(Column(*frames, figure), share) * kMillisecondsPerSecond;
             };
@@ -360,6 +370,20 @@ private:
         session_.Quit();
     }
 
+    /// The sample's orchard in 3D, with a crowd in it: walkers that keep out of each other's way on the navigation
+    /// mesh, crates that fall and settle, and birds in flight.
+    void MeasureOrchard() {
+        constexpr int kWalkers = 150;
+        constexpr int kCrates = 300;
+        constexpr int kBirds = 200;
+        Play(session_, fmt::format("launch {}", SampleScenes::kOrchard));
+        SampleScenes::AddCrowd(kWalkers, kCrates, kBirds);
+        // The crates land and the walkers set off; then the crates come to rest while the walkers crowd the gate.
+        ShowWhilePlaying([&] { session_.Wait(0.5f); });
+        orchard_ = Record([&] { session_.Wait(6); });
+        session_.Quit();
+    }
+
     void MeasureHeaviestLevel() {
         ScriptableLevelData& heaviest = HeaviestLevel();
         const int index = Levels().GetAbsoluteLevelIndex(heaviest);
@@ -422,6 +446,7 @@ private:
     Frames resting_;
     Frames combo_;
     Frames sceneChanges_;
+    Frames orchard_;
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
     double peakMegabytes_ = 0;

@@ -1,4 +1,5 @@
 #include "platform/animation/CutoutCharacter.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/device/Journal.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -97,6 +98,28 @@ void ExpectJournal(Session& session, const Arguments& arguments) {
                [&](const std::string& found) { return wanted == "some" ? found != "0" : found == wanted; });
 }
 
+/// How far apart the middles of two objects are in the world, by the names of the first active ones.
+std::string DistanceBetween(const std::string& name, const std::string& other) {
+    const SceneObject* first = Scenes::FindNamed(name);
+    const SceneObject* second = Scenes::FindNamed(other);
+    if (!first || !second) {
+        return fmt::format("no active {}", first ? other : name);
+    }
+    return fmt::format("{:.2f}", glm::length(first->Position() - second->Position()));
+}
+
+void ExpectNear(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const float reach = arguments.Number(2);
+    const auto read = [&] { return DistanceBetween(arguments.Word(0), arguments.Word(1)); };
+    const auto isNear = [&] {
+        const std::optional<float> distance = Strings::ParseFloat(read());
+        return distance && *distance <= reach;
+    };
+    Expect(isNear() || session.WaitUntil(isNear, arguments.Number(3, kGrace)),
+           fmt::format("{} and {} are {} apart", arguments.Word(0), arguments.Word(1), read()));
+}
+
 void Print(Session& session, const Arguments& arguments) {
     session.Launch();
     const SceneObject* within = arguments.Count() > 0 ? &arguments.TargetAt(0).AwaitObject(session) : nullptr;
@@ -138,6 +161,8 @@ constexpr Command kCommands[] = {
     {"expect-saved KEY VALUE...", "the save holds this value; \"none\" for no such key", ExpectSaved},
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},
+    {"expect-near NAME OTHER DISTANCE [SECONDS]",
+     "the active objects of these names come within that distance of each other in the world", ExpectNear},
     {"print [TARGET]", "list the visible controls and texts, or everything visible within the target", Print},
     {"print-saved [TEXT]", "list the save, or its keys that include the text", PrintSaved},
     {"print-journal", "list the journal lines of this launch", PrintJournal},

@@ -1,5 +1,6 @@
 #include "playtest/Target.hpp"
 
+#include "content/sample/SampleScenes.hpp"
 #include "framework/screens/UiScreen.hpp"
 #include "home/menus/InfoMenuMaster.hpp"
 #include "home/queue/MergeMenu_Base.hpp"
@@ -158,7 +159,10 @@ std::set<std::string> OpenScreens() {
 std::set<std::string> KnownScreens() {
     std::set<std::string> names;
     for (int index = 0; index < Scenes::Count(); ++index) {
-        names.insert(Scenes::NameAt(index));
+        // No menu of the game leads to the sample, so no player meets it.
+        if (!SampleScenes::IsSample(Scenes::NameAt(index))) {
+            names.insert(Scenes::NameAt(index));
+        }
     }
     std::vector<SceneObject*> holders = Scenes::Roots();
     std::ranges::copy(DefinedTemplates(), std::back_inserter(holders));
