@@ -93,7 +93,7 @@ void AddOrangeTree(SceneObject& parent, Vector3 foot) {
     mesh.Append(MeshShapes::Sphere(0.85f, 10), kLeaves, At({0, 1.8f, 0}));
     constexpr std::array<Vector3, 5> kOranges{
         {{0.6f, 1.7f, -0.5f}, {-0.55f, 1.95f, -0.5f}, {0.1f, 1.5f, -0.8f}, {0.7f, 2.1f, 0.2f}, {-0.7f, 1.6f, 0.3f}}};
-    for (const Vector3 orange : kOranges) {
+    for (const Vector3& orange : kOranges) {
         mesh.Append(MeshShapes::Sphere(0.16f, 6), kOrange, At(orange));
     }
     Show(tree, std::move(mesh));
@@ -303,6 +303,20 @@ public:
     }
 };
 
+/// A crate that lies still counts as static ground for the navigation mesh, so that the gardener walks round it; once
+/// something knocks it on, it no longer does, until it rests again. Each change bakes the mesh again before its next
+/// use.
+class RestingObstacle final : public Component {
+public:
+    void HandleFrame() override {
+        const auto* body = Object().Find<RigidBody>();
+        auto* source = Object().Find<NavMeshSource>();
+        if (body && source && source->IsEnabled() != body->IsSleeping()) {
+            source->SetEnabled(body->IsSleeping());
+        }
+    }
+};
+
 Mesh GardenerMesh(const Color& coat) {
     Mesh mesh;
     mesh.Append(MeshShapes::Capsule(0.3f, 1.1f, 10), coat, At({0, 0.55f, 0}));
@@ -341,7 +355,17 @@ SceneObject& AddCrate(SceneObject& parent, Vector3 position, Quaternion rotation
     return crate;
 }
 
+void MakeObstacleAtRest(SceneObject& crate) {
+    crate.Add<NavMeshSource>().SetEnabled(false);
+    crate.Add<RestingObstacle>();
+}
+
 void BuildGround(SceneObject& orchard) {
+    // The land outside the walls, which nothing walks on.
+    SceneObject& land = orchard.AddChild("Land");
+    land.SetLocalPosition({0, -0.02f, 0});
+    Show(land, Colored(MeshShapes::Plane({80, 80}, 8), Mix(kSand, kLeaves, 0.25f)));
+
     auto& source = orchard.Add<NavMeshSource>();
     AddBlock(orchard, "Ground", {0, -0.5f, 0}, {2 * kHalfWidth, 1, 2 * kHalfDepth}, kSand);
     // The paths and the beds, a little raised and part of the ground.
@@ -453,7 +477,7 @@ void BuildOrchard(Scene& scene) {
         {{-5.5f, 4, -5.6f}, {-4.8f, 5.2f, -4.4f}, {-5.9f, 6.4f, -4.9f}, {-4.2f, 7.4f, -5.9f}, {-5.2f, 8.6f, -4}}};
     for (std::size_t i = 0; i < kCrateDrops.size(); ++i) {
         const float turn = 17.0f * static_cast<float>(i + 1);
-        AddCrate(actors, kCrateDrops[i], Math::Euler({turn, turn * 1.7f, turn * 0.6f}), 0.55f);
+        MakeObstacleAtRest(AddCrate(actors, kCrateDrops[i], Math::Euler({turn, turn * 1.7f, turn * 0.6f}), 0.55f));
     }
 
     SceneObject& goal = actors.AddChild("Goal");
