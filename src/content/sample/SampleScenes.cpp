@@ -157,8 +157,8 @@ private:
 class FollowCamera final : public Component {
 public:
     Ref<SceneObject> target;
-    Vector3 offset{0, 10, -8.5f};
-    Vector3 lookAhead{0, 0, 3};
+    Vector3 offset{0, 10.5f, -7.5f};
+    Vector3 lookAhead{0, 0, 2};
     float smoothTime = 0.35f;
 
     void HandleStarted() override { Snap(); }
