@@ -1,6 +1,7 @@
 #include "content/Content.hpp"
 #include "content/SceneNames.hpp"
 #include "content/sample/SampleScenes.hpp"
+#include "platform/animation/Director.hpp"
 #include "platform/navigation/NavMesh.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/scene/Scenes.hpp"
@@ -24,7 +25,9 @@ TEST_F(SampleOrchardTest, TheGameKeepsItsSceneIndexesAndTheOpenedGateLetsTheGard
         << "the closed gate shuts the north half off";
 
     const Vector3 open = Scenes::FindNamed("GateOpen")->Position();
-    ASSERT_TRUE(StepUntil([&] { return glm::length(gate.Position() - open) < 1e-4f; }, 5));
+    const Director& gatekeeper = *Scenes::FindNamed("Gatekeeper")->Find<Director>();
+    ASSERT_TRUE(StepUntil([&] { return !gatekeeper.IsPlaying(); }, 5)) << "the gate's timeline never ends";
+    EXPECT_NEAR(glm::length(gate.Position() - open), 0, 1e-4f);
     EXPECT_EQ(NavMesh::CalculatePath(gardener.Object().Position(), beyond).status, NavMeshPathStatus::Complete);
 
     ASSERT_TRUE(gardener.SetDestination(beyond));
