@@ -391,7 +391,9 @@ void Monkey::TurnWheel() {
 void Monkey::Type() {
     static const std::vector<std::string> kTexts = {"نارنج", "Sara 12", "<color=#", "{[NAME]}", "\"\\", "   "};
     InputFeed::Type(AnyOf(kTexts));
-    const auto key = static_cast<Key>(chance_.Range(0, static_cast<int>(Key::Count)));
+    // The keys that the monkey has always pressed, so that a seed plays as it did before newer keys came.
+    constexpr int kMonkeyKeys = static_cast<int>(Key::Digit9) + 1;
+    const auto key = static_cast<Key>(chance_.Range(0, kMonkeyKeys));
     InputFeed::PressKey(key);
     InputFeed::ReleaseKey(key);
 }

@@ -62,9 +62,10 @@ void Type(Session& session, const Arguments& arguments) {
 
 Key KeyNamed(const std::string& name) {
     static const std::map<std::string, Key> kKeys = {
-        {"Space", Key::Space},         {"Enter", Key::Enter},   {"Escape", Key::Escape},
-        {"Backspace", Key::Backspace}, {"Delete", Key::Delete}, {"Left", Key::Left},
-        {"Right", Key::Right},         {"Home", Key::Home},     {"End", Key::End}};
+        {"Space", Key::Space},   {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"Backspace", Key::Backspace},
+        {"Delete", Key::Delete}, {"Left", Key::Left},   {"Right", Key::Right},   {"Home", Key::Home},
+        {"End", Key::End},       {"B", Key::B},         {"N", Key::N},           {"Up", Key::Up},
+        {"Down", Key::Down}};
     if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') {
         return static_cast<Key>(static_cast<int>(Key::Digit0) + name[0] - '0');
     }
@@ -92,7 +93,7 @@ constexpr Command kCommands[] = {
     {"release [FINGER]", "lift it", Release},
     {"wheel TARGET NOTCHES", "pinch there; a positive number zooms in", Wheel},
     {"type TEXT...", "type into the focused field", Type},
-    {"key NAME", "0 to 9, Space, Enter, Escape, Backspace, Delete, Left, Right, Home or End", HitKey},
+    {"key NAME", "0 to 9, Space, Enter, Escape, Backspace, Delete, Left, Right, Up, Down, Home, End, B or N", HitKey},
 };
 
 }  // namespace

@@ -9,6 +9,9 @@ using enum ObjectProperty;
 namespace {
 
 int AxisOf(ObjectProperty property) {
+    if (property == Z) {
+        return 2;
+    }
     return property == Y || property == ScaleY || property == Height ? 1 : 0;
 }
 
@@ -77,6 +80,8 @@ float AnimatedProperty::Get() const {
         case X:
         case Y:
             return rect ? rect->AnchoredPosition()[axis] : object.LocalPosition()[axis];
+        case Z:
+            return object.LocalPosition().z;
         case Angle:
             return Math::DeltaAngle(0, object.LocalAngle());
         case ScaleX:
@@ -106,6 +111,9 @@ void AnimatedProperty::Set(float value) const {
             } else {
                 object.SetLocalPosition(With(object.LocalPosition(), axis, value));
             }
+            break;
+        case Z:
+            object.SetLocalPosition(With(object.LocalPosition(), axis, value));
             break;
         case Angle:
             object.SetLocalAngle(value);

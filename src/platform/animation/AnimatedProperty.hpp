@@ -21,6 +21,8 @@ enum class ObjectProperty : std::uint8_t {
     Blue,
     Alpha,
     Active,
+    /// The local position's z, also of an interface object.
+    Z,
 };
 
 /// One such number of one object. Position and size are those of the object's `UiRect` when it has one; colour is that

@@ -9,15 +9,15 @@ namespace {
 
 using enum ObjectProperty;
 
-/// The same times and eases with one number taken from each value.
-template <class T, class Part>
-Keyframes<> Select(const Keyframes<T>& keys, Part part) {
-    Keyframes<> numbers;
-    numbers.reserve(keys.size());
+/// The same times and eases with a part taken from each value.
+template <class T, class Part, class Out = std::decay_t<std::invoke_result_t<Part, const T&>>>
+Keyframes<Out> Select(const Keyframes<T>& keys, Part part) {
+    Keyframes<Out> parts;
+    parts.reserve(keys.size());
     for (const Keyframe<T>& key : keys) {
-        numbers.push_back({key.time, std::invoke(part, key.value), key.ease});
+        parts.push_back({key.time, Out(std::invoke(part, key.value)), key.ease});
     }
-    return numbers;
+    return parts;
 }
 
 Keyframes<> Stepped(Keyframes<> keys) {
@@ -55,6 +55,20 @@ Clip& Clip::Position(const Keyframes<Vector2>& keys) {
     return AddPair(X, Y, Mix::Replace, keys);
 }
 
+Clip& Clip::Position3D(const Keyframes<Vector3>& keys) {
+    AddPair(X, Y, Mix::Replace, Select(keys, [](Vector3 value) { return Vector2(value); }));
+    return PositionZ(Select(keys, &Vector3::z));
+}
+
+Clip& Clip::MoveBy3D(const Keyframes<Vector3>& keys) {
+    AddPair(X, Y, Mix::AddToRest, Select(keys, [](Vector3 value) { return Vector2(value); }));
+    return AddTrack(Z, Mix::AddToRest, Select(keys, &Vector3::z));
+}
+
+Clip& Clip::PositionZ(Keyframes<> keys) {
+    return AddTrack(Z, Mix::Replace, std::move(keys));
+}
+
 Clip& Clip::PositionX(Keyframes<> keys) {
     return AddTrack(X, Mix::Replace, std::move(keys));
 }
@@ -81,6 +95,24 @@ Clip& Clip::Rotation(Keyframes<> keys) {
 
 Clip& Clip::RotateBy(Keyframes<> keys) {
     return AddTrack(Angle, Mix::AddToRest, std::move(keys));
+}
+
+Clip& Clip::Rotation3D(const Keyframes<Quaternion>& keys) {
+    // The driver is fed a position among the keys, its fraction eased, and turns between the two keys around it.
+    std::vector<Quaternion> rotations;
+    Keyframes<> places = Select(keys, [&](Quaternion rotation) {
+        rotations.push_back(rotation);
+        return static_cast<float>(rotations.size() - 1);
+    });
+    return AddDriver(std::move(places), [rotations = std::move(rotations)](SceneObject& target, float place) {
+        if (rotations.empty()) {
+            return;
+        }
+        const int last = static_cast<int>(rotations.size()) - 1;
+        const int from = Math::Clamp(Math::FloorToInt(place), 0, std::max(last - 1, 0));
+        const int to = std::min(from + 1, last);
+        target.SetLocalRotation(Math::SlerpUnclamped(rotations[from], rotations[to], place - static_cast<float>(from)));
+    });
 }
 
 Clip& Clip::Scale(const Keyframes<>& keys) {
@@ -177,15 +209,24 @@ Clip& Clip::Insert(float time, const Clip& clip) {
     for (const Cue& cue : clip.cues_) {
         AddCue(time + cue.time).AddAll(cue.event);
     }
+    for (const PlacedTrack& placed : clip.timelineTracks_) {
+        timelineTracks_.push_back({Placed(placed.target), placed.track, time + placed.start});
+        Lasting(time + placed.start + placed.track->End());
+    }
     AddCue(time + clip.length_).AddAll(clip.ending_);
     return *this;
 }
 
-void Clip::InsertTrack(float time, Track track) {
-    if (!track.target.origin.GetIdentity().IsSet()) {
-        const char* separator = target_.path.empty() || track.target.path.empty() ? "" : "/";
-        track.target = {target_.origin, target_.path + separator + track.target.path};
+Clip::Target Clip::Placed(const Target& target) const {
+    if (target.origin.GetIdentity().IsSet()) {
+        return target;
     }
+    const char* separator = target_.path.empty() || target.path.empty() ? "" : "/";
+    return {target_.origin, target_.path + separator + target.path};
+}
+
+void Clip::InsertTrack(float time, Track track) {
+    track.target = Placed(track.target);
     track.keys = Keys::After(time, std::move(track.keys));
     track.start += time;
     track.supersededAt += time;
@@ -212,6 +253,12 @@ Clip& Clip::AddPair(ObjectProperty x, ObjectProperty y, Mix mix, const Keyframes
 Clip& Clip::AddDriver(Keyframes<> keys, Driver driver) {
     AddTrack({}, Mix::Replace, std::move(keys));
     tracks_.back().driver = std::move(driver);
+    return *this;
+}
+
+Clip& Clip::AddTimelineTrack(std::shared_ptr<const TimelineTrack> track) {
+    Lasting(track->End());
+    timelineTracks_.push_back({target_, std::move(track)});
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimatedProperty.hpp"
 #include "platform/animation/Keys.hpp"
+#include "platform/animation/TimelineTrack.hpp"
 #include "platform/core/Color.hpp"
 #include "platform/core/Event.hpp"
 #include "platform/core/Math.hpp"
@@ -37,6 +38,10 @@ public:
 
     /// The anchored position of an interface object, else the local position.
     Clip& Position(const Keyframes<Vector2>& keys);
+    /// The local position in three dimensions: x and y as `Position` has them, and z.
+    Clip& Position3D(const Keyframes<Vector3>& keys);
+    Clip& MoveBy3D(const Keyframes<Vector3>& keys);
+    Clip& PositionZ(Keyframes<> keys);
     Clip& PositionX(Keyframes<> keys);
     Clip& PositionY(Keyframes<> keys);
     Clip& MoveBy(const Keyframes<Vector2>& keys);
@@ -46,6 +51,8 @@ public:
     /// Degrees counter-clockwise.
     Clip& Rotation(Keyframes<> keys);
     Clip& RotateBy(Keyframes<> keys);
+    /// The local rotation in three dimensions, turning the shortest way from key to key. The last one shown stays.
+    Clip& Rotation3D(const Keyframes<Quaternion>& keys);
 
     Clip& Scale(const Keyframes<>& keys);
     Clip& ScaleX(Keyframes<> keys);
@@ -80,6 +87,12 @@ public:
                 Feed(*owner, setter, value);
             }
         });
+    }
+
+    /// A track of clips with behaviours of their own, bound to the object chosen by `On`. See TimelineTrack.hpp.
+    template <std::derived_from<TimelineTrack> Track>
+    Clip& Add(Track track) {
+        return AddTimelineTrack(std::make_shared<const Track>(std::move(track)));
     }
 
     // --- Events. They take what `Event::Add` takes, and are raised with or without a display. ---
@@ -142,6 +155,12 @@ private:
         Event<> event;
     };
 
+    struct PlacedTrack {
+        Target target;
+        std::shared_ptr<const TimelineTrack> track;
+        float start = 0;
+    };
+
     template <class Owner, class Setter>
     static void Feed(Owner& owner, const Setter& setter, float value) {
         if constexpr (std::is_member_object_pointer_v<Setter>) {
@@ -159,6 +178,8 @@ private:
     Clip& AddTrack(ObjectProperty property, Mix mix, Keyframes<> keys);
     Clip& AddPair(ObjectProperty x, ObjectProperty y, Mix mix, const Keyframes<Vector2>& keys);
     Clip& AddDriver(Keyframes<> keys, Driver driver);
+    Clip& AddTimelineTrack(std::shared_ptr<const TimelineTrack> track);
+    Target Placed(const Target& target) const;
     Event<>& AddCue(float time);
     void InsertTrack(float time, Track track);
 
@@ -167,6 +188,7 @@ private:
     std::vector<Track> tracks_;
     /// In order of time.
     std::vector<Cue> cues_;
+    std::vector<PlacedTrack> timelineTracks_;
     Event<> ending_;
     float length_ = 0;
     bool isLooping_ = false;

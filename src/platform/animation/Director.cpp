@@ -17,6 +17,13 @@ void Director::Stop() {
     }
 }
 
+void Director::Seek(float time) {
+    if (playhead_ && playhead_->CurrentClip()) {
+        playhead_->Seek(time);
+        playhead_->Pose();
+    }
+}
+
 void Director::HandleAnimate() {
     if (IsPlaying()) {
         playhead_->Advance(unscaledTime ? Time::RealDelta() : Time::Delta());

@@ -1,6 +1,7 @@
 #include "platform/animation/Playhead.hpp"
 
 #include "platform/animation/Rig.hpp"
+#include "platform/animation/TrackGraph.hpp"
 #include "platform/core/Failures.hpp"
 #include "platform/scene/SceneObject.hpp"
 
@@ -21,6 +22,54 @@ void Playhead::Start(std::shared_ptr<const Clip> clip, const Options& options) {
     } else {
         leftovers_.clear();
     }
+    StartTimelineTracks();
+}
+
+void Playhead::StartTimelineTracks() {
+    StopTimelineTracks();
+    if (clip_->timelineTracks_.empty()) {
+        return;
+    }
+    const std::shared_ptr<const Clip> clip = clip_;
+    auto graphs = std::make_shared<std::vector<TrackGraph>>();
+    graphs->reserve(clip->timelineTracks_.size());
+    for (const Clip::PlacedTrack& placed : clip->timelineTracks_) {
+        graphs->emplace_back(placed.track, placed.start, Resolve(placed.target));
+    }
+    // Making a behaviour may have started another play.
+    if (clip_ == clip) {
+        graphs_ = std::move(graphs);
+    }
+}
+
+void Playhead::StopTimelineTracks() {
+    if (const std::shared_ptr<std::vector<TrackGraph>> graphs = std::exchange(graphs_, nullptr)) {
+        for (TrackGraph& graph : *graphs) {
+            graph.Stop();
+        }
+    }
+}
+
+void Playhead::PoseTimelineTracks(float time) {
+    const std::shared_ptr<std::vector<TrackGraph>> graphs = graphs_;
+    if (!graphs) {
+        return;
+    }
+    const std::optional<float> from = std::exchange(graphsPosedAt_, time);
+    const bool isStepForward = from && !isLooping_ && time >= *from;
+    for (std::size_t i = 0; graphs == graphs_ && i < graphs->size(); ++i) {
+        (*graphs)[i].Pose(time, isStepForward ? from : std::nullopt);
+    }
+}
+
+SceneObject* Playhead::Resolve(const Clip::Target& target) const {
+    SceneObject* origin = target.origin.GetIdentity().IsSet() ? target.origin.Get() : root_;
+    SceneObject* object = origin ? origin->FindChild(target.path) : nullptr;
+    if (origin && !object) {
+        Failures::Report(
+            fmt::format("Clip \"{}\" of {}: there is no child \"{}\"", clip_->Name(), root_->Path(), target.path));
+    }
+    return object;
 }
 
 Playhead::Binding Playhead::Bind(const Clip::Track& track) const {
@@ -67,6 +116,7 @@ void Playhead::CollectLeftovers(const std::vector<Binding>& before) {
 
 void Playhead::Stop() {
     ++take_;
+    StopTimelineTracks();
     clip_.reset();
     time_ = 0;
     isFinished_ = false;
@@ -74,6 +124,7 @@ void Playhead::Stop() {
 
 void Playhead::Seek(float time) {
     ++take_;
+    graphsPosedAt_.reset();
     time_ = time;
     isFinished_ = false;
     hasAdvanced_ = false;
@@ -144,6 +195,9 @@ void Playhead::Pose(float phase) {
         } else {
             write(binding, ValueOf(track, binding.channel, time));
         }
+    }
+    if (take == take_) {
+        PoseTimelineTracks(time);
     }
 }
 

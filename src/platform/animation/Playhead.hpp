@@ -3,8 +3,10 @@
 #include "platform/animation/Clip.hpp"
 
 #include <memory>
+#include <optional>
 
 class Rig;
+class TrackGraph;
 
 /// One clip being played on a rig: its time, its blend from the pose before it, and its events. Every player of
 /// clips is built on this.
@@ -26,7 +28,8 @@ public:
     void Start(std::shared_ptr<const Clip> clip, const Options& options);
     /// Leaves the pose as it is.
     void Stop();
-    /// Jumps without raising the events in between.
+    /// Jumps without raising the events in between. The behaviours of timeline tracks hear of the play head leaving and
+    /// coming onto their clips when it is next posed.
     void Seek(float time);
 
     /// Moves on, poses the rig and then raises the events passed. `phase` shifts a loop's pose by a share of its
@@ -55,6 +58,11 @@ private:
     };
 
     Binding Bind(const Clip::Track& track) const;
+    /// The object at a track's target, which is reported when missing.
+    SceneObject* Resolve(const Clip::Target& target) const;
+    void StartTimelineTracks();
+    void StopTimelineTracks();
+    void PoseTimelineTracks(float time);
     float BlendOrigin(int channel, ObjectProperty property, float destination) const;
     void CollectLeftovers(const std::vector<Binding>& before);
     float ValueOf(const Clip::Track& track, int channel, float time) const;
@@ -67,6 +75,10 @@ private:
     std::vector<Binding> bindings_;
     /// The channels of earlier clips that are on their way back to rest.
     std::vector<Binding> leftovers_;
+    /// Shared with a pose under way, which a handler may end by starting or stopping the play.
+    std::shared_ptr<std::vector<TrackGraph>> graphs_;
+    /// Where the timeline tracks were last posed; none after a jump.
+    std::optional<float> graphsPosedAt_;
     float time_ = 0;
     float fade_ = 0;
     float fadeElapsed_ = 0;

@@ -38,6 +38,10 @@ Tween& Tween::Move(SceneObject& object, Vector2 to, float duration) {
     return Start(object, duration, {{ObjectProperty::X, to.x}, {ObjectProperty::Y, to.y}});
 }
 
+Tween& Tween::Move3D(SceneObject& object, Vector3 to, float duration) {
+    return Start(object, duration, {{ObjectProperty::X, to.x}, {ObjectProperty::Y, to.y}, {ObjectProperty::Z, to.z}});
+}
+
 Tween& Tween::Scale(SceneObject& object, float to, float duration) {
     return Start(object, duration, {{ObjectProperty::ScaleX, to}, {ObjectProperty::ScaleY, to}});
 }

@@ -16,6 +16,8 @@ public:
     // See `AnimatedProperty` for what these mean for each kind of object. The result is good for this frame.
     static Tween& Alpha(SceneObject& object, float to, float duration);
     static Tween& Move(SceneObject& object, Vector2 to, float duration);
+    /// The local position's x, y and z, or an interface object's anchored position and its z.
+    static Tween& Move3D(SceneObject& object, Vector3 to, float duration);
     static Tween& Scale(SceneObject& object, float to, float duration);
     static Tween& Rotate(SceneObject& object, float toDegrees, float duration);
 

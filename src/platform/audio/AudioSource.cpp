@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.hpp"
 
+#include "platform/audio/AudioListener.hpp"
 #include "platform/core/Services.hpp"
 #include "platform/render/Camera.hpp"
 
@@ -14,6 +15,10 @@ constexpr float kHighestPitch = 3;
 constexpr float kEdgePan = 0.6f;
 
 float PanOf(Vector3 position) {
+    if (const AudioListener* listener = AudioListener::Main()) {
+        const SceneObject& ears = listener->Object();
+        return kEdgePan * glm::dot(Math::Normalized(position - ears.Position()), ears.Right());
+    }
     const Camera* camera = Camera::Main();
     return camera ? kEdgePan * std::clamp(2 * camera->WorldToViewportPoint(position).x - 1, -1.0f, 1.0f) : 0;
 }

@@ -18,7 +18,7 @@ public:
     // These also change what is sounding already.
     float volume = 1;
     bool mute = false;
-    /// From 0, flat, to 1, heard from the side of the main camera that the object is on.
+    /// From 0, flat, to 1, heard from the side that the object is on: of the `AudioListener`, else of the main camera.
     float spatialBlend = 0;
 
     /// Starts `clip` from its beginning.

@@ -15,6 +15,9 @@ namespace {
 constexpr std::int64_t kDaysBeforeUnixEpoch = 719'162;
 constexpr int kKindShift = 62;
 constexpr std::string_view kHttpPattern = "ddd, dd MMM yyyy HH:mm:ss GMT";
+constexpr std::string_view kLocalTextPattern = "MM/dd/yyyy HH:mm:ss";
+constexpr std::array<std::string_view, 3> kLocalTextPatterns{kLocalTextPattern, "yyyy-MM-dd HH:mm:ss",
+                                                             "yyyy/MM/dd HH:mm:ss"};
 constexpr std::array<std::string_view, 7> kDayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<std::string_view, 12> kMonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -224,6 +227,33 @@ int DateTime::Month() const {
 
 int DateTime::Day() const {
     return Decompose(*this).day;
+}
+
+DateTime DateTime::ToLocalTime() const {
+    if (kind_ == DateTimeKind::Local) {
+        return *this;
+    }
+    return FromTicks((*this + Clock::Current().Zone().utcOffset).Ticks(), DateTimeKind::Local);
+}
+
+DateTime DateTime::ToUniversalTime() const {
+    if (kind_ == DateTimeKind::Utc) {
+        return *this;
+    }
+    return FromTicks((*this - Clock::Current().Zone().utcOffset).Ticks(), DateTimeKind::Utc);
+}
+
+std::string DateTime::ToLocalText() const {
+    return ToLocalTime().ToString(kLocalTextPattern);
+}
+
+std::optional<DateTime> DateTime::ParseLocalText(std::string_view text) {
+    for (const std::string_view pattern : kLocalTextPatterns) {
+        if (const auto date = ParseExact(text, pattern, DateTimeKind::Local)) {
+            return date;
+        }
+    }
+    return std::nullopt;
 }
 
 std::int64_t DateTime::ToBinary() const {

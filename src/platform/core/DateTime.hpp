@@ -115,6 +115,22 @@ public:
     constexpr DateTime AddMinutes(double amount) const { return *this + TimeSpan::FromMinutes(amount); }
     constexpr DateTime AddSeconds(double amount) const { return *this + TimeSpan::FromSeconds(amount); }
 
+    /// The same moment on the clock of the run's time zone (see Clock.hpp), and back again. A date of that kind
+    /// already stays as it is; one of no kind counts as UTC for the first and as local for the second.
+    DateTime ToLocalTime() const;
+    DateTime ToUniversalTime() const;
+
+    /// The moment as the device's own clock reads it, "MM/dd/yyyy HH:mm:ss": a form for what must keep reading as the
+    /// player's local time, where the rest of the save keeps UTC ticks. It follows the run's time zone, so a player who
+    /// moves to another one finds it shifted.
+    ///
+    ///     store.SetString("exitTime", DateTime::Now().ToLocalText());
+    ///     const TimeSpan away = DateTime::Now() - DateTime::ParseLocalText(text).value_or(DateTime::Now());
+    std::string ToLocalText() const;
+    /// Reads that form, or one that is written year first ("yyyy-MM-dd HH:mm:ss" or "yyyy/MM/dd HH:mm:ss"), as a
+    /// local time.
+    static std::optional<DateTime> ParseLocalText(std::string_view text);
+
     /// The saved form: the ticks in the low 62 bits and the kind in the top two.
     std::int64_t ToBinary() const;
     static std::optional<DateTime> FromBinary(std::int64_t packed);

@@ -14,6 +14,19 @@ Vector NormalizedOrZero(Vector vector) {
     return length > kShortestVector ? vector / length : Vector(0);
 }
 
+struct Spring {
+    float offset;
+    float velocity;
+};
+
+/// The exact motion of a critically damped spring over a step, so the frame rate does not change its path.
+Spring StepSpring(float offset, float velocity, float smoothTime, float deltaTime) {
+    const float omega = 2 / smoothTime;
+    const float decay = std::exp(-omega * deltaTime);
+    const float push = (velocity + omega * offset) * deltaTime;
+    return {.offset = (offset + push) * decay, .velocity = (velocity - omega * push) * decay};
+}
+
 }  // namespace
 
 int TruncateToInt(double value) {
@@ -63,17 +76,44 @@ float DeltaAngle(float from, float to) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     constexpr float kShortestTime = 1e-4f;
-    const float omega = 2 / std::max(smoothTime, kShortestTime);
-    const float decay = std::exp(-omega * deltaTime);
-    const float offset = current - target;
-    const float push = (velocity + omega * offset) * deltaTime;
-    velocity = (velocity - omega * push) * decay;
-    return target + (offset + push) * decay;
+    const Spring step = StepSpring(current - target, velocity, std::max(smoothTime, kShortestTime), deltaTime);
+    velocity = step.velocity;
+    return target + step.offset;
 }
 
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
     for (int axis = 0; axis < 3; ++axis) {
         current[axis] = SmoothDamp(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
+    }
+    return current;
+}
+
+float SettleTowards(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    if (deltaTime <= 0) {
+        return current;
+    }
+    const float offset = current - target;
+    if (smoothTime <= 0 || offset == 0) {
+        velocity = 0;
+        return target;
+    }
+    const Spring step = StepSpring(offset, velocity, smoothTime, deltaTime);
+    // Coming in fast, the spring would swing past. Near enough, it would creep on for ever, or stall a few steps of
+    // the float away, so the band it lands from grows with the target.
+    const float band = kSettled * std::max(1.0f, std::abs(target));
+    const bool passes = step.offset == 0 || (step.offset > 0) != (offset > 0);
+    const bool settles = std::abs(step.offset) <= band && std::abs(step.velocity * deltaTime) <= band;
+    if (passes || settles) {
+        velocity = 0;
+        return target;
+    }
+    velocity = step.velocity;
+    return target + step.offset;
+}
+
+Vector3 SettleTowards(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {
+    for (int axis = 0; axis < 3; ++axis) {
+        current[axis] = SettleTowards(current[axis], target[axis], velocity[axis], smoothTime, deltaTime);
     }
     return current;
 }
@@ -93,6 +133,39 @@ Vector3 Normalized(Vector3 vector) {
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep) {
     const float distance = glm::distance(current, target);
     return distance == 0 || distance <= maxStep ? target : current + (target - current) / distance * maxStep;
+}
+
+Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees, float maxLengthStep) {
+    const float currentLength = glm::length(current);
+    const float targetLength = glm::length(target);
+    if (currentLength <= kShortestVector || targetLength <= kShortestVector) {
+        return MoveTowards(current, target, maxLengthStep);
+    }
+    const Vector3 from = current / currentLength;
+    const Vector3 to = target / targetLength;
+    const float length = MoveTowards(currentLength, targetLength, maxLengthStep);
+    const float angle = Angle(from, to);
+    if (angle <= maxDegrees) {
+        return to * length;
+    }
+    Vector3 axis = glm::cross(from, to);
+    if (glm::length(axis) <= kShortestVector) {
+        // Opposite directions: any axis across them will do, and the one nearest to up keeps a level heading level.
+        axis = ProjectOnPlane(kUp, from);
+        axis = glm::length(axis) > kShortestVector ? axis : ProjectOnPlane(kRight, from);
+    }
+    return Normalized(AngleAxis(maxDegrees, axis) * from) * length;
+}
+
+Vector3 Project(Vector3 vector, Vector3 normal) {
+    const float squaredLength = glm::dot(normal, normal);
+    return squaredLength < std::numeric_limits<float>::denorm_min()
+               ? Vector3(0)
+               : normal * (glm::dot(vector, normal) / squaredLength);
+}
+
+Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal) {
+    return vector - Project(vector, normal);
 }
 
 Vector3 ClampLength(Vector3 vector, float maxLength) {
@@ -144,6 +217,10 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
+Quaternion LookRotation(Vector3 forward, Vector3 up, Quaternion unchanged) {
+    return Normalized(forward) == Vector3(0) ? unchanged : LookRotation(forward, up);
+}
+
 Quaternion FromToRotation(Vector3 from, Vector3 to) {
     from = Normalized(from);
     to = Normalized(to);
@@ -151,7 +228,27 @@ Quaternion FromToRotation(Vector3 from, Vector3 to) {
 }
 
 Quaternion Slerp(Quaternion from, Quaternion to, float t) {
-    return glm::slerp(from, to, Clamp01(t));
+    return SlerpUnclamped(from, to, Clamp01(t));
+}
+
+Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t) {
+    // Going the short way, the turn ends on the negated numbers of `to` when they are nearer: the same rotation, but
+    // not equal to it.
+    return t == 1 ? to : glm::slerp(from, to, t);
+}
+
+float Dot(Quaternion a, Quaternion b) {
+    return glm::dot(a, b);
+}
+
+float Angle(Quaternion from, Quaternion to) {
+    const float dot = std::abs(Dot(from, to));
+    return dot > kSameRotationDot ? 0 : 2 * std::acos(std::min(dot, 1.0f)) * kRadiansToDegrees;
+}
+
+Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    return angle == 0 || angle <= maxDegrees ? to : SlerpUnclamped(from, to, maxDegrees / angle);
 }
 
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {

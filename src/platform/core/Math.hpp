@@ -78,9 +78,24 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.
 float DeltaAngle(float from, float to);
-/// A critically damped spring that reaches `target` in about `smoothTime`; `velocity` is its state.
+/// A critically damped spring that reaches `target` in about `smoothTime`; `velocity` is its state. Coming in fast, it
+/// swings past the target and back, and it nears the target for ever: to wait until it is there, use `SettleTowards`.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+/// Each axis on its own, as above.
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
+/// The same spring, except that it never passes the target, and once within `kSettled` of it (of its size, beyond 1)
+/// and slow, lands on it exactly and stops. So a loop may run until the two are equal:
+///
+///     while (fill != target) {
+///         fill = Math::SettleTowards(fill, target, speed, 0.25f, Time::Delta());
+///         co_await NextFrame();
+///     }
+///
+/// A smooth time of 0 or less lands at once; a step of no time changes nothing.
+float SettleTowards(float current, float target, float& velocity, float smoothTime, float deltaTime);
+Vector3 SettleTowards(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime);
+/// How near a settling spring comes before it lands.
+constexpr float kSettled = 1e-5f;
 /// Smooth noise from 0 to 1.
 float PerlinNoise(float x, float y);
 
@@ -88,7 +103,14 @@ float PerlinNoise(float x, float y);
 Vector2 Normalized(Vector2 vector);
 Vector3 Normalized(Vector3 vector);
 Vector3 MoveTowards(Vector3 current, Vector3 target, float maxStep);
+/// Turns the direction of `current` towards that of `target` by at most `maxDegrees`, and changes its length towards
+/// theirs by at most `maxLengthStep`. A zero vector has no direction: then it only moves towards `target`.
+Vector3 RotateTowards(Vector3 current, Vector3 target, float maxDegrees, float maxLengthStep);
 Vector3 ClampLength(Vector3 vector, float maxLength);
+/// The part of `vector` along `normal`, and the part that is left in the plane across it. A zero normal has no
+/// plane: the vector stays whole.
+Vector3 Project(Vector3 vector, Vector3 normal);
+Vector3 ProjectOnPlane(Vector3 vector, Vector3 normal);
 /// From 0 to 180; 0 when either has no length.
 float Angle(Vector3 from, Vector3 to);
 /// From -180 to 180, counter-clockwise positive.
@@ -101,9 +123,26 @@ Vector3 EulerAngles(Quaternion rotation);
 /// A counter-clockwise turn on the screen.
 Quaternion RotationZ(float degrees);
 Quaternion AngleAxis(float degrees, Vector3 axis);
+/// Faces `forward` with the up axis as near `up` as it can be. A zero `forward` faces nowhere, and gives no turn.
 Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
+/// The same, except that a zero `forward` gives `unchanged`: what is told to face nowhere keeps its facing.
+Quaternion LookRotation(Vector3 forward, Vector3 up, Quaternion unchanged);
 Quaternion FromToRotation(Vector3 from, Vector3 to);
+/// The short way round. At 1 it gives `to` itself.
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
+/// Beyond 0 and 1 it goes on turning the same way.
+Quaternion SlerpUnclamped(Quaternion from, Quaternion to, float t);
+
+/// Of the four numbers, so 1 or -1 for the same turn.
+float Dot(Quaternion a, Quaternion b);
+/// How far apart two rotations are, from 0 to 180 degrees. Rotations closer than `kSameRotationDot` count as the
+/// same, 0 apart, so that turning towards one ends on it.
+float Angle(Quaternion from, Quaternion to);
+constexpr float kSameRotationDot = 0.999999f;
+/// Turns from one rotation towards another by at most `maxDegrees`, and gives the other itself once it is that near.
+///
+///     body.SetRotation(Math::RotateTowards(body.Rotation(), Math::LookRotation(heading), turnSpeed * Time::Delta()));
+Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
 /// Scales, then rotates, then moves.
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale);
 

@@ -32,6 +32,14 @@ std::optional<Key> ToKey(SDL_Keycode code) {
             return Key::Home;
         case SDLK_END:
             return Key::End;
+        case SDLK_b:
+            return Key::B;
+        case SDLK_n:
+            return Key::N;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
         default:
             return std::nullopt;
     }

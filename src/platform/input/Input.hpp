@@ -17,10 +17,12 @@ struct Touch {
     bool isWheelPinch = false;
 };
 
+// New keys go at the end, so that the number of each key stays as it was.
 // clang-format off
 enum class Key {
     Space, Enter, Escape, Backspace, Delete, Left, Right, Home, End,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    B, N, Up, Down,
     Count
 };
 // clang-format on

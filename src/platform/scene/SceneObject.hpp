@@ -23,6 +23,9 @@ using Recipe = std::function<void(SceneObject&)>;
 /// What stays the same when an object changes its parent.
 enum class Keep { WorldPose, LocalPose };
 
+/// Whose axes a turn or a move follows.
+enum class Space { World, Self };
+
 /// Whether a search looks at inactive objects too.
 enum class Search { ActiveOnly, IncludeInactive };
 
@@ -128,6 +131,24 @@ public:
     Vector3 Right() const { return Rotation() * Math::kRight; }
     Vector3 Up() const { return Rotation() * Math::kUp; }
     Vector3 Forward() const { return Rotation() * Math::kForward; }
+    /// Turns it the least that points the axis along `direction`, so that it keeps its facing about the axis.
+    void SetRight(Vector3 direction);
+    void SetUp(Vector3 direction);
+    /// Faces `direction`, with the up axis as near world up as it can be.
+    void SetForward(Vector3 direction);
+    // Told a zero direction, each of the three keeps the rotation as it is.
+
+    /// Turns by Euler angles (about z, then x, then y) of its own axes or of the world's.
+    ///
+    ///     wheel.Rotate({0, 0, -spin * Time::Delta()});
+    ///     crate.Rotate(Math::kUp, 90, Space::World);
+    void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    void Rotate(Vector3 axis, float degrees, Space space = Space::Self);
+    /// Moves along its own axes, turned but not scaled, or along the world's.
+    void Translate(Vector3 offset, Space space = Space::Self);
+    /// Faces a point, with the up axis as near `up` as it can be. Looking at where it stands keeps the facing.
+    void LookAt(Vector3 point, Vector3 up = Math::kUp);
+    void LookAt(const SceneObject& target, Vector3 up = Math::kUp) { LookAt(target.Position(), up); }
 
     const Matrix4& LocalToWorld() const;
     /// From its own space to its parent's.
@@ -137,6 +158,9 @@ public:
     void Prefetch() const { Cache::Fetch(this, kMostReadBytes); }
     Vector3 TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
     Vector3 TransformVector(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 0)); }
+    /// Turned only: neither moved nor scaled.
+    Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return glm::conjugate(Rotation()) * world; }
     /// An axis of zero scale gives 0.
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 InverseTransformVector(Vector3 world) const;

@@ -283,4 +283,12 @@ TEST_F(AnimationTest, ATweenWaitsReplacesItsRivalAndEndsWithItsObject) {
     EXPECT_THAT(heard, ElementsAre("arrived"));
 }
 
+TEST_F(AnimationTest, AFlatMoveTakesOverOnlyTheTwoAxesOfADeepOne) {
+    Tween::Move3D(arm, {10, 4, -6}, 1).With(Ease::Linear);
+    StepSeconds(0.5f);
+    Tween::Move(arm, {0, 0}, 0.25f);
+    StepSeconds(1);
+    EXPECT_EQ(arm.LocalPosition(), Vector3(0, 0, -6));
+}
+
 }  // namespace

@@ -46,3 +46,28 @@ TEST_F(ManualClockTest, FollowsTheFramesAndKeepsUptimeApartFromTheDate) {
     clock.SetUtcNow(DateTime(2001, 1, 1));
     EXPECT_EQ((clock.Uptime() - uptime).ToClockString(), "00:10:02");
 }
+
+TEST_F(ManualClockTest, WritesLocalTextByTheRunsTimeZoneAndReadsItBackAsLocalTime) {
+    ManualClock& clock = ManualClock::Current();
+    clock.SetUtcNow(DateTime(2030, 5, 1, 22, 0, 0));
+    clock.zone.utcOffset = TimeSpan(3, 30, 0);
+
+    const std::string left = DateTime::Now().ToLocalText();
+    EXPECT_EQ(left, "05/02/2030 01:30:00");
+    EXPECT_EQ(DateTime::UtcNow().ToLocalText(), left);
+    const std::optional<DateTime> read = DateTime::ParseLocalText(left);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Kind(), DateTimeKind::Local);
+    EXPECT_EQ(read->ToUniversalTime(), DateTime(2030, 5, 1, 22, 0, 0));
+    EXPECT_EQ(read->ToUniversalTime().Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(DateTime::ParseLocalText("2030-05-02 01:30:00"), read);
+
+    clock.Advance(TimeSpan::FromMinutes(90));
+    EXPECT_EQ((DateTime::Now() - *read).TotalMinutes(), 90);
+    clock.zone.utcOffset = TimeSpan(1, 0, 0);
+    EXPECT_EQ((DateTime::Now() - *read).TotalMinutes(), -60);
+
+    for (const char* damaged : {"", "13/02/2030 01:30:00", "05/02/2030", "2030-05-02T01:30:00Z"}) {
+        EXPECT_FALSE(DateTime::ParseLocalText(damaged)) << damaged;
+    }
+}

@@ -1,4 +1,5 @@
 #include "platform/storage/JsonRecord.hpp"
+#include "platform/storage/OrderedMap.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,5 +48,43 @@ TEST(JsonRecord, RefusesTextsOfAnotherShape) {
              "", "null", "[]", R"({"age":4)", R"({"age":"4"})", R"({"age":4.5})", R"({"age":3000000000})",
              R"({"branches":{}})", R"({"branches":[{"weight":true}]})", "{} {}", endlessNesting}) {
         EXPECT_FALSE(TryFromJsonText<Tree>(text)) << text.substr(0, 40);
+    }
+}
+
+namespace {
+
+struct Satchel {
+    std::string owner = "Sara";
+    OrderedMap<int> items;
+
+    JSON_RECORD(owner, items)
+};
+
+}  // namespace
+
+TEST(OrderedMap, KeepsItsNamesInTheOrderTheyFirstCameAsACompactObject) {
+    OrderedMap<int> items;
+    items["coin"] += 3;
+    items["gem"];
+    items["apple"] = 2;
+    items["coin"] -= 3;
+    EXPECT_EQ(ToJsonText(items), R"({"coin":0,"gem":0,"apple":2})");
+
+    EXPECT_TRUE(items.Erase("gem"));
+    EXPECT_FALSE(items.Erase("gem"));
+    EXPECT_EQ(*items.Find("apple"), 2);
+    EXPECT_EQ(items.Find("gem"), nullptr);
+    items["gem"] = 1;
+    EXPECT_EQ(ToJsonText(items), R"({"coin":0,"apple":2,"gem":1})");
+}
+
+TEST(OrderedMap, IsReadAsAMemberOfARecordInTheOrderOfTheText) {
+    const auto satchel = FromJsonText<Satchel>(R"({"items":{"quince":2,"fig":1,"pomegranate":null}})");
+    EXPECT_EQ(ToJsonText(satchel), R"({"owner":"Sara","items":{"quince":2,"fig":1,"pomegranate":0}})");
+    EXPECT_EQ(FromJsonText<Satchel>(ToJsonText(satchel)).items, satchel.items);
+
+    for (const char* text : {R"({"items":[]})", R"({"items":{"fig":"1"}})", R"({"items":{"fig":1.5}})",
+                             R"({"items":{"fig":3000000000}})"}) {
+        EXPECT_FALSE(TryFromJsonText<Satchel>(text)) << text;
     }
 }
