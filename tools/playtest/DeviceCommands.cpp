@@ -1,6 +1,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/Paths.hpp"
 #include "platform/core/Strings.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Application.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/storage/KeyValueStore.hpp"
@@ -64,6 +65,12 @@ void Advance(Session&, const Arguments& arguments) {
     }
 }
 
+void Resize(Session& session, const Arguments& arguments) {
+    const Vector2Int size = ParseScreenSize(arguments.Word(0));
+    Screen::SetSize(size.x, size.y);
+    session.Step();
+}
+
 void Background(Session& session, const Arguments&) {
     session.SetPaused(true);
 }
@@ -88,6 +95,7 @@ constexpr Command kCommands[] = {
     {"restart [SCENE]", "quit and launch", Restart},
     {"load-scene NAME", "switch scenes, whatever the player is in the middle of", LoadScene},
     {"advance DURATION", "move the clock by 90s, 30m, 2h or -1d", Advance},
+    {"resize WxH", "give the window another size, as a player dragging its edge", Resize},
     {"background", "send the game to the background", Background},
     {"foreground", "bring it back", Foreground},
     {"log", "write the game's whole log from here on", TurnLogOn},

@@ -651,6 +651,7 @@ private:
         };
         if (!sameBytes(kept.Vertices(), fresh.Vertices()) || !sameBytes(kept.Indices(), fresh.Indices()) ||
             !sameBytes(kept.Covers(), fresh.Covers()) || !sameBytes(kept.Spaces(), fresh.Spaces()) ||
+            !sameBytes(kept.LitVertices(), fresh.LitVertices()) || !sameBytes(kept.LitIndices(), fresh.LitIndices()) ||
             !std::ranges::equal(kept.Batches(), fresh.Batches(), sameBatches) ||
             !std::ranges::equal(kept.Passes(), fresh.Passes(), samePasses)) {
             throw PlaytestFailure(fmt::format(

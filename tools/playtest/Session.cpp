@@ -15,9 +15,7 @@
 
 #include <fmt/format.h>
 
-namespace {
-
-Vector2Int ParseSize(const std::string& text) {
+Vector2Int ParseScreenSize(const std::string& text) {
     constexpr int kLargestSide = 4096;
     const auto sides = Strings::Split(text, 'x');
     const Vector2Int size(Strings::ParseInt(sides.front()).value_or(0), Strings::ParseInt(sides.back()).value_or(0));
@@ -26,6 +24,8 @@ Vector2Int ParseSize(const std::string& text) {
     }
     return size;
 }
+
+namespace {
 
 /// As if the player had chosen the language in an earlier run.
 void PresetLanguage(const std::string& language) {
@@ -43,7 +43,7 @@ SessionOptions SessionOptions::Take(CommandLine& commandLine) {
         throw UsageError("--language is Persian or English");
     }
     if (const auto size = commandLine.TakeValue("--size")) {
-        options.size = ParseSize(*size);
+        options.size = ParseScreenSize(*size);
     }
     options.dataFolder = commandLine.TakeValue("--data-dir").value_or("");
     options.outFolder = commandLine.TakeValue("--out").value_or(".");

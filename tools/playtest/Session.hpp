@@ -30,6 +30,9 @@ struct SessionOptions {
     std::string ToArguments() const;
 };
 
+/// WIDTHxHEIGHT, as `--size` takes it.
+Vector2Int ParseScreenSize(const std::string& text);
+
 /// One device with the real game on it, played on a fixed time step and touched only as a player would touch it.
 /// The game launches when it is first needed; until then its save can be prepared.
 class Session {

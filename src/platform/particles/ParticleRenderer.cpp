@@ -5,6 +5,8 @@
 #include "platform/render/DrawList.hpp"
 #include "platform/render/Texture.hpp"
 
+#include <optional>
+
 namespace {
 
 constexpr float kSwayRadiansPerSecond = 3;
@@ -39,8 +41,15 @@ SpriteLook LookOf(const Sprite* sprite) {
     return {sprite, sprite->texture.Get(), sprite->PixelSize(), sprite->UvRect(), sprite->pivot};
 }
 
-/// Writes the particle's four corners from `quad` on.
-void WriteQuad(Vertex* quad, const Particle& particle, const ParticleSettings& settings, const SpriteLook& look) {
+/// The plane that quads lie in, in the particles' space, where they face a viewer who sees in perspective.
+struct Facing {
+    Vector3 right;
+    Vector3 up;
+};
+
+/// Writes the particle's four corners from `quad` on: upright in x and y, or with `facing` in its plane.
+void WriteQuad(Vertex* quad, const Particle& particle, const ParticleSettings& settings, const SpriteLook& look,
+               const Facing* facing) {
     const float life = Math::Progress(particle.age, particle.lifetime);
     const float phase = particle.chance * kPhaseSpread;
     const float width = particle.size * particle.scale * settings.sizeOverLifetime.Evaluate(life, particle.chance);
@@ -50,18 +59,30 @@ void WriteQuad(Vertex* quad, const Particle& particle, const ParticleSettings& s
         size.y *= std::cos(phase + particle.tumble * particle.age * Math::kDegreesToRadians);
     }
     if (settings.alignToVelocity) {
-        const Vector2 velocity = Vector2(particle.velocity) + settings.drift * particle.scale;
+        const Vector2 seen =
+            facing ? Vector2(glm::dot(particle.velocity, facing->right), glm::dot(particle.velocity, facing->up))
+                   : Vector2(particle.velocity);
+        const Vector2 velocity = seen + settings.drift * particle.scale;
         angle += std::atan2(velocity.y, velocity.x);
         size.x += glm::length(velocity) * settings.stretch;
     }
     Vector3 origin = particle.position;
     if (settings.sway != 0) {
         const float swing = std::sin(phase + particle.age * kSwayRadiansPerSecond) - std::sin(phase);
-        origin.x += swing * settings.sway * particle.scale;
+        if (facing) {
+            origin += facing->right * (swing * settings.sway * particle.scale);
+        } else {
+            origin.x += swing * settings.sway * particle.scale;
+        }
     }
 
-    const Vector3 right(std::cos(angle), std::sin(angle), 0);
-    const Vector3 up(-right.y, right.x, 0);
+    Vector3 right(std::cos(angle), std::sin(angle), 0);
+    Vector3 up(-right.y, right.x, 0);
+    if (facing) {
+        const Vector2 turn(right);
+        right = facing->right * turn.x + facing->up * turn.y;
+        up = facing->up * turn.x - facing->right * turn.y;
+    }
     const Rectangle& uv = look.uv;
     const Vector2& pivot = look.pivot;
     const Color color = particle.color * settings.colorOverLifetime.Evaluate(life, particle.chance);
@@ -111,6 +132,14 @@ void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint, const Matri
     // Neighbours mostly show the same sprite, and then share its look.
     int lookIndex = kNoSprite - 1;  // None yet.
     SpriteLook look;
+    // Seen in perspective, each quad turns to lie in the plane of the view, as the system's space sees it.
+    std::optional<Facing> facing;
+    if (const DrawList::Viewer& viewer = list.CurrentViewer(); viewer.isPerspective && !worldToList) {
+        // A space of no size shows nothing, whichever way its quads face.
+        const glm::mat3 inWorldTurn(inWorld);
+        const glm::mat3 toSpace = glm::determinant(inWorldTurn) != 0 ? glm::inverse(inWorldTurn) : glm::mat3(1);
+        facing = Facing{toSpace * viewer.Right(), toSpace * viewer.Up()};
+    }
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const Particle& particle = particles[i];
         if (const int index = SpriteIndexOf(particle, settings); index != lookIndex) {
@@ -121,7 +150,7 @@ void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint, const Matri
             addRun(i);
             texture = look.texture;
         }
-        WriteQuad(quads.data() + i * 4, particle, settings, look);
+        WriteQuad(quads.data() + i * 4, particle, settings, look, facing ? &*facing : nullptr);
     }
     addRun(particles.size());
 }

@@ -2,19 +2,30 @@
 
 #include "platform/core/Services.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Simulation.hpp"
 
 #include <limits>
 
-bool Collider::OverlapsSphere(Vector3 position, float radius) const {
-    return glm::distance(ClosestPoint(position), position) <= radius;
+namespace {
+
+Simulation& TheSimulation() {
+    return Services::Get<PhysicsWorld>().GetSimulation();
 }
 
+}  // namespace
+
 void Collider::HandleEnabled() {
-    Services::Get<PhysicsWorld>().colliders.push_back(this);
+    Services::Get<PhysicsWorld>().Enable(*this);
 }
 
 void Collider::HandleDisabled() {
-    std::erase(Services::Get<PhysicsWorld>().colliders, this);
+    Services::Get<PhysicsWorld>().Disable(*this);
+}
+
+void Collider::HandleParentChanged() {
+    if (Simulation* simulation = Services::Get<PhysicsWorld>().FindSimulation(); simulation && IsActiveAndEnabled()) {
+        simulation->Regroup();
+    }
 }
 
 float SphereCollider::WorldRadius() const {
@@ -27,7 +38,7 @@ Vector3 SphereCollider::ClosestPoint(Vector3 point) const {
     return glm::length(offset) <= WorldRadius() ? point : WorldCenter() + Math::Normalized(offset) * WorldRadius();
 }
 
-std::optional<float> SphereCollider::Intersect(const Ray& ray) const {
+std::optional<RayEntry> SphereCollider::Intersect(const Ray& ray) const {
     const Vector3 toCenter = WorldCenter() - ray.origin;
     const float along = glm::dot(toCenter, ray.direction);
     const float halfChordSquared = WorldRadius() * WorldRadius() - (glm::dot(toCenter, toCenter) - along * along);
@@ -35,11 +46,18 @@ std::optional<float> SphereCollider::Intersect(const Ray& ray) const {
         return std::nullopt;
     }
     const float entry = along - std::sqrt(halfChordSquared);
-    return entry >= 0 ? std::optional(entry) : std::nullopt;
+    if (entry < 0) {
+        return std::nullopt;
+    }
+    return RayEntry{entry, Math::Normalized(ray.PointAt(entry) - WorldCenter())};
 }
 
 bool SphereCollider::Overlaps(const Collider& other) const {
     return other.OverlapsSphere(WorldCenter(), WorldRadius());
+}
+
+bool SphereCollider::OverlapsSphere(Vector3 position, float otherRadius) const {
+    return glm::distance(ClosestPoint(position), position) <= otherRadius;
 }
 
 Vector3 BoxCollider::HalfExtents() const {
@@ -57,7 +75,7 @@ Vector3 BoxCollider::ClosestPoint(Vector3 point) const {
     return clamped == local ? point : WorldCenter() + rotation * clamped;
 }
 
-std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
+std::optional<RayEntry> BoxCollider::Intersect(const Ray& ray) const {
     const Quaternion toLocal = glm::conjugate(Object().Rotation());
     const Vector3 origin = toLocal * (ray.origin - WorldCenter());
     const Vector3 direction = toLocal * ray.direction;
@@ -65,6 +83,7 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
 
     float entry = -std::numeric_limits<float>::infinity();
     float exit = std::numeric_limits<float>::infinity();
+    Vector3 face;
     for (int axis = 0; axis < 3; ++axis) {
         if (direction[axis] == 0) {
             if (std::abs(origin[axis]) > half[axis]) {
@@ -74,10 +93,17 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const {
         }
         const float middle = -origin[axis] / direction[axis];
         const float halfCrossing = half[axis] / std::abs(direction[axis]);
-        entry = std::max(entry, middle - halfCrossing);
+        if (middle - halfCrossing > entry) {
+            entry = middle - halfCrossing;
+            face = Vector3(0);
+            face[axis] = direction[axis] > 0 ? -1.0f : 1.0f;
+        }
         exit = std::min(exit, middle + halfCrossing);
     }
-    return entry >= 0 && entry <= exit ? std::optional(entry) : std::nullopt;
+    if (entry < 0 || entry > exit) {
+        return std::nullopt;
+    }
+    return RayEntry{entry, glm::conjugate(toLocal) * face};
 }
 
 bool BoxCollider::Overlaps(const Collider& other) const {
@@ -102,4 +128,29 @@ bool BoxCollider::Overlaps(const Collider& other) const {
         }
     }
     return true;
+}
+
+bool BoxCollider::OverlapsSphere(Vector3 position, float radius) const {
+    return glm::distance(ClosestPoint(position), position) <= radius;
+}
+
+std::optional<RayEntry> SimulatedCollider::Intersect(const Ray& ray) const {
+    return TheSimulation().Intersect(*this, ray);
+}
+
+bool SimulatedCollider::Overlaps(const Collider& other) const {
+    return TheSimulation().Touch(*this, other);
+}
+
+bool SimulatedCollider::OverlapsSphere(Vector3 position, float radius) const {
+    return TheSimulation().TouchesSphere(*this, position, radius);
+}
+
+float CapsuleCollider::WorldRadius() const {
+    const Vector3 scale = glm::abs(Object().WorldScale());
+    return radius * std::max(scale.x, scale.z);
+}
+
+float CapsuleCollider::WorldHeight() const {
+    return std::max(height * std::abs(Object().WorldScale().y), 2 * WorldRadius());
 }

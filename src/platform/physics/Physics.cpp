@@ -2,11 +2,12 @@
 
 #include "platform/core/Services.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/physics/Simulation.hpp"
 
 namespace Physics {
 namespace {
 
-const PhysicsWorld& World() {
+PhysicsWorld& World() {
     return Services::Get<PhysicsWorld>();
 }
 
@@ -32,14 +33,27 @@ std::optional<RaycastHit> Raycast(Ray ray, float maxDistance, int layerMask) {
     if (ray.direction == Vector3(0)) {
         return std::nullopt;
     }
+    if (Simulation* simulation = World().FindSimulation()) {
+        return simulation->Raycast(ray, maxDistance, layerMask);
+    }
     std::optional<RaycastHit> nearest;
     for (Collider* collider : World().colliders) {
-        const std::optional<float> distance = IsOn(layerMask, *collider) ? collider->Intersect(ray) : std::nullopt;
-        if (distance && *distance <= maxDistance && (!nearest || *distance < nearest->distance)) {
-            nearest = RaycastHit{collider, ray.PointAt(*distance), *distance};
+        const std::optional<RayEntry> entry = IsOn(layerMask, *collider) ? collider->Intersect(ray) : std::nullopt;
+        if (entry && entry->distance <= maxDistance && (!nearest || entry->distance < nearest->distance)) {
+            nearest = RaycastHit{collider, ray.PointAt(entry->distance), entry->distance, entry->normal};
         }
     }
     return nearest;
+}
+
+std::optional<RaycastHit> BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Quaternion orientation,
+                                  float maxDistance, int layerMask) {
+    direction = Math::Normalized(direction);
+    if (direction == Vector3(0)) {
+        return std::nullopt;
+    }
+    return World().GetSimulation().BoxCast(center, glm::abs(halfExtents), direction, glm::normalize(orientation),
+                                           maxDistance, layerMask);
 }
 
 bool CheckSphere(Vector3 position, float radius, int layerMask) {
@@ -60,6 +74,9 @@ std::vector<Collider2D*> OverlapCircle(Vector2 position, float radius, int layer
 }
 
 int OverlapSphere(Vector3 position, float radius, std::span<Collider*> buffer, int layerMask) {
+    if (Simulation* simulation = World().FindSimulation()) {
+        return simulation->OverlapSphere(position, radius, buffer, layerMask);
+    }
     return Fill(buffer, World().colliders, layerMask,
                 [&](const Collider& collider) { return collider.OverlapsSphere(position, radius); });
 }
@@ -67,6 +84,28 @@ int OverlapSphere(Vector3 position, float radius, std::span<Collider*> buffer, i
 int OverlapCircle(Vector2 position, float radius, std::span<Collider2D*> buffer, int layerMask) {
     return Fill(buffer, World().flatColliders, layerMask,
                 [&](const Collider2D& collider) { return collider.OverlapsCircle(position, radius); });
+}
+
+Vector3 Gravity() {
+    return World().gravity;
+}
+
+void SetGravity(Vector3 gravity) {
+    World().gravity = gravity;
+}
+
+bool LayersCollide(int layer, int otherLayer) {
+    return (World().collisions.at(layer) >> otherLayer & 1) != 0;
+}
+
+void SetLayersCollide(int layer, int otherLayer, bool collide) {
+    auto& collisions = World().collisions;
+    for (const auto [one, other] : {std::pair(layer, otherLayer), std::pair(otherLayer, layer)}) {
+        collisions.at(one) = collide ? collisions.at(one) | 1 << other : collisions.at(one) & ~(1 << other);
+    }
+    if (Simulation* simulation = World().FindSimulation()) {
+        simulation->Refilter();
+    }
 }
 
 }  // namespace Physics

@@ -24,6 +24,9 @@ constexpr float kWholeTarget = 0.9999f * kClipSpaceArea;
 // A smaller cover costs more than it saves.
 constexpr float kSmallestCover = 0.002f * kClipSpaceArea;
 constexpr std::size_t kIndicesPerQuad = 6;
+// Where a lit material sets none: a warm light, soft enough to keep the outline of a shape from melting into what
+// lies behind it.
+constexpr Color kDefaultRim{1, 0.95f, 0.85f, 0.3f};
 
 std::uint32_t QuadIndexCount(std::size_t vertexCount) {
     return static_cast<std::uint32_t>(vertexCount / 4 * kIndicesPerQuad);
@@ -208,6 +211,9 @@ void DrawList::Clear() {
     covers_.clear();
     vertices_.clear();
     indices_.clear();
+    litBatches_.clear();
+    litVertices_.clear();
+    litIndices_.clear();
     lastCopies_.swap(copies_);
     copies_.clear();
     lastCopiesLookedAt_ = 0;
@@ -216,7 +222,14 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background) {
-    passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size(), 0, StampOf(worldToClip)});
+    BeginPass(target, worldToClip, background, Viewer{});
+}
+
+void DrawList::BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background,
+                         const Viewer& viewer) {
+    passes_.push_back({target, worldToClip, background, batches_.size(), 0, covers_.size(), 0, StampOf(worldToClip),
+                       viewer, litBatches_.size(), 0});
+    seesInPerspective_ = IsProjective(worldToClip);
     space_ = kNoSpace;
     viewStamp_ = passes_.back().stamp;
     hasToClip_ = false;
@@ -328,6 +341,81 @@ void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const st
     RecordDraw(*first, firstIndex);
 }
 
+void DrawList::AddLitTriangles(std::span<const Vertex> vertices, std::span<const Vector3> normals,
+                               std::span<const std::uint32_t> indices, const Matrix4& localToWorld,
+                               const Paint& paint) {
+    if (normals.size() != vertices.size()) {
+        throw std::invalid_argument("A lit mesh needs a normal for each vertex");
+    }
+    if (std::ranges::any_of(indices, [&](std::uint32_t index) { return index >= vertices.size(); })) {
+        throw std::out_of_range("A triangle names a vertex that does not exist");
+    }
+    if (vertices.empty() || indices.size() < 3) {
+        return;
+    }
+    // A replay would not add them again.
+    SpoilRecording();
+    Vector3 min = vertices.front().position;
+    Vector3 max = min;
+    for (const Vertex& vertex : vertices) {
+        min = glm::min(min, vertex.position);
+        max = glm::max(max, vertex.position);
+    }
+    const Pass& pass = passes_.back();
+    const Box box = VisibleBox(min, max, pass.worldToClip * localToWorld, clip_);
+    if (!(box.max.x > box.min.x && box.max.y > box.min.y)) {
+        return;
+    }
+
+    const Look look(paint);
+    Color rim = kDefaultRim;
+    for (const MaterialProperties* properties :
+         {paint.overrides, static_cast<const MaterialProperties*>(paint.material)}) {
+        if (const auto* entry = properties ? properties->Find(Property::kRimColor) : nullptr) {
+            rim = {entry->value.x, entry->value.y, entry->value.z, entry->value.w};
+            break;
+        }
+    }
+    // Normals go through the matrix of cofactors, which is the inverse's transpose scaled by the determinant, and
+    // which a scale of zero leaves defined. A mirroring turns the faces inside out, and their corners around.
+    const glm::mat3 turn(localToWorld);
+    const glm::mat3 cofactors(glm::cross(turn[1], turn[2]), glm::cross(turn[2], turn[0]), glm::cross(turn[0], turn[1]));
+    const bool mirrors = glm::determinant(turn) < 0;
+    const auto firstVertex = static_cast<std::uint32_t>(litVertices_.size());
+    const std::array<std::uint8_t, 4> rimBytes = ToBytes(rim);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& vertex = vertices[i];
+        const Vector3 normal = cofactors * normals[i];
+        litVertices_.push_back({.position = Vector3(localToWorld * Vector4(vertex.position, 1)),
+                                .normal = mirrors ? -normal : normal,
+                                .uv = vertex.uv * look.main.tiling + look.main.offset,
+                                .color = ToBytes(vertex.color * look.tint),
+                                .rim = rimBytes});
+    }
+
+    const Texture* texture = look.main.texture;
+    const bool joins =
+        pass.litBatchCount > 0 && litBatches_.back().texture == texture && litBatches_.back().clip == clip_;
+    if (!joins) {
+        litBatches_.push_back({.texture = texture,
+                               .clip = clip_,
+                               .firstVertex = firstVertex,
+                               .firstIndex = static_cast<std::uint32_t>(litIndices_.size())});
+        ++passes_.back().litBatchCount;
+    }
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        litIndices_.push_back(firstVertex + indices[i]);
+        litIndices_.push_back(firstVertex + indices[mirrors ? i + 2 : i + 1]);
+        litIndices_.push_back(firstVertex + indices[mirrors ? i + 1 : i + 2]);
+    }
+    litBatches_.back().indexCount = static_cast<std::uint32_t>(litIndices_.size()) - litBatches_.back().firstIndex;
+}
+
+const DrawList::Viewer& DrawList::CurrentViewer() const {
+    static const Viewer kFlat;
+    return space_ == kNoSpace && !passes_.empty() ? passes_.back().viewer : kFlat;
+}
+
 std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> vertices, const Matrix4& localToWorld,
                                                    const Paint& paint, Memo* memo) {
     if (vertices.empty()) {
@@ -366,7 +454,8 @@ std::optional<std::uint32_t> DrawList::AddVertices(std::span<const Vertex> verti
     }
     const bool showsOwnTexels = look.main == Look::Mapping{paint.texture};
     const bool isPlain = !shader && !look.cutout.texture && !look.additive && showsOwnTexels;
-    const bool mayCover = paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{};
+    const bool mayCover =
+        paint.solidPart.size.x > 0 && isPlain && look.tint.a >= 1 && stencil_ == Stencil{} && !seesInPerspective_;
     if (recording_) {
         // Another view may show what this one does not.
         lastStep_ = {.kind = Recording::Step::Kind::Draw,
@@ -443,7 +532,7 @@ bool DrawList::AddAsLastTime(std::span<const Vertex> vertices, const Matrix4& lo
         return false;
     }
     if (last->viewStamp != viewStamp_) {
-        return AddInAnotherView(localToWorld, paint, memo);
+        return !seesInPerspective_ && AddInAnotherView(localToWorld, paint, memo);
     }
     // The same steps as adding them anew, without working out again what they will give.
     depth_ = std::max(depth_ - kDepthStep, -1.0f);
@@ -573,6 +662,12 @@ void DrawList::EmptyPass() {
     covers_.resize(pass.firstCover);
     pass.batchCount = 0;
     pass.coverCount = 0;
+    if (pass.litBatchCount > 0) {
+        litIndices_.resize(litBatches_[pass.firstLitBatch].firstIndex);
+        litVertices_.resize(litBatches_[pass.firstLitBatch].firstVertex);
+        litBatches_.resize(pass.firstLitBatch);
+        pass.litBatchCount = 0;
+    }
 }
 
 void DrawList::Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
@@ -665,11 +760,47 @@ const Matrix4& DrawList::ToClip(const Matrix4& localToWorld) const {
 }
 
 DrawList::Box DrawList::VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip, const Box& clip) {
+    if (IsProjective(toClip)) {
+        return ProjectedBox(min, max, toClip, clip);
+    }
     const Vector3 half = (max - min) * 0.5f;
     const Vector2 centre(toClip * Vector4(min + half, 1));
     const Vector2 reach = glm::abs(Vector2(toClip[0])) * half.x + glm::abs(Vector2(toClip[1])) * half.y +
                           glm::abs(Vector2(toClip[2])) * half.z;
     return {glm::max(centre - reach, clip.min), glm::min(centre + reach, clip.max)};
+}
+
+DrawList::Box DrawList::ProjectedBox(Vector3 min, Vector3 max, const Matrix4& toClip, const Box& clip) {
+    // Nearer to the viewer's plane than this, a corner is taken to reach to the edges of the view.
+    constexpr float kNearest = 1e-6f;
+    const Box hidden{glm::max(Vector2(1), clip.min), glm::min(Vector2(-1), clip.max)};
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high(std::numeric_limits<float>::lowest());
+    // Bits of the six sides of the view that every corner so far lies beyond.
+    unsigned beyondAll = 0x3F;
+    bool reachesBehind = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point((corner & 1) != 0 ? max.x : min.x, (corner & 2) != 0 ? max.y : min.y,
+                            (corner & 4) != 0 ? max.z : min.z);
+        const Vector4 clipped = toClip * Vector4(point, 1);
+        const float w = clipped.w;
+        beyondAll &= (clipped.x < -w ? 1U : 0U) | (clipped.x > w ? 2U : 0U) | (clipped.y < -w ? 4U : 0U) |
+                     (clipped.y > w ? 8U : 0U) | (clipped.z < -w ? 16U : 0U) | (clipped.z > w ? 32U : 0U);
+        if (w <= kNearest) {
+            reachesBehind = true;
+            continue;
+        }
+        const Vector2 onView = Vector2(clipped) / w;
+        low = glm::min(low, onView);
+        high = glm::max(high, onView);
+    }
+    if (beyondAll != 0) {
+        return hidden;
+    }
+    if (reachesBehind) {
+        return clip;
+    }
+    return {glm::max(low, clip.min), glm::min(high, clip.max)};
 }
 
 bool DrawList::CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha) {
@@ -711,6 +842,7 @@ void DrawList::EnterSpace(const Matrix4& toClip) {
     if (lastSpace_ < spaces_.size() && std::memcmp(&spaces_[lastSpace_], &toClip, sizeof(Matrix4)) == 0) {
         space_ = lastSpace_;
         viewStamp_ = lastSpaceStamp_;
+        seesInPerspective_ = IsProjective(toClip);
         return;
     }
     const auto known = std::ranges::find_if(
@@ -720,6 +852,7 @@ void DrawList::EnterSpace(const Matrix4& toClip) {
         spaces_.push_back(toClip);
     }
     viewStamp_ = StampOf(toClip);
+    seesInPerspective_ = IsProjective(toClip);
     lastSpace_ = space_;
     lastSpaceStamp_ = viewStamp_;
 }
@@ -728,6 +861,7 @@ void DrawList::LeaveSpace() {
     SpoilRecording();
     space_ = kNoSpace;
     viewStamp_ = passes_.back().stamp;
+    seesInPerspective_ = IsProjective(passes_.back().worldToClip);
     hasToClip_ = false;
 }
 
@@ -871,7 +1005,7 @@ bool DrawList::Replay(Recording& recording) {
     if (!isSameSetting) {
         return false;
     }
-    if (recording.viewStamp_ != viewStamp_ && !PlaceInView(recording)) {
+    if (recording.viewStamp_ != viewStamp_ && (seesInPerspective_ || !PlaceInView(recording))) {
         recording.Forget();
         return false;
     }

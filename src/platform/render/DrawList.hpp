@@ -80,6 +80,30 @@ public:
                   Memo* memo = nullptr);
     void AddTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
                       const Matrix4& localToWorld, const Paint& paint);
+    /// Adds opaque triangles to be shaded by the pass's light, with a normal for each vertex, before everything else
+    /// of the pass: the nearest face wins, and only those whose corners run clockwise as seen by the viewer show. The
+    /// paint's material gives its colour, main texture and rim; masks do not cut them. They lie in the world, even in
+    /// a space entered.
+    void AddLitTriangles(std::span<const Vertex> vertices, std::span<const Vector3> normals,
+                         std::span<const std::uint32_t> indices, const Matrix4& localToWorld, const Paint& paint);
+
+    /// Where the present pass sees the world from. What turns to face the viewer asks for it. In a space entered, or
+    /// seen by no camera, it is orthographic and looks along z.
+    struct Viewer {
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+        bool isPerspective = false;
+        /// Takes the world to clip space with the depth that lit triangles are tested by.
+        Matrix4 worldToDepthClip{1};
+        Vector3 sunDirection{0, -1, 0};  ///< Which way the light shines.
+        Color sunColor{1, 1, 1, 1};
+        Color ambient{0, 0, 0, 1};
+
+        Vector3 Right() const { return rotation * Vector3(1, 0, 0); }
+        Vector3 Up() const { return rotation * Vector3(0, 1, 0); }
+        Vector3 Forward() const { return rotation * Vector3(0, 0, 1); }
+    };
+    const Viewer& CurrentViewer() const;
 
     /// False when something this opaque within `bounds` would not show, so that its vertices need not be made.
     bool CanShow(const Rectangle& bounds, const Matrix4& localToWorld, float alpha);
@@ -109,7 +133,7 @@ public:
 
     struct PackedVertex {
         Vector3 position;
-        float depth;  ///< In clip space; whatever is added later is nearer.
+        float depth;  ///< In clip space; whatever is added later is nearer. In perspective the view decides instead.
         Vector2 uv;
         Vector2 extra;
         std::array<std::uint8_t, 4> color;
@@ -308,6 +332,24 @@ public:
         std::optional<Outcome> outcome_;
     };
 
+    /// A corner of a lit triangle, in the world.
+    struct LitVertex {
+        Vector3 position;
+        Vector3 normal;
+        Vector2 uv;
+        std::array<std::uint8_t, 4> color;  ///< Not premultiplied.
+        std::array<std::uint8_t, 4> rim;    ///< Its colour, then its strength.
+    };
+
+    /// Lit triangles that share a texture and a clip.
+    struct LitBatch {
+        const Texture* texture = nullptr;
+        Box clip;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
+
     /// A run of batches seen through one camera.
     struct Pass {
         const RenderTexture* target = nullptr;  ///< None is the screen.
@@ -320,6 +362,10 @@ public:
         std::size_t coverCount = 0;
         /// The same for every pass, in any list, that sees through the same matrix.
         std::uint64_t stamp = 0;
+        Viewer viewer;
+        /// Its share of `LitBatches`, drawn before its other batches.
+        std::size_t firstLitBatch = 0;
+        std::size_t litBatchCount = 0;
     };
 
     /// How many clips and masks are open.
@@ -336,6 +382,8 @@ public:
     /// Names the frame that it holds: no two frames of any list have the same name.
     std::uint64_t Frame() const { return frame_; }
     void BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background);
+    void BeginPass(const RenderTexture* target, const Matrix4& worldToClip, std::optional<Color> background,
+                   const Viewer& viewer);
 
     /// Takes back what the present pass has drawn.
     void ClearPass();
@@ -353,6 +401,13 @@ public:
     }
     std::span<const PackedVertex> Vertices() const { return vertices_; }
     std::span<const std::uint32_t> Indices() const { return indices_; }
+    std::span<const LitBatch> LitBatches() const { return litBatches_; }
+    std::span<const LitVertex> LitVertices() const { return litVertices_; }
+    std::span<const std::uint32_t> LitIndices() const { return litIndices_; }
+    /// Whether a matrix to clip space divides by the distance, as a perspective view's does.
+    static bool IsProjective(const Matrix4& toClip) {
+        return toClip[0][3] != 0 || toClip[1][3] != 0 || toClip[2][3] != 0 || toClip[3][3] != 1;
+    }
 
 private:
     struct Look;
@@ -412,6 +467,8 @@ private:
     std::uint8_t JoinBatch(const State& state, const Texture* texture, float area);
     /// What can be seen of a box in the object's space, cut by `clip`.
     static Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip, const Box& clip);
+    /// The same through a perspective view, which errs towards showing what reaches behind the viewer.
+    static Box ProjectedBox(Vector3 min, Vector3 max, const Matrix4& toClip, const Box& clip);
     Box VisibleBox(Vector3 min, Vector3 max, const Matrix4& toClip) const {
         return VisibleBox(min, max, toClip, clip_);
     }
@@ -424,6 +481,12 @@ private:
     const Matrix4& ViewToClip() const { return space_ == kNoSpace ? passes_.back().worldToClip : spaces_[space_]; }
 
     std::vector<Pass> passes_;
+    std::vector<LitBatch> litBatches_;
+    std::vector<LitVertex> litVertices_;
+    std::vector<std::uint32_t> litIndices_;
+    /// The view of the present pass or space divides by the distance: then nothing covers, and nothing kept is placed
+    /// anew, as what faces the viewer would face it no longer.
+    bool seesInPerspective_ = false;
     std::vector<Matrix4> spaces_;
     std::uint32_t space_ = kNoSpace;
     /// Names the view that the present pass or space sees through, as `Pass::stamp` does.

@@ -7,6 +7,7 @@
 #include "platform/render/Screen.hpp"
 #include "platform/render/SpriteMask.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/Sun.hpp"
 #include "platform/render/Texture.hpp"
 
 #include <algorithm>
@@ -49,8 +50,28 @@ bool DrawsEarlier(const Camera* a, const Camera* b) {
     return std::pair(!a->targetTexture, a->depth) < std::pair(!b->targetTexture, b->depth);
 }
 
+DrawList::Viewer ViewerOf(const Camera& camera, const Sun::Light& light) {
+    return {.position = camera.Object().Position(),
+            .rotation = camera.Object().Rotation(),
+            .isPerspective = !camera.orthographic,
+            .worldToDepthClip = camera.WorldToDepthClip(),
+            .sunDirection = light.direction,
+            .sunColor = light.color,
+            .ambient = light.ambient};
+}
+
 Matrix4 ScreenToClip() {
     return glm::scale(glm::translate(Matrix4(1), {-1, -1, 0}), Vector3(2.0f / Screen::Size(), 1));
+}
+
+/// The overlay's units are pixels: a lit mesh on it keeps its depth within this many of them either way.
+constexpr float kOverlayDepth = 10000;
+
+DrawList::Viewer OverlayViewer(const Sun::Light& light) {
+    return {.worldToDepthClip = glm::scale(ScreenToClip(), Vector3(1, 1, 1 / kOverlayDepth)),
+            .sunDirection = light.direction,
+            .sunColor = light.color,
+            .ambient = light.ambient};
 }
 
 }  // namespace
@@ -72,15 +93,17 @@ const DrawList& FrameComposer::Compose() {
     views_.push_back({nullptr, ScreenToClip()});
     GatherItems();
 
+    const Sun::Light light = Sun::Current();
     std::optional<Color> screenBackground = kEmptyScreen;
     for (std::size_t pass = 0; pass < views_.size(); ++pass) {
         const Camera* camera = views_[pass].camera;
         if (!camera) {
-            list_.BeginPass(nullptr, views_[pass].worldToClip, screenBackground);
+            list_.BeginPass(nullptr, views_[pass].worldToClip, screenBackground, OverlayViewer(light));
         } else {
             const RenderTexture* target = camera->targetTexture.Get();
             const auto fallback = target ? std::nullopt : std::exchange(screenBackground, std::nullopt);
-            list_.BeginPass(target, views_[pass].worldToClip, camera->background ? camera->background : fallback);
+            list_.BeginPass(target, views_[pass].worldToClip, camera->background ? camera->background : fallback,
+                            ViewerOf(*camera, light));
         }
         ComposePass(pass);
     }

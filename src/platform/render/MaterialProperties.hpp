@@ -39,6 +39,8 @@ inline constexpr PropertyId kMaskTex = "_MaskTex";                ///< Its alpha
 inline constexpr PropertyId kGrey = "_Grey";                      ///< From 0 (in colour) to 1.
 inline constexpr PropertyId kHitEffectColor = "_HitEffectColor";  ///< White unless set.
 inline constexpr PropertyId kHitEffectBlend = "_HitEffectBlend";  ///< From 0 to 1 (all in the hit colour).
+/// For a lit material: the light along its outline, as seen by the viewer, whose alpha is its strength.
+inline constexpr PropertyId kRimColor = "_RimColor";
 }  // namespace Property
 
 /// Named values that shape how something is drawn.

@@ -22,6 +22,35 @@ Mesh Mesh::Quad() {
     return quad;
 }
 
+Mesh& Mesh::Append(const Mesh& part, const Color& color, const Matrix4& place) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    // Normals are carried over only when both meshes have them, or this one is still empty.
+    const bool hasNormals = part.normals.size() == part.vertices.size() && normals.size() == vertices.size();
+    if (!hasNormals) {
+        normals.clear();
+    }
+    const glm::mat3 turn(place);
+    // The matrix of cofactors turns normals as the inverse's transpose would, and survives a scale of zero.
+    const glm::mat3 cofactors(glm::cross(turn[1], turn[2]), glm::cross(turn[2], turn[0]), glm::cross(turn[0], turn[1]));
+    const bool mirrors = glm::determinant(turn) < 0;
+    for (std::size_t i = 0; i < part.vertices.size(); ++i) {
+        Vertex vertex = part.vertices[i];
+        vertex.position = Vector3(place * Vector4(vertex.position, 1));
+        vertex.color = vertex.color * color;
+        vertices.push_back(vertex);
+        if (hasNormals) {
+            const Vector3 normal = Math::Normalized(cofactors * part.normals[i]);
+            normals.push_back(mirrors ? -normal : normal);
+        }
+    }
+    for (std::size_t i = 0; i + 2 < part.triangles.size(); i += 3) {
+        triangles.push_back(first + part.triangles[i]);
+        triangles.push_back(first + part.triangles[mirrors ? i + 2 : i + 1]);
+        triangles.push_back(first + part.triangles[mirrors ? i + 1 : i + 2]);
+    }
+    return *this;
+}
+
 BoundingBox MeshRenderer::LocalBounds() const {
     return BoundsOf(mesh, Matrix4(1));
 }
@@ -32,6 +61,10 @@ BoundingBox MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Draw(DrawList& list) {
     ForEachPaint(nullptr, Color::White(), [&](const Paint& paint) {
-        list.AddTriangles(mesh.vertices, mesh.triangles, Object().LocalToWorld(), paint);
+        if (paint.material && paint.material->lit) {
+            list.AddLitTriangles(mesh.vertices, mesh.normals, mesh.triangles, Object().LocalToWorld(), paint);
+        } else {
+            list.AddTriangles(mesh.vertices, mesh.triangles, Object().LocalToWorld(), paint);
+        }
     });
 }

@@ -1,5 +1,7 @@
 #include "platform/render/Renderer.hpp"
 
+#include <algorithm>
+
 Material& Renderer::SharedMaterial() const {
     return !materials.empty() && materials.front() ? *materials.front() : Material::Standard();
 }
@@ -20,6 +22,21 @@ Material& Renderer::OwnMaterial() {
         SetSharedMaterial(*ownMaterial_);
     }
     return *ownMaterial_;
+}
+
+std::vector<Ref<Material>>& Renderer::OwnMaterials() {
+    OwnMaterial();
+    for (std::size_t i = 1; i < materials.size(); ++i) {
+        const auto isThisOne = [&](const std::unique_ptr<Material>& own) { return own.get() == materials[i].Get(); };
+        if (std::ranges::any_of(ownOthers_, isThisOne)) {
+            continue;
+        }
+        const Material& shared = materials[i] ? *materials[i] : Material::Standard();
+        auto& copy = ownOthers_.emplace_back(std::make_unique<Material>());
+        copy->CopyFrom(shared);
+        materials[i] = *copy;
+    }
+    return materials;
 }
 
 std::vector<Vertex>& Renderer::ScratchVertices() {

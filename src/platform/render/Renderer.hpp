@@ -19,6 +19,12 @@ public:
     void SetSharedMaterial(const Ref<Material>& material);
     /// The first material, replaced on first use by a copy that is this renderer's alone.
     Material& OwnMaterial();
+    /// All its materials, as others may be using them too.
+    const std::vector<Ref<Material>>& SharedMaterials() const { return materials; }
+    void SetSharedMaterials(std::vector<Ref<Material>> list) { materials = std::move(list); }
+    /// All its materials, each replaced on first use by a copy that is this renderer's alone; the first is
+    /// `OwnMaterial`.
+    std::vector<Ref<Material>>& OwnMaterials();
 
 protected:
     /// An empty list to build vertices in. All renderers share it, so that it is soon large enough.
@@ -37,4 +43,6 @@ protected:
 
 private:
     std::unique_ptr<Material> ownMaterial_;
+    /// The copies of the materials after the first.
+    std::vector<std::unique_ptr<Material>> ownOthers_;
 };

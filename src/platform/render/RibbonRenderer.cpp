@@ -16,6 +16,21 @@ Vector3 Sideways(std::span<const Vector3> points, std::size_t index) {
     return Vector3(-along.y, along.x, 0) / straightness;
 }
 
+/// The same for a viewer who sees in perspective from `eye`: across the band and across the line of sight.
+Vector3 SidewaysFacing(std::span<const Vector3> points, std::size_t index, Vector3 eye, Vector3 viewRight) {
+    const Vector3 in = Math::Normalized(points[index] - points[index > 0 ? index - 1 : index]);
+    const Vector3 out = Math::Normalized(points[std::min(index + 1, points.size() - 1)] - points[index]);
+    const Vector3 along = Math::Normalized(in + out);
+    const Vector3 toEye = Math::Normalized(eye - points[index]);
+    // Seen end-on, a band has no side of its own: it lies across the view.
+    Vector3 side = Math::Normalized(glm::cross(along, toEye));
+    if (side == Vector3(0)) {
+        side = viewRight;
+    }
+    const float straightness = std::max({glm::dot(along, in), glm::dot(along, out), 1 / kLongestMitre});
+    return side / straightness;
+}
+
 float LengthOf(std::span<const Vector3> points) {
     float length = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -36,10 +51,13 @@ void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Vector3> worldPo
     Vertex lastLeft;
     Vertex lastRight;
     float travelled = 0;
+    const DrawList::Viewer& viewer = list.CurrentViewer();
     for (std::size_t i = 0; i < worldPoints.size(); ++i) {
         travelled += i > 0 ? glm::distance(worldPoints[i - 1], worldPoints[i]) : 0;
         const float along = travelled / length;
-        const Vector3 sideways = Sideways(worldPoints, i) * (Math::Lerp(startWidth, endWidth, along) / 2);
+        const Vector3 across = viewer.isPerspective ? SidewaysFacing(worldPoints, i, viewer.position, viewer.Right())
+                                                    : Sideways(worldPoints, i);
+        const Vector3 sideways = across * (Math::Lerp(startWidth, endWidth, along) / 2);
         const Color color = Math::Lerp(startColor, endColor, along);
         const Vertex left{worldPoints[i] + sideways, uv.min + uv.size * Vector2(along, 0), color, {along, 0}};
         const Vertex right{worldPoints[i] - sideways, uv.min + uv.size * Vector2(along, 1), color, {along, 1}};

@@ -164,7 +164,7 @@ Bitmap Window::Capture() {
 int Window::DrawCallCount() const {
     const DrawList& frame = parts_->composer.LastFrame();
     const auto coverCalls = std::ranges::count_if(frame.Passes(), [](const auto& pass) { return pass.coverCount > 0; });
-    return static_cast<int>(std::ssize(frame.Batches()) + coverCalls);
+    return static_cast<int>(std::ssize(frame.Batches()) + std::ssize(frame.LitBatches()) + coverCalls);
 }
 
 std::string Window::RendererName() const {

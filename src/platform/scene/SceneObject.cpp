@@ -280,6 +280,7 @@ Vector3 SceneObject::WorldScale() const {
 }
 
 void SceneObject::MarkMoved() {
+    ++placeChanges;
     // The descendants of an object that is marked are marked already.
     if (!std::exchange(hasMoved_, true)) {
         for (SceneObject* child : children_) {

@@ -70,7 +70,10 @@ public:
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     /// From 0 to 31; cameras and physics queries choose layers by mask. A new child starts on its parent's layer.
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer) {
+        layer_ = layer;
+        ++placeChanges;
+    }
     /// The names from the root down to this object, joined by slashes.
     std::string Path() const;
 
@@ -191,6 +194,9 @@ public:
     static std::uint64_t ChangeRound() { return changeRound; }
     /// Tells what changes from now on apart from what changed before.
     static void BeginChangeRound() { ++changeRound; }
+    /// Grows with every change of any object's place, parent or layer, so that what mirrors the scene elsewhere can
+    /// tell cheaply whether it is still up to date.
+    static std::uint64_t PlaceChanges() { return placeChanges; }
 
     // --- Components. `T` may be an interface. `Find` gives null where `Get` fails. ---
 
@@ -335,6 +341,7 @@ private:
     std::uint64_t lastChange_ = 0;
     std::uint64_t lastOwnChange_ = 0;
     static inline std::uint64_t changeRound = 1;
+    static inline std::uint64_t placeChanges = 0;
 
     mutable Matrix4 localToWorld_;  // `kMostReadBytes` reach to the end of this.
     Vector3 localPosition_;

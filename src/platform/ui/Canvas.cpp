@@ -293,7 +293,8 @@ void Canvas::FitRoot() {
     Rect().SetPivot(Anchor::kCenter).SetSize(size);
     if (view) {
         const SceneObject& eye = view->Object();
-        Pose(Object(), eye.Position() + eye.Forward() * planeDistance, eye.Rotation(), view->ViewSize().y / size.y);
+        Pose(Object(), eye.Position() + eye.Forward() * planeDistance, eye.Rotation(),
+             view->ViewSizeAt(planeDistance).y / size.y);
     } else {
         Pose(Object(), Vector3(pixels * 0.5f, 0), Quaternion(), pixels.y / size.y);
     }

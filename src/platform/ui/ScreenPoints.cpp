@@ -10,8 +10,27 @@ namespace ScreenPoints {
 
 namespace {
 
+/// Where the pointer's ray meets the object's plane, for a camera that sees in perspective.
+std::optional<Vector2> PointOnPlaneInPerspective(const SceneObject& object, Vector2 screenPoint, const Camera& camera) {
+    const Ray ray = camera.ScreenPointToRay(screenPoint);
+    const Vector3 normal = glm::cross(object.TransformVector(Math::kRight), object.TransformVector(Math::kUp));
+    const float across = glm::dot(ray.direction, normal);
+    if (!std::isnormal(glm::length(normal)) || !std::isnormal(across)) {
+        return std::nullopt;
+    }
+    // An object behind the viewer is not seen, so nothing on it can be pointed at.
+    const float distance = glm::dot(object.Position() - ray.origin, normal) / across;
+    if (distance < 0) {
+        return std::nullopt;
+    }
+    return Vector2(object.InverseTransformPoint(ray.PointAt(distance)));
+}
+
 /// Nothing for an object that is scaled to nothing or seen edge-on.
 std::optional<Vector2> PointOnPlane(const SceneObject& object, Vector2 screenPoint, const Camera* camera) {
+    if (camera && !camera->orthographic) {
+        return PointOnPlaneInPerspective(object, screenPoint, *camera);
+    }
     const Matrix4 toView = camera ? camera->WorldToClip() * object.LocalToWorld() : object.LocalToWorld();
     const Vector2 inView = camera ? screenPoint / camera->PixelSize() * 2.0f - 1.0f : screenPoint;
     const glm::mat2 axes(toView);

@@ -116,6 +116,11 @@ struct PlacedPoint {
     float allowance = INFINITY;
 
     PlacedPoint(const SceneObject& top, Vector2 inView, const Matrix4& worldToView, float conditioning, float reach) {
+        // A perspective view bends the plane of the canvas by the distance, which no flat mapping follows: each
+        // graphic is then tested on its own.
+        if (worldToView[0][3] != 0 || worldToView[1][3] != 0 || worldToView[2][3] != 0 || worldToView[3][3] != 1) {
+            return;
+        }
         // As the test of a single graphic goes about it, for the canvas's own object.
         const Matrix4& toWorld = top.LocalToWorld();
         const Matrix4 toView = worldToView * toWorld;

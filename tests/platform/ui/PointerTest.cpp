@@ -244,3 +244,29 @@ TEST_F(PointerTest, AButtonInTheWorldIsHitWhereTheCameraShowsIt) {
     Tap(before - Vector2(300, 0));
     EXPECT_EQ(clicks, 1);
 }
+
+TEST_F(PointerTest, AButtonInTheWorldIsHitThroughAPerspectiveViewOnlyInFrontOfIt) {
+    Camera& camera = AttachPerspectiveCamera(SceneObject::Create("Camera"), 60);
+    camera.Object().SetTag(std::string(Camera::kMainTag));
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.Add<Canvas>(CanvasMode::World, 0);
+    sign.SetRotation(Math::AngleAxis(50, Math::kUp));
+    const SceneObject& button = AddButton(sign, {0, 0}).Object();
+    const Vector3 middle = button.Position();
+    camera.Object().SetPosition(middle + Vector3(150, 120, -600));
+    camera.Object().SetRotation(Math::LookRotation(middle - camera.Object().Position()));
+
+    // The sign is seen askew, so its edges are where the view puts them, not where an upright one would be.
+    const auto onScreen = [&](Vector2 local) {
+        return Vector2(camera.WorldToScreenPoint(button.TransformPoint({local, 0})));
+    };
+    Tap(onScreen({90, -90}));
+    EXPECT_EQ(clicks, 1);
+    Tap(onScreen({110, -90}));
+    EXPECT_EQ(clicks, 1);
+
+    // Turned away, the camera sees nothing of it where its rays would meet the sign's plane behind it.
+    camera.Object().SetRotation(Math::LookRotation(camera.Object().Position() - middle));
+    Tap(Screen::Size() * 0.5f);
+    EXPECT_EQ(clicks, 1);
+}

@@ -269,3 +269,33 @@ TEST_F(RaycasterTest, KeepsFindingWhatACastThatKeepsNothingFinds) {
         }
     }
 }
+
+// Seen askew in perspective, a canvas in the world shrinks towards its far side, which no flat mapping of its plane
+// follows: a cast that keeps what it learnt still finds each graphic where it shows.
+TEST_F(RaycasterTest, AWorldCanvasIsHitWhereAPerspectiveViewShowsIt) {
+    ScreenCanvas().mode = CanvasMode::World;
+    const auto inside = [](SceneObject& box, Vector2 share) {
+        const std::array<Vector3, 4> corners = box.Rect().WorldCorners();
+        return corners[0] + (corners[2] - corners[0]) * Vector3(share, 0);
+    };
+    const Vector3 middle = (inside(*lower, {0.5f, 0.5f}) + inside(*shelf, {0.5f, 0.5f})) * 0.5f;
+    Camera& camera = AttachPerspectiveCamera(SceneObject::Create("Camera"), 60);
+    camera.Object().SetTag(std::string(Camera::kMainTag));
+    camera.Object().SetPosition(middle + Vector3(-500, -300, -1500));
+    camera.Object().SetRotation(Math::LookRotation(middle - camera.Object().Position()));
+    StepFrames();
+
+    SceneObject* badge = lower->FindChild("Badge");
+    ASSERT_NE(badge, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SceneObject::BeginChangeRound();
+        const auto seen = [&](SceneObject& box, Vector2 share) {
+            return HitsAt(Vector2(camera.WorldToScreenPoint(inside(box, share))));
+        };
+        EXPECT_THAT(seen(*label, {0.25f, 0.25f}), ElementsAreArray(Names{"Label", "Lower"}));
+        EXPECT_THAT(seen(*upper, {0.9f, 0.5f}), ElementsAreArray(Names{"Upper"}));
+        EXPECT_THAT(seen(*badge, {0.5f, 0.5f}), ElementsAreArray(Names{"Badge"}));
+        EXPECT_THAT(seen(*shelf, {0.8f, 0.8f}), ElementsAreArray(Names{"Shelved", "Shelf"}));
+        EXPECT_THAT(seen(*shelf, {1.1f, 0.5f}), ElementsAreArray(Names{}));
+    }
+}

@@ -101,6 +101,11 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
+    if (litVertexArray_ != 0) {
+        glDeleteBuffers(1, &litIndexBuffer_);
+        glDeleteBuffers(1, &litVertexBuffer_);
+        glDeleteVertexArrays(1, &litVertexArray_);
+    }
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
@@ -109,19 +114,26 @@ GlDevice::~GlDevice() {
 void GlDevice::Draw(const DrawList& list, const RenderTexture* screen) {
     FillWithBoth(GL_ARRAY_BUFFER, std::as_bytes(list.Vertices()), std::as_bytes(list.Covers()));
     FillWithBoth(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.Indices()), {});
+    if (!list.LitBatches().empty()) {
+        FillLitBuffers(list);
+    }
     for (const DrawList::Pass& pass : list.Passes()) {
         const Target target = BindTarget(pass.target ? pass.target : screen);
         if (pass.background) {
             ClearColor(*pass.background);
         }
-        if (pass.batchCount == 0) {
+        if (pass.batchCount == 0 && pass.litBatchCount == 0) {
             continue;
         }
         ClearDepthAndStencil();
+        if (pass.litBatchCount > 0) {
+            DrawLit(list, pass, target);
+        }
         DrawCovers(list, pass, target);
         for (const DrawList::Batch& batch : list.Batches().subspan(pass.firstBatch, pass.batchCount)) {
             DrawBatch(list, batch, pass, target);
         }
+        glDepthFunc(GL_LESS);
     }
     textures_.DropUnused();
 }
@@ -155,6 +167,73 @@ GlDevice::Target GlDevice::BindTarget(const RenderTexture* texture) {
     return target;
 }
 
+void GlDevice::FillLitBuffers(const DrawList& list) {
+    using LitVertex = DrawList::LitVertex;
+    if (litVertexArray_ == 0) {
+        glGenVertexArrays(1, &litVertexArray_);
+        glBindVertexArray(litVertexArray_);
+        glGenBuffers(1, &litVertexBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, litVertexBuffer_);
+        glGenBuffers(1, &litIndexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, litIndexBuffer_);
+        GLuint location = 0;
+        const auto describe = [&](GLint count, GLenum type, std::size_t offset) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(LitVertex), BufferOffset(offset));
+        };
+        describe(3, GL_FLOAT, offsetof(LitVertex, position));
+        describe(3, GL_FLOAT, offsetof(LitVertex, normal));
+        describe(2, GL_FLOAT, offsetof(LitVertex, uv));
+        describe(4, GL_UNSIGNED_BYTE, offsetof(LitVertex, color));
+        describe(4, GL_UNSIGNED_BYTE, offsetof(LitVertex, rim));
+    } else {
+        glBindVertexArray(litVertexArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, litVertexBuffer_);
+    }
+    FillWithBoth(GL_ARRAY_BUFFER, std::as_bytes(list.LitVertices()), {});
+    FillWithBoth(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(list.LitIndices()), {});
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+}
+
+/// Draws the lit triangles first, nearest wins, and only their faces turned towards the viewer. Through a perspective
+/// view, what follows is then hidden where they lie in front of it; an orthographic view draws it over them all.
+void GlDevice::DrawLit(const DrawList& list, const DrawList::Pass& pass, const Target& target) {
+    glBindVertexArray(litVertexArray_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    // Their corners run clockwise on the screen; a texture's rows run the other way up.
+    glFrontFace(target.upsideDown ? GL_CCW : GL_CW);
+    for (const DrawList::LitBatch& batch : list.LitBatches().subspan(pass.firstLitBatch, pass.litBatchCount)) {
+        const bool textured = batch.texture != nullptr;
+        auto program = std::ranges::find(litPrograms_, textured, &GlLitProgram::IsTextured);
+        if (program == litPrograms_.end()) {
+            program = litPrograms_.emplace(litPrograms_.end(), textured);
+        }
+        if (textured) {
+            textures_.Bind(*batch.texture, 0);
+        }
+        program->Use(pass.viewer, target.upsideDown);
+        SetClip(batch.clip, target.size, target.upsideDown);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBindVertexArray(vertexArray_);
+    if (pass.viewer.isPerspective) {
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+}
+
 /// Notes the depth of the opaque things first, so that the pixels behind them are never shaded.
 void GlDevice::DrawCovers(const DrawList& list, const DrawList::Pass& pass, const Target& target) {
     constexpr std::size_t kCorners = std::tuple_size_v<DrawList::Cover>;
@@ -174,13 +253,16 @@ void GlDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, con
     if (batch.staleStencilBits != 0) {
         ClearStencil(batch.staleStencilBits);
     }
-    // A mask's shape also cuts what is drawn in front of a cover, so it is painted whole.
-    Switch(GL_DEPTH_TEST, pass.coverCount > 0 && batch.state.stencil.paintBit == 0);
+    // A mask's shape also cuts what is drawn in front of a cover, so it is painted whole. Seen in perspective, things
+    // hide behind lit triangles by their depth.
+    const Matrix4& toClip = list.ToClipOf(batch, pass);
+    const bool perspective = DrawList::IsProjective(toClip);
+    Switch(GL_DEPTH_TEST, (pass.coverCount > 0 || perspective) && batch.state.stencil.paintBit == 0);
     SetStencil(batch.state.stencil);
     SetClip(batch.state.clip, target.size, target.upsideDown);
     BindTextures(batch);
-    const GlProgram& program = ProgramFor(batch);
-    program.Use(list.ToClipOf(batch, pass), target.upsideDown, static_cast<int>(batch.firstVertex));
+    const GlProgram& program = ProgramFor(batch, perspective);
+    program.Use(toClip, target.upsideDown, static_cast<int>(batch.firstVertex));
     FeedUniforms(program, batch.state);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
@@ -226,11 +308,12 @@ void GlDevice::FeedUniforms(const GlProgram& program, const DrawList::State& sta
     }
 }
 
-const GlProgram& GlDevice::ProgramFor(const DrawList::Batch& batch) {
+const GlProgram& GlDevice::ProgramFor(const DrawList::Batch& batch, bool perspective) {
     const GlProgram::Variant variant{.pictureCount = batch.pictureCount,
                                      .glyphs = batch.glyphs != nullptr,
                                      .cutout = batch.state.cutout != nullptr,
                                      .maskShape = batch.state.stencil.paintBit != 0,
+                                     .perspective = perspective,
                                      .shader = batch.state.shader};
     const auto known = std::ranges::find(programs_, variant, &GlProgram::Kind);
     return known != programs_.end() ? *known : programs_.emplace_back(variant);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/DrawList.hpp"
+#include "platform/render/gl/GlLitProgram.hpp"
 #include "platform/render/gl/GlProgram.hpp"
 #include "platform/render/gl/GlTextures.hpp"
 
@@ -32,15 +33,22 @@ private:
 
     Target BindTarget(const RenderTexture* texture);
     void DrawCovers(const DrawList& list, const DrawList::Pass& pass, const Target& target);
+    void DrawLit(const DrawList& list, const DrawList::Pass& pass, const Target& target);
+    void FillLitBuffers(const DrawList& list);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const DrawList::Pass& pass,
                    const Target& target);
     void BindTextures(const DrawList::Batch& batch);
     void FeedUniforms(const GlProgram& program, const DrawList::State& state);
-    const GlProgram& ProgramFor(const DrawList::Batch& batch);
+    const GlProgram& ProgramFor(const DrawList::Batch& batch, bool perspective = false);
 
     GlTextures textures_;
     std::list<GlProgram> programs_;
+    std::list<GlLitProgram> litPrograms_;
     unsigned vertexArray_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
+    /// Lit triangles have vertices of their own, made only once some are drawn.
+    unsigned litVertexArray_ = 0;
+    unsigned litVertexBuffer_ = 0;
+    unsigned litIndexBuffer_ = 0;
 };

@@ -22,7 +22,12 @@ constexpr std::string_view kVertexInterface = R"(
     uniform int firstVertex;
     out vec2 uv;
     out vec2 extra;
+    #if PERSPECTIVE
+    // Divided by its last part in each pixel, which keeps it straight on the screen across a slanted triangle.
+    out vec3 viewportPointTimesW;
+    #else
     out vec2 viewportPoint;
+    #endif
     out vec4 tint;
     flat out vec4 flash;
     flat out vec4 style;
@@ -30,14 +35,24 @@ constexpr std::string_view kVertexInterface = R"(
 )";
 
 constexpr std::string_view kVertexMain = R"(
+    #if PERSPECTIVE
+    // The same depth as the lit triangles that it is drawn over.
+    invariant gl_Position;
+    #endif
     void main() {
         vec3 position = inPosition.xyz;
     #if PLACED
         position = Place(position, gl_VertexID - firstVertex);
     #endif
+    #if PERSPECTIVE
+        vec4 clip = worldToClip * vec4(position, 1.0);
+        gl_Position = vec4(clip.x, clip.y * upwards, clip.z, clip.w);
+        viewportPointTimesW = vec3((clip.xy + clip.w) * 0.5, clip.w);
+    #else
         vec2 clip = (worldToClip * vec4(position, 1.0)).xy;
         gl_Position = vec4(clip.x, clip.y * upwards, inPosition.w, 1.0);
         viewportPoint = clip * 0.5 + 0.5;
+    #endif
         uv = inUv;
         extra = inExtra;
         tint = vec4(inColor.rgb * inColor.a, inColor.a);
@@ -53,7 +68,12 @@ constexpr std::string_view kFragmentInterface = R"(
     uniform sampler2D picture0, picture1, picture2, glyphs, cutout;
     in vec2 uv;
     in vec2 extra;
+    #if PERSPECTIVE
+    in vec3 viewportPointTimesW;
+    vec2 viewportPoint;
+    #else
     in vec2 viewportPoint;
+    #endif
     in vec4 tint;
     flat in vec4 flash;
     flat in vec4 style;
@@ -91,6 +111,9 @@ constexpr std::string_view kFragmentMain = R"(
     }
 
     void main() {
+    #if PERSPECTIVE
+        viewportPoint = viewportPointTimesW.xy / viewportPointTimesW.z;
+    #endif
         vec4 color = Sample();
     #if MASK_SHAPE
         if (color.a < style.w) discard;
@@ -136,9 +159,9 @@ GlProgram::GlProgram(const Variant& variant) : variant_(variant), name_(glCreate
     const Shader own = variant.shader ? *variant.shader : Shader{};
     const std::string switches = fmt::format(
         "#version 300 es\n#define PICTURES {}\n#define GLYPHS {:d}\n#define CUTOUT {:d}\n#define MASK_SHAPE {:d}\n"
-        "#define PLACED {:d}\n#define SHADED {:d}\n",
+        "#define PLACED {:d}\n#define SHADED {:d}\n#define PERSPECTIVE {:d}\n",
         variant.pictureCount, variant.glyphs, variant.cutout, variant.maskShape, !own.vertex.empty(),
-        !own.fragment.empty());
+        !own.fragment.empty(), variant.perspective);
     Attach(name_, GL_VERTEX_SHADER, fmt::format("{}{}{}{}", switches, kVertexInterface, own.vertex, kVertexMain));
     Attach(name_, GL_FRAGMENT_SHADER,
            fmt::format("{}{}{}{}", switches, kFragmentInterface, own.fragment, kFragmentMain));

@@ -20,6 +20,8 @@ public:
         bool glyphs = false;
         bool cutout = false;
         bool maskShape = false;
+        /// Its view divides by the distance, which then decides the depth too.
+        bool perspective = false;
         const Shader* shader = nullptr;
         bool operator==(const Variant&) const = default;
     };
