@@ -73,6 +73,14 @@ void ExpectHidden(Session& session, const Arguments& arguments) {
     Expect(!session.WaitUntil([&] { return target.Find() != nullptr; }, arguments.Number(1, 0)), "it shows");
 }
 
+void ExpectNear(Session& session, const Arguments& arguments) {
+    const Vector2 first = arguments.TargetAt(0).AwaitPoint(session);
+    const Vector2 second = arguments.TargetAt(1).AwaitPoint(session);
+    const float distance = glm::distance(first, second) / Screen::Size().x;
+    Expect(distance <= arguments.Number(2),
+           fmt::format("they lie {:.2f} of the screen's width apart, not within {}", distance, arguments.Word(2)));
+}
+
 void ExpectSaved(Session& session, const Arguments& arguments) {
     ExpectSoon(session, [&] { return SavedText(arguments.Word(0)); }, arguments.Rest(1));
 }
@@ -158,6 +166,7 @@ constexpr Command kCommands[] = {
     {"expect-term TARGET TERM", "its texts include this term's translation", ExpectTerm},
     {"expect-animation TARGET NAME", "the character there plays this animation", ExpectAnimation},
     {"expect-hidden TARGET [SECONDS]", "it does not show now, nor within that time", ExpectHidden},
+    {"expect-near TARGET TARGET SHARE", "they lie within that share of the screen's width of each other", ExpectNear},
     {"expect-saved KEY VALUE...", "the save holds this value; \"none\" for no such key", ExpectSaved},
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},

@@ -72,9 +72,13 @@ constexpr Vector2 kPanReach{760, 820};
 /// Below every cell.
 constexpr int kSceneryOrder = -1;
 
-/// On a long phone the camera stands back, so as to show the same width as on others.
+/// On a long phone the camera stands back, so as to show the same width as on others: by this much.
+float WidthFitting(Vector2 screenSize) {
+    return std::max(1.0f, Theme::kScreenSize.x / Theme::kScreenSize.y / (screenSize.x / screenSize.y));
+}
+
 float FitWidth(float zoom) {
-    return zoom * std::max(1.0f, Theme::kScreenSize.x / Theme::kScreenSize.y / Screen::Aspect());
+    return zoom * WidthFitting(Screen::Size());
 }
 
 /// The view's height the camera gains on a long phone would show the padlock of the bed below half behind the Play
@@ -98,10 +102,24 @@ public:
     void HandleCreated() override { HandleFrame(); }
 
     void HandleFrame() override {
-        if (std::exchange(screenSize_, Screen::Size()) == Screen::Size()) {
+        const Vector2 before = std::exchange(screenSize_, Screen::Size());
+        if (before == screenSize_) {
             return;
         }
         auto& handler = Object().Get<MergeGridTouchHelper_Map>();
+        // A window made longer or shorter goes on showing the garden's width, as a phone of its shape would.
+        // Where nobody has moved it yet, it stands as it would have stood from the start in a window of this shape.
+        if (before != Vector2() && handler.mainCamera) {
+            const float ratio = WidthFitting(screenSize_) / WidthFitting(before);
+            const float zoom = handler.targetZoom() * ratio;
+            Vector3 focus = handler.targetPos();
+            if (focus.x == kStartFocus.x && focus.y == StartFocusHeight(handler.targetZoom())) {
+                focus.y = StartFocusHeight(zoom);
+                handler.mainCamera->Object().SetPosition(focus);
+            }
+            handler.mainCamera->orthographicSize *= ratio;
+            handler.SetTargets(focus, zoom);
+        }
         const float ratioPerZoom = 2 / screenSize_.y;
         handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
         handler.zoomRatio = kFarthestZoom * ratioPerZoom;

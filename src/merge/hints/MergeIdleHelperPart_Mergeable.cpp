@@ -29,10 +29,15 @@ constexpr float kMovingItemScale = 0.8f;
 }  // namespace
 
 void MergeIdleHelperPart_Mergeable_Pointer::Show(Vector3 cellPosition) {
-    Object().SetPosition(cellPosition + offsetPos);
+    pointedAt_ = cellPosition + offsetPos;
+    Object().SetPosition(pointedAt_);
     anim->Stop();
     anim->Play(animClipBounce);
     Object().SetActive(true);
+}
+
+void MergeIdleHelperPart_Mergeable_Pointer::HandleLateFrame() {
+    Object().SetPosition(pointedAt_);
 }
 
 void MergeIdleHelperPart_Mergeable_Teach::HandleCreated() {

@@ -24,6 +24,12 @@ public:
     Vector3 offsetPos;
 
     void Show(Vector3 cellPosition);
+    /// Its canvas follows the camera, and a pointer stays where it was put on it: so it is put back over its cell
+    /// each frame, however the camera moves or the window changes shape.
+    void HandleLateFrame() override;
+
+private:
+    Vector3 pointedAt_;
 };
 
 /// A card in a corner of the screen that acts out a merge, for players who have made few.

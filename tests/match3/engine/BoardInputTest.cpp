@@ -49,6 +49,17 @@ TEST_F(BoardInputTest, ADragSwapsAsSoonAsItHasGoneHalfACell) {
     EXPECT_EQ(Cell(2, 1).Item()->Highlight(), 0);
 }
 
+// A quick flick on a slow frame: the window hands over the press, the moves and the release all at once.
+TEST_F(BoardInputTest, ADragThatArrivesWithinOneFrameStillSwaps) {
+    InputFeed::Move(ScreenPointNear(2, 1, {0.3f, 0}));
+    InputFeed::Press(ScreenPointNear(2, 1, {0.3f, 0}));
+    InputFeed::Move(ScreenPointNear(2, 1, {0.3f, 0.4f}));
+    InputFeed::Move(ScreenPointNear(2, 1, {0.3f, 0.8f}));
+    InputFeed::Release(ScreenPointNear(2, 1, {0.3f, 0.8f}));
+    StepFrames(3);
+    EXPECT_TRUE(Runner().IsValidSwapping());
+}
+
 TEST_F(BoardInputTest, ATouchIsATapOnlyWhenItEndsOnItsOwnCell) {
     PressAndMove(3, 0, {});
     ReleaseAt(3, 1);
