@@ -116,7 +116,7 @@ std::string DistanceBetween(const std::string& name, const std::string& other) {
     return fmt::format("{:.2f}", glm::length(first->Position() - second->Position()));
 }
 
-void ExpectNear(Session& session, const Arguments& arguments) {
+void ExpectWithin(Session& session, const Arguments& arguments) {
     session.Launch();
     const float reach = arguments.Number(2);
     const auto read = [&] { return DistanceBetween(arguments.Word(0), arguments.Word(1)); };
@@ -170,8 +170,8 @@ constexpr Command kCommands[] = {
     {"expect-saved KEY VALUE...", "the save holds this value; \"none\" for no such key", ExpectSaved},
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},
-    {"expect-near NAME OTHER DISTANCE [SECONDS]",
-     "the active objects of these names come within that distance of each other in the world", ExpectNear},
+    {"expect-within NAME OTHER DISTANCE [SECONDS]",
+     "the active objects of these names come within that distance of each other in the world", ExpectWithin},
     {"print [TARGET]", "list the visible controls and texts, or everything visible within the target", Print},
     {"print-saved [TEXT]", "list the save, or its keys that include the text", PrintSaved},
     {"print-journal", "list the journal lines of this launch", PrintJournal},
