@@ -116,9 +116,12 @@ public:
         }
     }
 
+    /// A play stopped part of the way, as when the scene closes, leaves it where it is.
     void HandleClipExited(const ClipFrame& frame) override {
-        Place(frame, 1);
-        Settle();
+        if (frame.time >= frame.duration) {
+            Place(frame, 1);
+            Settle();
+        }
     }
 
 private:
