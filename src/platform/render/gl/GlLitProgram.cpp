@@ -1,9 +1,9 @@
 #include "platform/render/gl/GlLitProgram.hpp"
 
+#include "platform/render/gl/GlShaderBuild.hpp"
+
 #include <GLES3/gl3.h>
-#include <array>
 #include <fmt/core.h>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -64,17 +64,6 @@ constexpr std::string_view kFragment = R"(
     }
 )";
 
-constexpr std::size_t kLogLength = 2048;
-
-void Attach(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on for as long as the program does.
-}
-
 void SetColor(int location, const Color& color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
@@ -83,17 +72,9 @@ void SetColor(int location, const Color& color) {
 
 GlLitProgram::GlLitProgram(bool textured) : textured_(textured), name_(glCreateProgram()) {
     const std::string switches = fmt::format("#version 300 es\n#define TEXTURED {:d}\n", textured);
-    Attach(name_, GL_VERTEX_SHADER, switches + std::string(kVertex));
-    Attach(name_, GL_FRAGMENT_SHADER, switches + std::string(kFragment));
-    glLinkProgram(name_);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, kLogLength> log{};
-        glGetProgramInfoLog(name_, log.size(), nullptr, log.data());
-        glDeleteProgram(name_);
-        throw std::runtime_error(std::string("The lit shader does not compile: ") + log.data());
-    }
+    GlShaderBuild::Attach(name_, GL_VERTEX_SHADER, switches + std::string(kVertex));
+    GlShaderBuild::Attach(name_, GL_FRAGMENT_SHADER, switches + std::string(kFragment));
+    GlShaderBuild::Link(name_, "The lit shader");
     glUseProgram(name_);
     glUniform1i(glGetUniformLocation(name_, "picture"), 0);
     worldToClipLocation_ = glGetUniformLocation(name_, "worldToClip");

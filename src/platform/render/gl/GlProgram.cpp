@@ -1,11 +1,11 @@
 #include "platform/render/gl/GlProgram.hpp"
 
 #include "platform/render/Shader.hpp"
+#include "platform/render/gl/GlShaderBuild.hpp"
 
 #include <GLES3/gl3.h>
 #include <array>
 #include <fmt/core.h>
-#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -129,30 +129,6 @@ constexpr std::string_view kFragmentMain = R"(
 )";
 
 constexpr std::string_view kTilingSuffix = "_ST";
-constexpr std::size_t kLogLength = 2048;
-
-void Attach(GLuint program, GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on for as long as the program does.
-}
-
-std::string FaultsOf(GLuint program) {
-    std::array<char, kLogLength> log{};
-    glGetProgramInfoLog(program, log.size(), nullptr, log.data());
-    std::string faults = log.data();
-    std::array<GLuint, 2> shaders{};
-    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
-    for (const GLuint shader : shaders) {
-        glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        faults += log.data();
-    }
-    return faults;
-}
-
 }  // namespace
 
 GlProgram::GlProgram(const Variant& variant) : variant_(variant), name_(glCreateProgram()) {
@@ -162,18 +138,11 @@ GlProgram::GlProgram(const Variant& variant) : variant_(variant), name_(glCreate
         "#define PLACED {:d}\n#define SHADED {:d}\n#define PERSPECTIVE {:d}\n",
         variant.pictureCount, variant.glyphs, variant.cutout, variant.maskShape, !own.vertex.empty(),
         !own.fragment.empty(), variant.perspective);
-    Attach(name_, GL_VERTEX_SHADER, fmt::format("{}{}{}{}", switches, kVertexInterface, own.vertex, kVertexMain));
-    Attach(name_, GL_FRAGMENT_SHADER,
-           fmt::format("{}{}{}{}", switches, kFragmentInterface, own.fragment, kFragmentMain));
-    glLinkProgram(name_);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        const std::string faults = FaultsOf(name_);
-        glDeleteProgram(name_);
-        throw std::runtime_error("A shader does not compile: " + faults);
-    }
+    GlShaderBuild::Attach(name_, GL_VERTEX_SHADER,
+                          fmt::format("{}{}{}{}", switches, kVertexInterface, own.vertex, kVertexMain));
+    GlShaderBuild::Attach(name_, GL_FRAGMENT_SHADER,
+                          fmt::format("{}{}{}{}", switches, kFragmentInterface, own.fragment, kFragmentMain));
+    GlShaderBuild::Link(name_, "A shader");
     FindUniforms();
 }
 
