@@ -32,7 +32,8 @@
 
 namespace {
 
-/// Left alone, the garden only sways, drips and drifts, which reads as smoothly at half the frames.
+/// Left alone, the garden sways, drips and drifts, and an idle hint's arrows bounce: slow motions that read as smoothly
+/// at half the frames.
 constexpr int kFramesPerSecondAtRest = 30;
 
 /// Asks for fewer frames while the player leaves the scene alone, for as long as the scene is open.

@@ -47,10 +47,18 @@ public:
     SoftCopies softCopies;
 
     void HandleLateFrame() override {
-        const Camera& camera = *Camera::Main();
+        const Camera* camera = Camera::Main();
+        const auto copy = backdrop->sprite
+                              ? std::ranges::find(softCopies, backdrop->sprite, &SoftCopies::value_type::first)
+                              : softCopies.end();
+        // A backdrop without a soft copy leaves its sides as they are.
+        if (!camera || copy == softCopies.end() || !copy->second) {
+            sides->SetEnabled(false);
+            return;
+        }
         const Vector2 centre = backdrop->Object().Position();
-        const Vector2 corner = Vector2(camera.ViewportToWorldPoint({0, 0, 0})) - centre;
-        const Vector2 oppositeCorner = Vector2(camera.ViewportToWorldPoint({1, 1, 0})) - centre;
+        const Vector2 corner = Vector2(camera->ViewportToWorldPoint({0, 0, 0})) - centre;
+        const Vector2 oppositeCorner = Vector2(camera->ViewportToWorldPoint({1, 1, 0})) - centre;
         const Vector2 reach = glm::max(glm::abs(corner), glm::abs(oppositeCorner));
         const Vector2 half = backdrop->sprite->Size() * Vector2(backdrop->Object().WorldScale()) / 2.0f;
         const bool isCovered = reach.x <= half.x && reach.y <= half.y;
@@ -58,11 +66,9 @@ public:
         if (isCovered) {
             return;
         }
-        const auto copy = std::ranges::find(softCopies, backdrop->sprite, &SoftCopies::value_type::first);
-        if (copy != softCopies.end()) {
-            sides->sprite = copy->second;
-        }
-        const Vector2 softHalf = sides->sprite->Size() / 2.0f;
+        sides->sprite = copy->second;
+        // In the world, the copy must reach as far as the view does; its own scale counts under its parent's.
+        const Vector2 softHalf = sides->sprite->Size() * Vector2(sides->Object().Parent()->WorldScale()) / 2.0f;
         sides->Object().SetLocalScale(std::max(reach.x / softHalf.x, reach.y / softHalf.y));
     }
 };

@@ -107,23 +107,23 @@ public:
             return;
         }
         auto& handler = Object().Get<MergeGridTouchHelper_Map>();
+        const float ratioPerZoom = 2 / screenSize_.y;
+        handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
+        handler.zoomRatio = kFarthestZoom * ratioPerZoom;
+        handler.zoomMin = std::min(FitWidth(kClosestZoom), kFarthestZoom);
         // A window made longer or shorter goes on showing the garden's width, as a phone of its shape would.
         // Where nobody has moved it yet, it stands as it would have stood from the start in a window of this shape.
         if (before != Vector2() && handler.mainCamera) {
             const float ratio = WidthFitting(screenSize_) / WidthFitting(before);
-            const float zoom = handler.targetZoom() * ratio;
+            const float zoom = handler.LimitZoom(handler.targetZoom() * ratio);
             Vector3 focus = handler.targetPos();
             if (focus.x == kStartFocus.x && focus.y == StartFocusHeight(handler.targetZoom())) {
                 focus.y = StartFocusHeight(zoom);
                 handler.mainCamera->Object().SetPosition(focus);
             }
-            handler.mainCamera->orthographicSize *= ratio;
+            handler.mainCamera->orthographicSize = handler.LimitZoom(handler.mainCamera->orthographicSize * ratio);
             handler.SetTargets(focus, zoom);
         }
-        const float ratioPerZoom = 2 / screenSize_.y;
-        handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
-        handler.zoomRatio = kFarthestZoom * ratioPerZoom;
-        handler.zoomMin = std::min(FitWidth(kClosestZoom), kFarthestZoom);
     }
 
 private:
