@@ -94,6 +94,8 @@ TEST_F(HttpCallTest, ARedirectIsFollowedOnlyOnItsOwnServer) {
     server.Answer("/moved", 308, "", {{"Location", "/kept"}});
     EXPECT_EQ(Fetch(HttpRequest::PostJson(server.Url("/moved"), "[7]")).body, "kept");
     EXPECT_EQ(server.Requests().back(), (LoopbackServer::Received{"POST", "/kept", "application/json", "[7]"}));
+    // An address without a scheme is plain HTTP, to the client and to this check alike.
+    EXPECT_EQ(Fetch(HttpRequest::Get(Strings::Replace(server.Url("/moved"), "http://", ""))).body, "kept");
 }
 
 TEST(CurlTransportTest, RedirectsStayOnTheirHost) {
