@@ -149,6 +149,22 @@ TEST_F(TimelineTrackTest, AClipPassedOverInOneStepStillPlaysAndStoppingLeavesThe
                                    "Long exited"));
 }
 
+TEST_F(TimelineTrackTest, ATrackInsertedLaterStartsThereAndAJumpPlaysNoClipOnTheWay) {
+    TimelineTrack track;
+    track.AddClip(0.5f, 0.5f, Recording("A"));
+    track.AddClip(1.5f, 0.5f, Recording("B"));
+    track.AddClip(2.5f, 0.5f, Recording("C"));
+
+    director.Play(Timeline().Insert(1, Timeline().On(gate).Add(track)));
+    StepSeconds(1.4f);
+    EXPECT_TRUE(diary.empty());
+    StepSeconds(0.2f);
+    director.Seek(3.6f);
+    StepSeconds(1);
+
+    EXPECT_THAT(diary, ElementsAre("A entered", "A frame", "A exited", "C entered", "C frame", "C exited"));
+}
+
 TEST_F(TimelineTrackTest, ASwitchClipActsOnceAPlayThroughScrubbingAndIsNotUndoneByTheEnd) {
     TimelineTrack track;
     track.AddClip(1, 0.5f, Switching(false));
