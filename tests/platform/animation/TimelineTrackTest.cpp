@@ -149,6 +149,17 @@ TEST_F(TimelineTrackTest, AClipPassedOverInOneStepStillPlaysAndStoppingLeavesThe
                                    "Long exited"));
 }
 
+TEST_F(TimelineTrackTest, ALoopPlaysAClipPassedOverInOneStepOnEveryLap) {
+    TimelineTrack track;
+    track.AddClip(0.205f, 0.005f, Recording("Blink"));
+
+    director.Play(Timeline().On(gate).Add(track).Lasting(0.5f).Loop());
+    StepSeconds(1.1f);
+
+    EXPECT_THAT(diary, ElementsAre("Blink entered", "Blink frame", "Blink exited", "Blink entered", "Blink frame",
+                                   "Blink exited"));
+}
+
 TEST_F(TimelineTrackTest, ATrackInsertedLaterStartsThereAndAJumpPlaysNoClipOnTheWay) {
     TimelineTrack track;
     track.AddClip(0.5f, 0.5f, Recording("A"));
