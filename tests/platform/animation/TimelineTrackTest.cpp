@@ -204,10 +204,12 @@ TEST_F(TimelineTrackTest, ATrackBoundToNothingChangesNothing) {
     SceneObject& gone = SceneObject::Create("Gone");
     const Timeline closing = Timeline().On(gone).Add(track);
     gone.DestroyImmediately();
+    director.Finished.Add(stage, [&] { diary.emplace_back("finished"); });
 
     director.Play(closing);
     StepSeconds(1.5f);
-    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_THAT(diary, ElementsAre("finished"));
+    EXPECT_TRUE(stage.IsActiveSelf());
 }
 
 TEST_F(TimelineTrackTest, PositionAndRotationTracksMoveAnObjectInThreeDimensions) {
