@@ -116,9 +116,12 @@ TEST_F(Drawing3dTest, OnlyTheFacesTurnedTowardsTheViewerAreDrawn) {
         EXPECT_GT(middle.b, 0.1f);
         EXPECT_LT(middle.r + middle.g, 0.02f);
     }
-    // Turned inside out by a mirroring scale, its faces still show their outside.
+    // Turned inside out by a mirroring scale, its faces still show their outside, which hides what lies within.
+    AddShape(MeshShapes::Box(Vector3(0.5f)), kRed, {});
     box.Object().SetLocalScale({-1, 1, 1});
-    EXPECT_GT(At(Frame(), {0.5f, 0.5f}).b, 0.1f);
+    const Color mirrored = At(Frame(), {0.5f, 0.5f});
+    EXPECT_GT(mirrored.b, 0.1f);
+    EXPECT_LT(mirrored.r + mirrored.g, 0.02f);
 }
 
 TEST_F(Drawing3dTest, ARenderTextureShowsTheFacesTurnedTowardsTheViewerTheRightWayUp) {
