@@ -329,6 +329,26 @@ TEST_F(Drawing3dTest, ParticlesAndLinesTurnToFaceAPerspectiveViewer) {
     }
 }
 
+TEST_F(Drawing3dTest, ParticlesScaleWithTheirSystemInPerspectiveAsInAnOrthographicView) {
+    SceneObject& holder = root.AddChild("Holder");
+    holder.SetLocalScale(Vector3(2));
+    ParticleSystem& sparks = AddParticles(holder, {.lifetime = 10, .size = 0.5f, .playOnEnable = false});
+    sparks.EmitAt({0, 0, 0});
+    for (const bool isPerspective : {false, true}) {
+        SCOPED_TRACE(isPerspective);
+        DrawList list;
+        list.BeginPass(nullptr, camera.WorldToClip(), std::nullopt,
+                       {.position = camera.Object().Position(),
+                        .rotation = camera.Object().Rotation(),
+                        .isPerspective = isPerspective});
+        sparks.GetRenderer().Draw(list);
+        ASSERT_EQ(list.Vertices().size(), 4U);
+        const std::span<const DrawList::PackedVertex> quad = list.Vertices();
+        EXPECT_NEAR(glm::distance(quad[0].position, quad[1].position), 1, 1e-4f);
+        EXPECT_NEAR(glm::distance(quad[1].position, quad[2].position), 1, 1e-4f);
+    }
+}
+
 /// A walled orchard in the game's colours, drawn at a phone's shape and kept as a picture beside the other tests'.
 class OrchardTest : public PixelTest {
 protected:
