@@ -2,6 +2,7 @@
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/navigation/NavMeshSource.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/MeshShapes.hpp"
 #include "support/GameTest.hpp"
 
 #include <array>
@@ -114,6 +115,49 @@ TEST_F(NavigationTest, TheCollidersBelowASourceCountUnlessTheyAreTriggers) {
 
     ground.Object().SetActive(false);
     EXPECT_FALSE(NavMesh::HasMesh());
+}
+
+TEST_F(NavigationTest, MeshAndCapsuleCollidersCountAsGroundAndWalls) {
+    // A corridor 3 units wide from z = -10 to z = 10.
+    struct Case {
+        const char* name;
+        std::function<void(NavMeshSource&)> build;
+        NavMeshPathStatus status;
+    };
+    const std::vector<Case> cases{
+        {"a floor of a mesh collider",
+         [](NavMeshSource& source) {
+             const Mesh floor = MeshShapes::Plane({3, 20});
+             source.Object().Add<MeshCollider>().SetTriangles(floor.vertices, floor.triangles);
+         },
+         NavMeshPathStatus::Complete},
+        {"a capsule standing in the way",
+         [](NavMeshSource& source) {
+             source.AddBox({0, -0.5f, 0}, {3, 1, 20});
+             SceneObject& post = source.Object().AddChild("Post");
+             post.SetLocalPosition({0, 2, 0});
+             auto& capsule = post.Add<CapsuleCollider>();
+             capsule.radius = 1;
+             capsule.height = 4;
+         },
+         NavMeshPathStatus::Partial},
+        {"a capsule lying across the way",
+         [](NavMeshSource& source) {
+             source.AddBox({0, -0.5f, 0}, {3, 1, 20});
+             SceneObject& log = source.Object().AddChild("Log");
+             log.SetLocalPosition({0, 0.5f, 0});
+             log.SetLocalRotation(Math::AngleAxis(90, {0, 0, 1}));
+             auto& capsule = log.Add<CapsuleCollider>();
+             capsule.radius = 1.5f;
+             capsule.height = 6;
+         },
+         NavMeshPathStatus::Partial},
+    };
+    for (const Case& corridor : cases) {
+        auto& source = Spawn<NavMeshSource>(corridor.build);
+        EXPECT_EQ(NavMesh::CalculatePath({0, 0, -8}, {0, 0, 8}).status, corridor.status) << corridor.name;
+        source.Object().DestroyImmediately();
+    }
 }
 
 TEST_F(NavigationTest, GroundIsWalkableOnlyFromAbove) {
