@@ -93,6 +93,13 @@ void NavMeshAgent::JoinAt(Vector3 feet) {
     }
 }
 
+void NavMeshAgent::ForgetCrowd() {
+    if (crowdIndex_ >= 0) {
+        remainingDistance_ = RemainingDistance();
+    }
+    crowdIndex_ = -1;
+}
+
 void NavMeshAgent::Leave() {
     NavigationWorld& world = World();
     if (crowdIndex_ >= 0 && world.Crowd()) {
@@ -182,6 +189,10 @@ float NavMeshAgent::RemainingDistance() const {
     }
     if (PathPending()) {
         return plannedDistance_;
+    }
+    if (crowdIndex_ < 0) {
+        // Out of the crowd, it stands where it was when it left.
+        return remainingDistance_;
     }
     if (remainingMeasuredIn_ != World().Round()) {
         remainingDistance_ = MeasureRemainingDistance();

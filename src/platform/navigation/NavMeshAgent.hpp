@@ -96,6 +96,8 @@ private:
     // The world's calls around each step of the crowd.
     void Join();
     void JoinAt(Vector3 feet);
+    /// For a crowd that is about to go: keeps what it needs of it, such as how far it has left to walk.
+    void ForgetCrowd();
     void Leave();
     void PrepareStep(float deltaTime);
     void NoteNeighbours(std::span<dtCrowdAgent* const> active);

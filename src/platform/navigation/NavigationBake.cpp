@@ -171,12 +171,12 @@ std::unique_ptr<dtNavMesh> MakeMesh(rcPolyMesh& polygons, rcPolyMeshDetail& deta
 void NavigationWorld::Bake() {
     isStale_ = false;
     ++round_;
+    for (NavMeshAgent* agent : agents) {
+        agent->ForgetCrowd();
+    }
     crowd_.reset();
     query_.reset();
     mesh_.reset();
-    for (NavMeshAgent* agent : agents) {
-        agent->crowdIndex_ = -1;
-    }
 
     const std::vector<Vector3> corners = GatherTriangles(sources);
     if (!corners.empty()) {

@@ -327,6 +327,29 @@ TEST_F(NavigationTest, AnAgentHeldAtAGateWalksOnOnceTheMeshIsBakedWithItOpen) {
     EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), goal), 0, 0.01f);
 }
 
+TEST_F(NavigationTest, AnAgentWhoseGroundGoesStandsAndWalksOnWhenItComesBack) {
+    auto& ground = AddFloor({0, 0, 0}, {40, 10});
+    auto& agent = AddAgent({-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    StepSeconds(1);
+    const float remaining = agent.RemainingDistance();
+
+    ground.SetEnabled(false);
+    EXPECT_FALSE(NavMesh::HasMesh());
+    // It keeps its way, as far as it had left to go.
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), remaining, 0.01f);
+    const Vector3 stranded = agent.Object().Position();
+    StepSeconds(1);
+    EXPECT_EQ(agent.Object().Position(), stranded);
+    EXPECT_NEAR(agent.RemainingDistance(), remaining, 0.01f);
+
+    ground.SetEnabled(true);
+    EXPECT_TRUE(WalkToTheEnd(agent));
+    EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), {10, 0, 0}), 0, 0.01f);
+}
+
 TEST_F(NavigationTest, WithoutPositionUpdatesTheObjectStaysWhileTheAgentWalksOn) {
     AddFloor({0, 0, 0}, {40, 10});
     auto& agent = AddAgent({-10, 0, 0}, [](NavMeshAgent& walker) { walker.SetUpdatePosition(false); });
