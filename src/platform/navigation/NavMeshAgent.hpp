@@ -8,6 +8,7 @@
 #include <span>
 
 struct dtCrowdAgent;
+struct dtCrowdAgentParams;
 
 /// Walks its object over the navigation mesh to a destination, around the static geometry and out of the way of the
 /// other agents, easing off so as to come to rest within `stoppingDistance` of it. Agents move at the beginning of each
@@ -103,9 +104,15 @@ private:
     void NoteNeighbours(std::span<dtCrowdAgent* const> active);
     void FinishStep(float deltaTime);
 
+    dtCrowdAgentParams CrowdParameters(bool avoidsOthers);
     bool IsGoingTo(Vector3 point) const;
     void RequestPath();
     float MeasureRemainingDistance() const;
+    /// Brakes in time to stop at the end, and walks the last stretch itself. Gives the fastest that the crowd may walk
+    /// it in this step.
+    float ApproachTheEnd(float deltaTime);
+    bool SeesTheEndNearby() const;
+    void WalkTheLastStretch(float distanceToStop, float deltaTime);
     float SpeedAllowedFor(float distanceToStop, float deltaTime) const;
     bool HasPassedTheEnd() const;
     void Arrive();
