@@ -242,6 +242,23 @@ TEST_F(NavigationTest, ANewDestinationIsPendingAndMeasuredAtOnce) {
     EXPECT_TRUE(WalkToTheEnd(agent));
 }
 
+TEST_F(NavigationTest, RemainingDistanceRunsAlongTheWholeWayAndNotJustTheNextCorners) {
+    // Four walls across the floor leave the way open at alternate ends, so that it winds.
+    auto& ground = AddFloor({0, 0, 0}, {30, 30});
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& wall = ground.Object().AddChild("Wall");
+        wall.SetPosition({i % 2 == 0 ? -3.0f : 3.0f, 1.5f, -9.0f + 6.0f * static_cast<float>(i)});
+        wall.Add<BoxCollider>().size = {24, 3, 1};
+    }
+    const Vector3 goal{12, 0, 13};
+    auto& agent = AddAgent({-12, 0, -13});
+    ASSERT_TRUE(agent.SetDestination(goal));
+    StepSeconds(1);
+    const NavMeshPath rest = NavMesh::CalculatePath(agent.Object().Position(), goal);
+    ASSERT_THAT(rest.corners, SizeIs(testing::Gt(6u)));
+    EXPECT_NEAR(agent.RemainingDistance(), rest.Length(), 0.1f);
+}
+
 TEST_F(NavigationTest, AnAgentTurnsToFaceItsWayAtItsAngularSpeed) {
     AddFloor({0, 0, 0}, {40, 40});
     for (const bool updateRotation : {true, false}) {
