@@ -4,7 +4,9 @@
 #include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/Collider.hpp"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -139,6 +141,13 @@ void NavMeshSource::AddRamp(Vector3 center, Vector3 size) {
 }
 
 void NavMeshSource::AddTriangles(std::span<const Vector3> vertices, std::span<const int> triangles) {
+    const bool isWhole = triangles.size() % 3 == 0;
+    if (!isWhole || std::ranges::any_of(triangles, [&](int index) {
+            return index < 0 || static_cast<std::size_t>(index) >= vertices.size();
+        })) {
+        throw std::out_of_range(
+            fmt::format("Triangles of {} indices into {} corners", triangles.size(), vertices.size()));
+    }
     const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (const int index : triangles) {

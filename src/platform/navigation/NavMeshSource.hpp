@@ -23,7 +23,8 @@ public:
     /// A wedge in the box of `center` and `size` that rises from nothing at its -z end to its full height at its +z
     /// end.
     void AddRamp(Vector3 center, Vector3 size);
-    /// Triangles of three indices each into `vertices`, wound so that (b - a) x (c - a) points out of the solid.
+    /// Triangles of three indices each into `vertices`, wound so that (b - a) x (c - a) points out of the solid. Throws
+    /// `std::out_of_range`, and adds nothing, when an index lies outside `vertices` or a triangle is short of corners.
     void AddTriangles(std::span<const Vector3> vertices, std::span<const int> triangles);
     void ClearShapes();
 

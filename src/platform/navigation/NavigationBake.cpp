@@ -159,6 +159,7 @@ std::unique_ptr<dtNavMesh> MakeMesh(rcPolyMesh& polygons, rcPolyMeshDetail& deta
     }
     auto mesh = std::make_unique<dtNavMesh>();
     if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        Log::Error("The navigation mesh of {} bytes could not be set up", size);
         // The mesh frees what it was given only once it has taken it.
         dtFree(data);
         return nullptr;

@@ -180,6 +180,11 @@ TEST_F(NavigationTest, GroundIsWalkableOnlyFromAbove) {
         {"triangles facing down",
          [&](NavMeshSource& source) { source.AddTriangles(square, std::array{0, 1, 2, 0, 2, 3}); }, false},
     };
+    auto& broken = Spawn<NavMeshSource>();
+    EXPECT_THROW(broken.AddTriangles(square, std::array{0, 1, 4}), std::out_of_range);
+    EXPECT_THROW(broken.AddTriangles(square, std::array{0, 1, 2, 3}), std::out_of_range);
+    broken.Object().DestroyImmediately();
+
     for (const Case& floor : cases) {
         auto& source = Spawn<NavMeshSource>(floor.build);
         EXPECT_EQ(NavMesh::CalculatePath({-3, 0, -3}, {3, 0, 3}).status == NavMeshPathStatus::Complete,
