@@ -22,6 +22,7 @@ constexpr float kLastStretchRadii = 2;
 /// How far around it an agent looks out for others, and along its path for shortcuts, in radii.
 constexpr float kCollisionQueryRadii = 12;
 constexpr float kPathOptimizationRadii = 30;
+/// The most corners that a remaining distance is measured along: a longer way counts only as far as them.
 constexpr int kMaxCorners = 256;
 /// Slower than this, an agent is not going anywhere that it should face.
 constexpr float kSlowestTurningSpeed = 1e-3f;
