@@ -45,6 +45,10 @@ constexpr float kThinnest = 0.005f;
 constexpr float kBoxRounding = 0.04f;
 /// No body is lighter, so that a collision never divides by nothing.
 constexpr float kLightest = 1e-4f;
+/// A body slower than this, in units and in radians a second, for a couple of seconds goes to sleep. Bullet's own
+/// limits would stop a ball that rolls or drifts slowly for good.
+constexpr float kSleepingSpeed = 0.1f;
+constexpr float kSleepingSpin = 0.1f;
 
 /// A box of Bullet's, no thinner than will hold, with corners rounded as little as a thin box allows.
 std::unique_ptr<btBoxShape> MakeBox(Vector3 halfExtents) {
@@ -598,6 +602,7 @@ void Simulation::Add(RigidBody& rigidBody) {
     body.rigid = std::make_unique<btRigidBody>(info);
     body.rigid->setUserPointer(&body);
     body.rigid->setUserIndex2(kIsBody);
+    body.rigid->setSleepingThresholds(kSleepingSpeed, kSleepingSpin);
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.rigid->setLinearVelocity(ToBullet(rigidBody.velocity_));
     body.rigid->setAngularVelocity(ToBullet(rigidBody.angularVelocity_));

@@ -340,6 +340,15 @@ TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
     EXPECT_GT(faller.Position().y, 9.9f) << "teleported";
 }
 
+TEST_F(BodiesTest, ASlowBodyKeepsItsSpeed) {
+    auto& drifter = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) { body.useGravity = false; });
+    drifter.SetVelocity({0.5f, 0, 0});
+    StepSeconds(4);
+    EXPECT_FALSE(drifter.IsSleeping());
+    EXPECT_NEAR(drifter.Velocity().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(drifter.Position().x, 2, 0.1f);
+}
+
 TEST_F(BodiesTest, TurnsAreInRadiansAndKeepTheirAxes) {
     auto& spinner = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) {
         body.useGravity = false;
