@@ -120,10 +120,10 @@ std::array<float, 6> Measure(const Collider& collider) {
             static_cast<float>(mesh.triangles.size())};
 }
 
-/// Where a collider stands alone: its centre and its object's turn. A mesh's corners are in its object's own space.
+/// Where a collider stands alone: its centre and its object's turn. A mesh's corners are scaled as its object is, so
+/// they lie where the object puts them, moved by its centre.
 btTransform PoseOf(const Collider& collider) {
-    const bool isMesh = dynamic_cast<const MeshCollider*>(&collider);
-    return Pose(isMesh ? collider.Object().Position() : collider.WorldCenter(), collider.Object().Rotation());
+    return Pose(collider.WorldCenter(), collider.Object().Rotation());
 }
 
 /// Where a collider stands in the space of a body's object, with neither of them scaled; worked out from the objects

@@ -181,6 +181,9 @@ TEST_F(BodiesTest, RaysAndBoxCastsTellWhatTheyMetAndItsFace) {
         EXPECT_NEAR(glm::distance(hit->normal, normal), 0, 1e-4f) << ray.origin.x << " " << ray.origin.y;
     }
     EXPECT_FALSE(Physics::Raycast({{20, 8, 0}, -Math::kRight}, 30, ~(1 << 4) & ~1)) << "everything masked out";
+    roof.center = {0, 1, 0};
+    roof.Object().SetPosition({0, 7, 0});
+    EXPECT_NEAR(Physics::Raycast({{0.5f, 20, 0}, -Math::kUp})->distance, 12, 1e-4f) << "where its centre puts it";
 
     // A box held level and let down onto the ramp meets it first at its corner uphill.
     const auto cast = Physics::BoxCast({0, 4, 0}, {0.5f, 0.5f, 0.5f}, -Math::kUp);
