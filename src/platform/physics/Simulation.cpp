@@ -292,12 +292,12 @@ struct Simulation::Parts {
     /// Follows its object, and is made again when its size, kind or layer has changed.
     void Refresh(SimulatedShape& shape, bool isStep) {
         const Collider& collider = *shape.collider;
-        if ((isStep && Measure(collider) != shape.measure) || collider.isTrigger != shape.isTrigger ||
+        if (Measure(collider) != shape.measure || collider.isTrigger != shape.isTrigger ||
             collider.Object().Layer() != shape.layer) {
             Remake(shape);
             return;
         }
-        if (shape.body && isStep) {
+        if (shape.body) {
             const btTransform place = PlaceInBody(collider, shape.body->body->Object());
             if (!(place == shape.placeInBody)) {
                 shape.placeInBody = place;
@@ -472,8 +472,8 @@ struct Simulation::Parts {
 
     // --- Both ---
 
-    /// Brings the world up to date with the scene: a step looks at everything, a query only at what moved or changed
-    /// layer, and only once something has.
+    /// Brings the world up to date with the scene: a step looks at everything, a query only once something has moved,
+    /// come or gone since the last look, and then at all but what only bumping needs.
     void Sync(bool isStep) {
         if (!isStep && !isStale && placeChangesSeen == SceneObject::PlaceChanges()) {
             return;

@@ -142,6 +142,8 @@ TEST_P(QueriesTest, RaysAndOverlapsFindTheCollidersThatCount) {
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 1.2f}, 0.8f), testing::IsEmpty());
     ball.Object().SetPosition({0, 0, 20});
     EXPECT_NEAR(Physics::Raycast(ray)->distance, 29.5f, 1e-4f) << "asked again at once, after a move";
+    ball.Object().SetLocalScale(Vector3(2));
+    EXPECT_NEAR(Physics::Raycast(ray)->distance, 29, 1e-4f) << "and after it grew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, QueriesTest, testing::Bool(),
