@@ -276,15 +276,18 @@ TEST_F(BodiesTest, AKinematicBodySentAlongPushesADynamicOne) {
 
     StepSeconds(0.5f);
     EXPECT_NEAR(crate.Position().x, 0, 1e-3f);
+    float fastest = 0;
     for (int step = 1; step <= 100; ++step) {
         pusher.MovePosition({-3 + 0.05f * step, 0.5f, 0});
         StepFrames();
         StepFrames();
         StepFrames();
+        fastest = std::max(fastest, crate.Velocity().x);
     }
     EXPECT_NEAR(pusher.Position().x, 2, 1e-4f);
     EXPECT_FLOAT_EQ(pusher.Position().y, 0.5f) << "nothing pushes a kinematic body";
     EXPECT_GT(crate.Position().x, 2.9f) << "pushed ahead";
+    EXPECT_GT(fastest, 0.5f) << "carried along as fast as the pusher goes, not shoved out of its way";
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f);
 
     // Rays and balls name the part of a body that they met.
@@ -322,7 +325,10 @@ struct EachStep final : Component {
 };
 
 TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
-    auto& drifter = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) { body.useGravity = false; });
+    auto& drifter = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) {
+        body.useGravity = false;
+        body.mass = 2;
+    });
     auto& faller = Drop<SphereCollider>({5, 0, 0}, [](RigidBody& body, SphereCollider&) { body.mass = 4; });
     drifter.SetVelocity({1, 0, 0});
     int steps = 0;
@@ -335,7 +341,7 @@ TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
     const float seconds = Time::kFixedDelta * static_cast<float>(steps);
     EXPECT_NEAR(drifter.Velocity().x, 1, 1e-4f);
     EXPECT_NEAR(drifter.Velocity().y, 0, 1e-4f);
-    EXPECT_NEAR(drifter.Velocity().z, 2 * seconds, 1e-3f);
+    EXPECT_NEAR(drifter.Velocity().z, 2 * seconds, 1e-3f) << "whatever its mass";
     EXPECT_NEAR(faller.Velocity().y, -9.81f * seconds, 1e-2f);
     EXPECT_NEAR(faller.Velocity().z, 2 * seconds, 1e-3f) << "8 newtons on 4 kilograms";
 
