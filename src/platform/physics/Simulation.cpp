@@ -207,12 +207,18 @@ struct Simulation::Parts {
 
     int MaskOf(int layer) const { return Physics().collisions.at(layer); }
 
+    /// The nearest body on or above the collider's object that is in the world: one that is switched off leaves its
+    /// colliders to the next one up.
     SimulatedBody* OwnerOf(const Collider& collider) const {
         if (collider.isTrigger || dynamic_cast<const MeshCollider*>(&collider)) {
             return nullptr;
         }
-        auto* body = dynamic_cast<RigidBody*>(collider.AttachedBody());
-        return body ? body->simulated_ : nullptr;
+        for (const SceneObject* object = &collider.Object(); object; object = object->Parent()) {
+            if (const auto* body = object->Find<RigidBody>(); body && body->simulated_) {
+                return body->simulated_;
+            }
+        }
+        return nullptr;
     }
 
     // --- Colliders that stand alone ---

@@ -299,6 +299,28 @@ TEST_F(BodiesTest, AKinematicBodySentAlongPushesADynamicOne) {
     EXPECT_THAT(Physics::OverlapSphere(knob, 0.1f), testing::ElementsAre(&handle));
 }
 
+TEST_F(BodiesTest, ABodySwitchedOffLeavesItsCollidersToTheBodyAboveIt) {
+    Put<BoxCollider>({0, -0.5f, 0}, {}, [](BoxCollider& ice) {
+        ice.size = {40, 1, 40};
+        ice.friction = 0;
+    });
+    auto& cart = Drop<BoxCollider>({0, 0.5f, 0}, [](RigidBody&, BoxCollider& box) { box.friction = 0; });
+    SceneObject& seat = cart.Object().AddChild("Seat");
+    seat.SetLocalPosition({0, 1, 0});
+    auto& inner = seat.Add<RigidBody>();
+    seat.Add<SphereCollider>().radius = 0.4f;
+    StepSeconds(0.5f);
+    inner.SetEnabled(false);
+
+    auto& stone = Drop<SphereCollider>({-3, 1.5f, 0}, [](RigidBody& body, SphereCollider& sphere) {
+        body.useGravity = false;
+        sphere.radius = 0.2f;
+    });
+    stone.SetVelocity({6, 0, 0});
+    StepSeconds(1);
+    EXPECT_GT(cart.Position().x, 0.2f) << "the stone knocked the seat, and the seat is the cart's";
+}
+
 TEST_F(BodiesTest, ASleepingBodyWakesWhenWhatItLiesOnMovesOrGoes) {
     auto& shelf = Put<BoxCollider>({0, -0.5f, 0}, {}, [](BoxCollider& box) { box.size = {4, 1, 4}; });
     auto& floor = Put<BoxCollider>({0, -10.5f, 0}, {}, [](BoxCollider& box) { box.size = {40, 1, 40}; });
