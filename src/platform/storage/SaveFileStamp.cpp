@@ -127,11 +127,15 @@ std::uint32_t IdentityFromContent(const std::filesystem::path& database) {
     constexpr std::size_t kChunkBytes = 64 * 1024;
     std::uint32_t hash = kOffsetBasis;
     std::vector<unsigned char> chunk(kChunkBytes);
-    std::uint64_t offset = 0;
-    for (std::size_t count; (count = file.ReadUpTo(offset, chunk.data(), chunk.size())) > 0; offset += count) {
+    for (std::uint64_t offset = 0;;) {
+        const std::size_t count = file.ReadUpTo(offset, chunk.data(), chunk.size());
+        if (count == 0) {
+            break;
+        }
         for (std::size_t at = 0; at < count; ++at) {
             hash = (hash ^ chunk[at]) * kPrime;
         }
+        offset += count;
     }
     return hash == 0 ? 1 : hash;
 }
