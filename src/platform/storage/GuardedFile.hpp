@@ -21,6 +21,7 @@ std::optional<std::string> ReadGuardedFile(const std::filesystem::path& path, st
                                            FileLinks links = FileLinks::Follow);
 
 /// Replaces a file in the data folder without following a link: the bytes go to a new `.part` file beside it, created
-/// afresh after a stale one is removed, which is then renamed into place. A link at either name is replaced, never
-/// written through, and a kill leaves the old file or the new one. Throws StorageError.
+/// afresh after a stale one is removed, which is then renamed into place. A link at the `.part` name is moved aside as
+/// `SetAsideLink` does, one at the file's own name is replaced; neither is written through, and a kill leaves the old
+/// file or the new one. Throws StorageError.
 void WriteGuardedFile(const std::filesystem::path& path, std::string_view bytes);
