@@ -149,11 +149,11 @@ TEST_F(LeaderBoardTest, KeepsOfAHugeRankingOnlyWhatItsListCanShow) {
     ComeHome(/*isWin=*/false);
     Tap("CupButton");
     StepSeconds(1);
-    EXPECT_EQ(Named("OwnRank").Child(0).Get<LiveOpsRankItem>().rankNumText->text, "-");
+    EXPECT_EQ(Named("OwnRank").Child(0).Get<LiveOpsRankItem>().rankNumText->text, "–");
     const SceneObject& rows = *Named("Ranking").Get<ScrollView>().content;
     ASSERT_EQ(rows.ChildCount(), LeaderBoardWeeklyScriptable::kMostRows);
     const auto rankShown = [&](int row) { return rows.Child(row).Get<LiveOpsRankItem>().rankNumText->text; };
-    EXPECT_EQ((std::array{rankShown(0), rankShown(1), rankShown(2)}), (std::array<std::string, 3>{"-", "-", "1"}));
+    EXPECT_EQ((std::array{rankShown(0), rankShown(1), rankShown(2)}), (std::array<std::string, 3>{"–", "–", "1"}));
 
     // Saved whole by an earlier version: cut down when first read, and saved so, even where the board is not shown.
     PrefJson::Save(reply, WeeklyCup().saveKey + "_LastResponse");
@@ -183,7 +183,7 @@ TEST_F(LeaderBoardTest, RowsThatCameWithoutARankStillHoldTheFinishedWeekForItsCl
     EXPECT_TRUE(Shows("ClaimWeek"));
     const SceneObject& rows = *Named("Ranking").Get<ScrollView>().content;
     ASSERT_EQ(rows.ChildCount(), 11);
-    EXPECT_EQ(rows.Child(0).Get<LiveOpsRankItem>().rankNumText->text, "-");
+    EXPECT_EQ(rows.Child(0).Get<LiveOpsRankItem>().rankNumText->text, "–");
 }
 
 TEST_F(LeaderBoardTest, AReplyLongerThanItsBoundIsRefusedAndTheSavedRankingStays) {
