@@ -13,7 +13,7 @@ enum class FileLinks { Follow, Refuse };
 /// The bytes of a file that the game reads without having written it, read with care: only a regular file, never a
 /// pipe, a device or a folder (which could block for ever or never end), and of at most `maxBytes`.
 ///
-///     const auto text = ReadGuardedFile(folder / "settings.json", kLongestSettings, FileLinks::Refuse);
+///     const auto text = ReadGuardedFile(folder / "settings.json", SettingsFile::kLongestFile, FileLinks::Refuse);
 ///
 /// None when nothing is there. Throws StorageError, one line that names the file and what is wrong with it, when
 /// something is there that cannot be read as asked.
