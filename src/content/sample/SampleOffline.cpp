@@ -72,7 +72,7 @@ OfflineReward& InventoryReward(std::string name, const char* item, std::string_v
 
 /// The bar that fills up to the share of the paid time, with the time counted above it and the most beneath.
 void AddTimeBar(SceneObject& panel, OfflineRewardScreenUIManager& ui) {
-    constexpr float kBarY = -640;
+    constexpr float kBarY = -790;
     Image& filling = AddProgressBar(panel, "TimeAway", Top(0, kBarY, 700, 64), Hue::Orange);
     // The screen draws the bar's right edge to the share; it is mirrored so as to fill from the right in Persian.
     filling.fillAmount = 1;
@@ -81,7 +81,7 @@ void AddTimeBar(SceneObject& panel, OfflineRewardScreenUIManager& ui) {
     track.Add<RTLScaleReverser>();
     ui.fillBar = filling.Object();
 
-    Text& counted = AddTimer(panel, Top(0, kBarY + 96, 300, 80));
+    Text& counted = AddTimer(panel, Top(0, kBarY + 100, 300, 80));
     ui.fillPopup = WholeOf(counted);
     ui.fillPopupText = counted;
     ui.maxText = AddText(panel, "Max", "", Top(0, kBarY - 80, 700, 56), TextStyles::kNote);
@@ -101,19 +101,19 @@ void BuildPanel(SceneObject& root, TamskAssets::Inventory::ScriptableInventory& 
     root.Add<OfflineRewardScreenImpl_GameUIPanel>();
 
     auto& ui = root.Add<OfflineRewardScreenUIManager>();
-    Text& info = AddText(dialog.panel, "Info", "", Top(0, -230, 760, 170), TextStyles::kBody);
+    Text& info = AddText(dialog.panel, "Info", "", Top(0, -240, 760, 170), TextStyles::kBody);
     info.format.wrap = true;
     info.isRightToLeft = Localization::IsRightToLeft();
     ui.infoText = info;
     ui.useCustomColorForDuration = true;
     ui.durationColor = Theme::kCobalt;
 
-    AddRays(dialog.panel, Top(0, -440, 620, 380));
-    ui.rewardDisplayerParent = AddRow(dialog.panel, "Rewards", Top(0, -440, 760, kRowSize.y), 40);
+    AddRays(dialog.panel, Top(0, -480, 620, 380));
+    ui.rewardDisplayerParent = AddRow(dialog.panel, "Rewards", Top(0, -480, 760, kRowSize.y), 40);
     ui.rewardDisplayerTemplate = RewardRowTemplate();
     AddTimeBar(dialog.panel, ui);
     ui.flyingObjectTemplate = FlyingIconTemplate();
-    ui.claimButton = AddButton(dialog.panel, "Claim", "Common/Claim", Bottom(0, 170, 480, 160));
+    ui.claimButton = AddButton(dialog.panel, "ClaimOfflineReward", "Common/Claim", Bottom(0, 170, 480, 160));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ constexpr const char* kOrange = "Orange";
 /// `inventory` connects, for 15 minutes away and more, and no more after two hours. The first call of a run defines it.
 Kit::OfflineRewardData& SampleOfflineRewards(TamskAssets::Inventory::ScriptableInventory& inventory);
 
-/// The panel, over all of `canvas`, which offers the reward as the scene starts, once a run. The flying prizes land
-/// in the canvas's top right corner.
+/// The panel "OfflineReward", over all of `canvas`, which offers the reward as the scene starts, once a run. Its button
+/// "ClaimOfflineReward" pays, and the prizes fly to the canvas's top right corner.
 Kit::OfflineRewardScreen& AddOfflineRewardPanel(SceneObject& canvas,
                                                 TamskAssets::Inventory::ScriptableInventory& inventory);
 

@@ -15,6 +15,7 @@ public:
     float ratio = 0;
 
     const Ref<OfflineReward>& Reward() const { return reward_; }
+    void SetReward(Ref<OfflineReward> reward) { reward_ = reward; }
     void SetData(Ref<OfflineReward> reward, float offlineRatio);
     virtual void UpdateUI() = 0;
 
