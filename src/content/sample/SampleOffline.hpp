@@ -25,7 +25,8 @@ constexpr const char* kOrange = "Orange";
 Kit::OfflineRewardData& SampleOfflineRewards(TamskAssets::Inventory::ScriptableInventory& inventory);
 
 /// The panel "OfflineReward", over all of `canvas`, which offers the reward as the scene starts, once a run. Its button
-/// "ClaimOfflineReward" pays, and the prizes fly to the canvas's top right corner.
+/// "ClaimOfflineReward" pays, and the prizes fly to the canvas's top right corner. The time away runs from when the game
+/// last went to the background or quit, so a player who comes back to a game still running is paid at the next launch.
 Kit::OfflineRewardScreen& AddOfflineRewardPanel(SceneObject& canvas,
                                                 TamskAssets::Inventory::ScriptableInventory& inventory);
 
