@@ -4,6 +4,7 @@
 #include "platform/animation/Director.hpp"
 #include "platform/navigation/NavMesh.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
+#include "platform/physics/RigidBody.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "support/GameTest.hpp"
 
@@ -35,6 +36,27 @@ TEST_F(SampleOrchardTest, TheGameKeepsItsSceneIndexesAndTheOpenedGateLetsTheGard
         [&] { return !gardener.PathPending() && gardener.RemainingDistance() <= gardener.stoppingDistance; }, 20));
     const Vector3 feet = gardener.Object().Position();
     EXPECT_NEAR(glm::length(Vector2(feet.x - beyond.x, feet.z - beyond.z)), 0, 0.1f);
+}
+
+TEST_F(SampleOrchardTest, CratesThatComeToRestStandInTheGardenersWay) {
+    RegisterContent();
+    runtime->Start(SampleScenes::kOrchard);
+    std::vector<const RigidBody*> crates;
+    for (const RigidBody* body : Scenes::FindNamed("Actors")->FindAllInChildren<RigidBody>()) {
+        if (body->Object().Name() == "Crate") {
+            crates.push_back(body);
+        }
+    }
+    ASSERT_FALSE(crates.empty());
+    ASSERT_TRUE(StepUntil([&] { return std::ranges::all_of(crates, &RigidBody::IsSleeping); }, 20))
+        << "the crates never settle";
+    StepFrames();
+
+    for (const RigidBody* crate : crates) {
+        const Vector3 middle = crate->Object().Position();
+        EXPECT_FALSE(NavMesh::SamplePosition({middle.x, 0, middle.z}, 0.2f))
+            << "the gardener could walk through the crate at " << middle.x << ", " << middle.z;
+    }
 }
 
 }  // namespace
