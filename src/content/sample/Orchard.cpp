@@ -69,7 +69,7 @@ void BuildGround(SceneObject& orchard) {
     AddBlock(orchard, "Terrace", {4.5f, 0.5f, -3.5f}, {3, 1, 2}, Theme::kSunlight);
 
     // A slope in the west that the crates tumble down.
-    AddBlock(orchard, "Slope", {-4.6f, 1.0f, -5}, {5, 0.3f, 3.5f}, kWood, Math::AngleAxis(-22, {0, 0, 1}));
+    AddBlock(orchard, "Slope", {-4.6f, 1.0f, -5}, {5, 0.3f, 3.5f}, Theme::kSunlight, Math::AngleAxis(-22, {0, 0, 1}));
 
     AddOrangeTree(orchard, {0.2f, 0, -4.2f});
     AddOrangeTree(orchard, {-2.6f, 0, -1.6f});
