@@ -2,9 +2,11 @@
 #include "content/SceneNames.hpp"
 #include "content/sample/SampleScenes.hpp"
 #include "platform/animation/Director.hpp"
+#include "platform/input/InputFeed.hpp"
 #include "platform/navigation/NavMesh.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "support/GameTest.hpp"
 
@@ -57,6 +59,32 @@ TEST_F(SampleOrchardTest, CratesThatComeToRestStandInTheGardenersWay) {
         EXPECT_FALSE(NavMesh::SamplePosition({middle.x, 0, middle.z}, 0.2f))
             << "the gardener could walk through the crate at " << middle.x << ", " << middle.z;
     }
+}
+
+TEST_F(SampleOrchardTest, ASecondFingerLeftOnTheScreenNeitherPushesTheBallNorSendsTheGardener) {
+    RegisterContent();
+    runtime->Start(SampleScenes::kOrchard);
+    StepSeconds(1);
+    const RigidBody& ball = *Scenes::FindNamed("Ball")->Find<RigidBody>();
+    const SceneObject& goal = *Scenes::FindNamed("Actors")->FindChild("Goal");
+    const Vector2 first = Screen::Size() * Vector2(0.3f, 0.4f);
+    const Vector2 second = Screen::Size() * Vector2(0.8f, 0.2f);
+
+    // A tap of the first finger, while the second comes down far from it and stays.
+    InputFeed::Press(first, 1);
+    StepFrames();
+    InputFeed::Press(second, 2);
+    StepFrames();
+    InputFeed::Release(first, 1);
+    StepFrames(2);
+    ASSERT_TRUE(goal.IsActiveSelf()) << "the first finger's tap sends the gardener";
+    const Vector3 sentTo = goal.Position();
+
+    StepFrames(10);
+    InputFeed::Release(second, 2);
+    StepFrames(2);
+    EXPECT_LT(glm::length(ball.Velocity()), 0.1f) << "the ball was pushed by no drag";
+    EXPECT_EQ(goal.Position(), sentTo) << "the second finger neither tapped nor dragged";
 }
 
 }  // namespace

@@ -59,9 +59,13 @@ void OrchardTouch::HandleFrame() {
     }
     const std::optional<Vector3> point = GroundUnder(*camera, touch.position);
     if (touch.phase == TouchPhase::Began) {
+        finger_ = touch.id;
         downAt_ = touch.position;
         isDragging_ = false;
         lastPoint_ = point;
+        return;
+    }
+    if (touch.id != finger_) {
         return;
     }
     const float dragThreshold = kDragThreshold * Screen::Size().y;
@@ -70,8 +74,11 @@ void OrchardTouch::HandleFrame() {
         Push((*point - *lastPoint_) / Time::Delta());
     }
     lastPoint_ = point;
-    if (touch.phase == TouchPhase::Ended && !isDragging_ && point) {
-        SendGardener(*point);
+    if (touch.phase == TouchPhase::Ended) {
+        finger_.reset();
+        if (!isDragging_ && point) {
+            SendGardener(*point);
+        }
     }
 }
 

@@ -42,6 +42,8 @@ private:
     void Push(Vector3 fingerVelocity);
     void SendGardener(Vector3 point);
 
+    /// The finger that came down first, which alone plays; the others rest on the screen until it lifts.
+    std::optional<int> finger_;
     Vector2 downAt_{};
     std::optional<Vector3> lastPoint_;
     bool isDragging_ = false;
