@@ -42,7 +42,7 @@ void BuildGround(SceneObject& orchard) {
 
     auto& source = orchard.Add<NavMeshSource>();
     AddBlock(orchard, "Ground", {0, -0.5f, 0}, {2 * kHalfWidth, 1, 2 * kHalfDepth}, kSand);
-    // The paths and the beds, a little raised and part of the ground.
+    // The path and the pool, a little raised and part of the ground.
     AddBlock(orchard, "Path", {0, 0.005f, -4.5f}, {1.6f, 0.01f, 11}, Theme::kCream);
     AddBlock(orchard, "Pool", {3, 0.01f, 6}, {3, 0.02f, 2}, Theme::kTurquoise);
 
@@ -169,7 +169,7 @@ void AddCamera(Scene& scene, SceneObject& target) {
 }  // namespace
 
 void BuildOrchard(Scene& scene) {
-    NavMesh::Settings().agentRadius = 0.35f;
+    NavMesh::Settings().agentRadius = kGardenerRadius;
     AddSun(scene);
 
     SceneObject& orchard = scene.Add("Orchard");

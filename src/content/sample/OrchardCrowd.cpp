@@ -30,12 +30,15 @@ public:
 /// Walks between two points, back and forth.
 class Pacing final : public Component {
 public:
+    /// Near enough to a point to turn back.
+    static constexpr float kTurnWithin = 0.3f;
+
     Vector3 there;
     Vector3 back;
 
     void HandleFrame() override {
         auto* agent = Object().Find<NavMeshAgent>();
-        if (agent && !agent->PathPending() && agent->RemainingDistance() < 0.3f) {
+        if (agent && !agent->PathPending() && agent->RemainingDistance() < kTurnWithin) {
             isGoingThere_ = !isGoingThere_;
             agent->SetDestination(isGoingThere_ ? there : back);
         }

@@ -92,7 +92,7 @@ NavMeshAgent& AddGardener(SceneObject& parent, std::string name, Vector3 feet, c
     gardener.SetPosition(feet);
     Show(gardener, GardenerMesh(coat));
     auto& agent = gardener.Add<NavMeshAgent>();
-    agent.radius = 0.35f;
+    agent.radius = kGardenerRadius;
     agent.height = 1.7f;
     agent.speed = 3;
     agent.acceleration = 12;

@@ -39,6 +39,8 @@ void AddWall(SceneObject& parent, Vector3 center, Vector3 size);
 /// Its trunk stands in the agents' way; its crown is out of their reach.
 void AddOrangeTree(SceneObject& parent, Vector3 foot);
 
+/// How far a gardener keeps from walls and from the others; the navigation mesh is baked for it.
+constexpr float kGardenerRadius = 0.35f;
 /// A figure in a coat and a gold hat that walks the navigation mesh.
 NavMeshAgent& AddGardener(SceneObject& parent, std::string name, Vector3 feet, const Color& coat);
 /// A wooden crate with a gold band, free to fall and roll.
