@@ -4,8 +4,9 @@
 
 namespace SampleScenes {
 
-/// Opens a gate with a timeline as the scene starts: one clip that slides the gate from where it stands closed to where
-/// it stands open, and then bakes the navigation mesh again, so that agents walk where it has opened the way.
+/// Opens a gate with a timeline as the scene starts, played by the `Director` on its own object: one clip that slides
+/// the gate from where it stands closed to where it stands open, and then bakes the navigation mesh again, so that
+/// agents walk where it has opened the way.
 class Gatekeeper final : public Component {
 public:
     Ref<SceneObject> gate;

@@ -12,6 +12,7 @@ class SceneObject;
 // The pieces that the sample's scenes are built from: low-poly shapes of the game's colours, lit by the sun.
 namespace SampleScenes {
 
+/// `share` of the way from `a` to `b`.
 constexpr Color Mix(const Color& a, const Color& b, float share) {
     return a * (1 - share) + b * share;
 }
