@@ -1,11 +1,12 @@
-#include "app/FrameLoop.hpp"
 #include "content/Content.hpp"
 #include "platform/audio/AudioOutput.hpp"
+#include "platform/core/Memory.hpp"
 #include "platform/core/Random.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "platform/device/DeviceServices.hpp"
 #include "platform/render/Window.hpp"
 #include "platform/scene/Application.hpp"
+#include "platform/scene/FrameLoop.hpp"
 #include "platform/scene/Runtime.hpp"
 #include "platform/storage/DataFolder.hpp"
 
@@ -65,6 +66,7 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    Memory::HandLargeBlocksBack();
     try {
         CommandLine commandLine(count, arguments);
         if (commandLine.TakeFlag("--help")) {

@@ -53,6 +53,20 @@ TEST_F(BakeTest, PacksVariantsWithExtrudedPremultipliedPixels) {
     EXPECT_EQ(page.substr(page.size() - 4), "\x33\x33\xff\xff");
 }
 
+TEST_F(BakeTest, BakesATwinOfEveryVariantWithItsOwnSettingsOverTheVariants) {
+    Write("art/g/box.svg", R"(<svg width="{w}" height="4" data-ppu="4">
+        <?let w=4 c=#ff0000?><?variant a?><?variant b c=#0000ff?><?twin soft w=2?>
+        <rect width="4" height="4" fill="{c}"/>
+    </svg>)");
+    ASSERT_TRUE(Bake());
+
+    const std::string atlas = Read("out/art/g.atlas");
+    for (const char* sprite : {"g/box_a 4 4 4 4", "g/box_b ", "g/box_a-soft ", "g/box_b-soft "}) {
+        EXPECT_THAT(atlas, HasSubstr(sprite));
+    }
+    EXPECT_THAT(atlas, testing::ContainsRegex("g/box_b-soft [0-9]+ [0-9]+ 2 4"));
+}
+
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     Write("art/g/a.svg", R"(<svg width="4" height="4"></svg>)");
     Write("sounds/s.sounds",

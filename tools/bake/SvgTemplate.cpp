@@ -133,6 +133,16 @@ std::string Resolve(std::string_view source, const Settings& values) {
         [&](std::string_view condition) { return Holds(condition, values) ? "" : R"(display="none")"; }));
 }
 
+/// Reads a declaration of one name and its settings, such as a variant's, over `values`, and returns the name.
+std::string TakeNamedSettings(std::string_view kind, std::string_view declaration, Settings& values) {
+    auto words = Words(Substitute(declaration, values));
+    TakeSettings(words, values);
+    if (words.size() != 1) {
+        throw Error(fmt::format("the {} \"{}\" needs exactly one name", kind, declaration));
+    }
+    return words[0];
+}
+
 /// Removes the comments and the `<?let?>` instructions, adding what the latter set to `values`.
 std::string TakeValues(std::string_view text, Settings& values) {
     const std::string bare = ReplaceBetween(text, "<!--", "-->", [](std::string_view) { return ""; });
@@ -151,14 +161,18 @@ std::vector<SvgVariant> ExpandSvg(std::string source, std::string shared) {
     source = TakeValues(source, defaults);
 
     std::vector<std::string> declarations;
-    const auto takeVariant = [&](std::string_view inner) {
+    source = ReplaceBetween(source, "<?variant ", "?>", [&](std::string_view inner) {
         declarations.emplace_back(inner);
         return "";
-    };
-    source = ReplaceBetween(source, "<?variant ", "?>", takeVariant);
+    });
     if (declarations.empty()) {
         declarations.emplace_back("-");
     }
+    std::vector<std::string> twins;
+    source = ReplaceBetween(source, "<?twin ", "?>", [&](std::string_view inner) {
+        twins.emplace_back(inner);
+        return "";
+    });
 
     if (source.rfind("</svg>") == source.npos) {
         throw Error("no </svg>");
@@ -171,13 +185,15 @@ std::vector<SvgVariant> ExpandSvg(std::string source, std::string shared) {
     std::vector<SvgVariant> variants;
     for (const std::string& declaration : declarations) {
         Settings values = defaults;
-        auto words = Words(Substitute(declaration, defaults));
-        TakeSettings(words, values);
-        if (words.size() != 1) {
-            throw Error(fmt::format("the variant \"{}\" needs exactly one name", declaration));
+        const std::string name = TakeNamedSettings("variant", declaration, values);
+        values["variant"] = name;
+        const std::string suffix = name == "-" ? "" : "_" + name;
+        variants.push_back({suffix, Resolve(source, values)});
+        for (const std::string& twin : twins) {
+            Settings twinValues = values;
+            const std::string twinName = TakeNamedSettings("twin", twin, twinValues);
+            variants.push_back({fmt::format("{}-{}", suffix, twinName), Resolve(source, twinValues)});
         }
-        values["variant"] = words[0];
-        variants.push_back({words[0] == "-" ? "" : "_" + words[0], Resolve(source, values)});
     }
     return variants;
 }

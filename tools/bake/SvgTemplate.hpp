@@ -6,7 +6,7 @@ namespace bake {
 
 /// One plain SVG document made from an authored picture.
 struct SvgVariant {
-    std::string suffix;  ///< Empty, or "_" and the variant's name.
+    std::string suffix;  ///< Empty, or "_" and the variant's name; a twin adds "-" and its own.
     std::string svg;
 };
 

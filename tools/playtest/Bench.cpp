@@ -97,8 +97,6 @@ struct Frame {
     /// In the whole frame: its steps, batching and drawing. Both 0 where allocations cannot be counted.
     double ourAllocations;
     double theirAllocations;
-    /// Of every thread of the process, the driver's included, over the whole frame.
-    double processorSeconds;
 };
 
 using Frames = std::vector<Frame>;
@@ -211,8 +209,7 @@ public:
             {"first_frame_ms", firstFrameSeconds_ * kMillisecondsPerSecond},
             {"scene_load_ms_max", Percentile(Column(sceneChanges_, &Frame::wholeSeconds), 1) * kMillisecondsPerSecond},
             {"peak_rss_mb", inSoftware(peakMegabytes_)},
-            {"rest_cores",
-             inSoftware(Percentile(Column(restingGarden_, &Frame::processorSeconds), 0.5) * framesPerSecondAtRest_)},
+            {"rest_cores", inSoftware(restingCores_)},
             {"resize_growth_mb", inSoftware(afterLastResizes_ - afterFirstResizes_)},
             {"json_array_100k_ms", JsonReadingMilliseconds("objects in an array", 100'000)},
             {"json_object_100k_ms", JsonReadingMilliseconds("members of an object", 100'000)},
@@ -290,17 +287,15 @@ private:
         session_.aroundFrame = [&](const std::function<void()>& step) {
             Window& window = session_.Display();
             const std::optional<AllocationCount> before = CountAllocations();
-            const double processorBefore = Read(CLOCK_PROCESS_CPUTIME_ID);
             const double stepping = SecondsTakenBy(std::cref(step));
             const double batching = SecondsTakenBy([&] { window.ComposeFrame(); });
             const double drawing = SecondsTakenBy([&] { window.ShowFrame(); });
-            const double processor = Read(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
             const std::optional<AllocationCount> after = CountAllocations();
             const auto made = [&](std::size_t AllocationCount::* whose) {
                 return before && after ? static_cast<double>((*after).*whose - (*before).*whose) : 0;
             };
             frames.push_back({stepping + batching, stepping + batching + drawing, made(&AllocationCount::ours),
-                              made(&AllocationCount::theirs), processor});
+                              made(&AllocationCount::theirs)});
             mostDrawCalls_ = std::max(mostDrawCalls_, window.DrawCallCount());
         };
         const ScopeExit unhook([this] { session_.aroundFrame = nullptr; });
@@ -354,7 +349,7 @@ private:
             session_.Wait(1);
         });
         restingGarden_ = Record([&] { session_.Wait(5); });
-        framesPerSecondAtRest_ = Application::FrameRateAtRest();
+        restingCores_ = CoresAtRest();
         constexpr std::array<Vector2Int, 6> kShapes{
             {{800, 800}, {1260, 540}, {540, 1260}, {1080, 1920}, {720, 960}, kScreenSize}};
         for (int round = 0; round < kRounds; ++round) {
@@ -368,6 +363,24 @@ private:
         }
         afterLastResizes_ = ResidentMegabytes();
         session_.Quit();
+    }
+
+    /// How many of the machine's cores the game keeps busy on its own frame loop, as the clock on the wall runs,
+    /// once it has been left alone long enough to rest: the driver's threads, its sleep between frames and all.
+    double CoresAtRest() {
+        constexpr double kSecondsMeasured = 4;
+        const double start = Read(CLOCK_MONOTONIC);
+        double measuredFrom = 0;
+        double processorFrom = 0;
+        session_.PlayInRealTime([&] {
+            const double now = Read(CLOCK_MONOTONIC);
+            if (measuredFrom == 0 && now - start > Application::kSecondsToRest + 0.5) {
+                measuredFrom = now;
+                processorFrom = Read(CLOCK_PROCESS_CPUTIME_ID);
+            }
+            return measuredFrom == 0 || now - measuredFrom < kSecondsMeasured;
+        });
+        return (Read(CLOCK_PROCESS_CPUTIME_ID) - processorFrom) / (Read(CLOCK_MONOTONIC) - measuredFrom);
     }
 
     /// The sample's orchard in 3D, with a crowd in it: walkers that keep out of each other's way on the navigation
@@ -450,7 +463,7 @@ private:
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
     double peakMegabytes_ = 0;
-    int framesPerSecondAtRest_ = 0;
+    double restingCores_ = 0;
     double afterFirstResizes_ = 0;
     double afterLastResizes_ = 0;
     std::vector<JsonReadingFigure> jsonReading_;

@@ -3,13 +3,18 @@
 #include "platform/device/Journal.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
+#include "platform/scene/UiRect.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
+#include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Control.hpp"
+#include "platform/ui/Graphic.hpp"
+#include "platform/ui/ScreenPoints.hpp"
 #include "playtest/Script.hpp"
 
 #include <fmt/core.h>
+#include <limits>
 
 namespace {
 
@@ -79,6 +84,53 @@ void ExpectNear(Session& session, const Arguments& arguments) {
     const float distance = glm::distance(first, second) / Screen::Size().x;
     Expect(distance <= arguments.Number(2),
            fmt::format("they lie {:.2f} of the screen's width apart, not within {}", distance, arguments.Word(2)));
+}
+
+/// The box on the screen, in pixels, that holds the rectangles of what an object and the active objects below it draw.
+Rectangle DrawnBoundsOf(const SceneObject& object) {
+    Vector2 least(std::numeric_limits<float>::max());
+    Vector2 most(std::numeric_limits<float>::lowest());
+    for (const Graphic* graphic : object.FindAllInChildren<Graphic>()) {
+        const SceneObject& drawn = graphic->Object();
+        const UiRect* rect = drawn.FindRect();
+        if (!rect) {
+            continue;
+        }
+        const Rectangle bounds = rect->Bounds();
+        for (const Vector2& corner :
+             {bounds.min, bounds.Max(), {bounds.min.x, bounds.Max().y}, {bounds.Max().x, bounds.min.y}}) {
+            const Vector2 point =
+                ScreenPoints::FromWorld(drawn.TransformPoint({corner, 0}), ScreenPoints::CameraOf(drawn));
+            least = glm::min(least, point);
+            most = glm::max(most, point);
+        }
+    }
+    return {least, glm::max(most - least, Vector2())};
+}
+
+void ExpectApart(Session& session, const Arguments& arguments) {
+    const Rectangle first = DrawnBoundsOf(arguments.TargetAt(0).AwaitObject(session));
+    const Rectangle second = DrawnBoundsOf(arguments.TargetAt(1).AwaitObject(session));
+    const Rectangle shared{glm::max(first.min, second.min),
+                           glm::min(first.Max(), second.Max()) - glm::max(first.min, second.min)};
+    Expect(!first.Overlaps(second), fmt::format("they overlap by {:.0f}x{:.0f} pixels", shared.size.x, shared.size.y));
+}
+
+/// How strongly an object's own graphic shows: its colour's alpha, by the alpha of every group above it.
+float StrengthOf(const SceneObject& object) {
+    const auto* graphic = object.Find<Graphic>();
+    float strength = graphic ? graphic->Alpha() : 1;
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (const auto* group = above->Find<CanvasGroup>()) {
+            strength *= group->alpha;
+        }
+    }
+    return strength;
+}
+
+void ExpectFaint(Session& session, const Arguments& arguments) {
+    const float strength = StrengthOf(arguments.TargetAt(0).AwaitObject(session));
+    Expect(strength <= arguments.Number(1), fmt::format("it shows at {:.2f}", strength));
 }
 
 void ExpectSaved(Session& session, const Arguments& arguments) {
@@ -167,6 +219,10 @@ constexpr Command kCommands[] = {
     {"expect-animation TARGET NAME", "the character there plays this animation", ExpectAnimation},
     {"expect-hidden TARGET [SECONDS]", "it does not show now, nor within that time", ExpectHidden},
     {"expect-near TARGET TARGET SHARE", "they lie within that share of the screen's width of each other", ExpectNear},
+    {"expect-apart TARGET TARGET",
+     "what they draw lies apart on the screen, by the rectangles of its pictures and texts", ExpectApart},
+    {"expect-faint TARGET MAX", "it shows now no stronger than that, by its colour's alpha and its groups'",
+     ExpectFaint},
     {"expect-saved KEY VALUE...", "the save holds this value; \"none\" for no such key", ExpectSaved},
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},

@@ -1,3 +1,4 @@
+#include "platform/core/Memory.hpp"
 #include "platform/device/CommandLine.hpp"
 #include "playtest/Bench.hpp"
 #include "playtest/DamageTrials.hpp"
@@ -74,6 +75,7 @@ bool RunMode(CommandLine& commandLine) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    Memory::HandLargeBlocksBack();
     try {
         CommandLine commandLine(count, arguments);
         if (commandLine.TakeFlag("--help")) {

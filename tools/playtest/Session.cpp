@@ -9,6 +9,7 @@
 #include "platform/input/InputFeed.hpp"
 #include "platform/render/Bitmap.hpp"
 #include "platform/render/Screen.hpp"
+#include "platform/scene/FrameLoop.hpp"
 #include "platform/storage/KeyValueStore.hpp"
 #include "platform/text/Localization.hpp"
 #include "playtest/Target.hpp"
@@ -202,6 +203,15 @@ void Session::Drag(Vector2 from, Vector2 to, float seconds) {
     MoveTo(to, seconds);
     Wait(kTapLength);
     Release();
+}
+
+void Session::PlayInRealTime(const std::function<bool()>& afterFrame) {
+    Launch();
+    RunFrameLoop(*runtime_, Display(), [&] {
+        ThrowOnFailures();
+        return afterFrame();
+    });
+    ThrowOnFailures();
 }
 
 Window& Session::Display() {

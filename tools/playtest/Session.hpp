@@ -78,6 +78,10 @@ public:
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, float seconds);
 
+    /// Plays on the game's own frame loop, paced by the clock on the wall and drawn in the hidden window, until
+    /// `afterFrame` returns false. No finger touches the game meanwhile.
+    void PlayInRealTime(const std::function<bool()>& afterFrame);
+
     /// The hidden window that pictures are drawn in, opened on first use.
     Window& Display();
     /// Writes NAME.png to the out folder and returns its path.

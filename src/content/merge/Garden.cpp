@@ -85,7 +85,9 @@ float FitWidth(float zoom) {
 /// button. So the first view keeps it out of sight if it can, as on other phones; if not, it shows the padlock and its
 /// stars whole above the button, lowering the view as little as that needs and never below where the top bar stands.
 float StartFocusHeight(float zoom) {
-    const float playButtonTop = kPlayButtonTop * 2 * kStartZoom / Theme::kScreenSize.y;
+    // The screen's canvas grows taller than its reference as the screen grows longer.
+    const float canvasHeight = Theme::kScreenSize.y * WidthFitting(Screen::Size());
+    const float playButtonTop = kPlayButtonTop * 2 * zoom / canvasHeight;
     const float nextBed = GardenBeds().at(1).center.y;
     const auto freeBottom = [&](float focus) { return focus - zoom + playButtonTop; };
     if (freeBottom(kStartFocus.y) >= nextBed + kPadlockReachUp) {
@@ -102,11 +104,13 @@ public:
     void HandleCreated() override { HandleFrame(); }
 
     void HandleFrame() override {
+        auto& handler = Object().Get<MergeGridTouchHelper_Map>();
+        // Whoever moves the view, a finger or the garden showing what changed, sets the handler's target elsewhere.
+        isAsPlaced_ = isAsPlaced_ && handler.targetPos() == placedFocus_;
         const Vector2 before = std::exchange(screenSize_, Screen::Size());
         if (before == screenSize_) {
             return;
         }
-        auto& handler = Object().Get<MergeGridTouchHelper_Map>();
         const float ratioPerZoom = 2 / screenSize_.y;
         handler.moveRatioCurve = AnimationCurve::Linear(0, 0, 2 * kFarthestZoom, 2 * kFarthestZoom * ratioPerZoom);
         handler.zoomRatio = kFarthestZoom * ratioPerZoom;
@@ -117,17 +121,23 @@ public:
             const float ratio = WidthFitting(screenSize_) / WidthFitting(before);
             const float zoom = handler.LimitZoom(handler.targetZoom() * ratio);
             Vector3 focus = handler.targetPos();
-            if (focus.x == kStartFocus.x && focus.y == StartFocusHeight(handler.targetZoom())) {
+            if (isAsPlaced_) {
                 focus.y = StartFocusHeight(zoom);
                 handler.mainCamera->Object().SetPosition(focus);
             }
             handler.mainCamera->orthographicSize = handler.LimitZoom(handler.mainCamera->orthographicSize * ratio);
             handler.SetTargets(focus, zoom);
+            placedFocus_ = focus;
+        } else if (handler.mainCamera) {
+            placedFocus_ = handler.mainCamera->Object().Position();
         }
     }
 
 private:
     Vector2 screenSize_;
+    /// Where the garden itself last set the view, and whether it stands there still.
+    Vector3 placedFocus_;
+    bool isAsPlaced_ = true;
 };
 
 MergeGridTouchHelper_Map& AttachMapCamera(SceneObject& map, Camera& camera) {

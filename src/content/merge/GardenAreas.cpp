@@ -106,10 +106,12 @@ void AddPadlock(MergeArea_Graphic& graphic) {
     SceneObject& padlock = AddGroup(graphic.Object(), "Padlock", Sized(200));
     graphic.lockObject = padlock;
     graphic.lockCanvas = padlock.Add<Canvas>(0);
-    graphic.lockIconImage = AddImage(padlock, "merge/board/padlock", Middle(0, 62, 140));
+    graphic.lockIconImage =
+        AddImage(padlock, "merge/board/padlock", Middle(0, PadlockArt::kIconY, PadlockArt::kIconSize));
     graphic.lockSprite_readyToOpen = Sprite::Named("merge/board/padlock-open");
-    const StarBar bar = AddStarBar(AddPlaque(padlock, Middle(0, -36, 240, 84)).Object(), Middle(10, 3, 176, 40),
-                                   "merge/board/padlock-open");
+    const StarBar bar =
+        AddStarBar(AddPlaque(padlock, Middle(0, PadlockArt::kPlaqueY, 240, PadlockArt::kPlaqueHeight)).Object(),
+                   Middle(10, 3, 176, 40), "merge/board/padlock-open");
     graphic.barImage = bar.fill;
     graphic.barText = bar.count;
 
@@ -117,7 +119,7 @@ void AddPadlock(MergeArea_Graphic& graphic) {
     graphic._animator->Add(Clip("Idle"));
     graphic._animator->Add(Clip("LockBounce")
                                .On(*graphic.lockIconImage)
-                               .MoveByY({{0, 0}, {0.3f, 34, Ease::Out}, {0.9f, 0, Ease::OutBounce}})
+                               .MoveByY({{0, 0}, {0.3f, PadlockArt::kBounce, Ease::Out}, {0.9f, 0, Ease::OutBounce}})
                                .Lasting(1.3f)
                                .Loop());
 }

@@ -175,7 +175,7 @@ Image& AddBackdrop(SceneObject& parent, std::string_view sprite) {
 }
 
 Image& AddPortraitBackdrop(SceneObject& parent, std::string_view sprite) {
-    Image& sides = AddBackdrop(parent, fmt::format("{}_soft", sprite));
+    Image& sides = AddBackdrop(parent, fmt::format("{}-soft", sprite));
     Image& picture = AddBackdrop(parent, sprite);
     picture.Object().Get<AspectRatioFitter>().mode = AspectMode::HeightControlsWidth;
     sides.Object().Add<ShownAtSides>().front = picture;

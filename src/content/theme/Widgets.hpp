@@ -63,7 +63,7 @@ Image& AttachImage(SceneObject& object, std::string_view sprite, Color tint = Co
 /// Covers the parent whatever its shape, cropping the picture.
 Image& AddBackdrop(SceneObject& parent, std::string_view sprite);
 /// Fills the parent's height with a portrait picture, cropping its sides on a long screen. On a wider one nothing of it
-/// is lost, and its soft copy, the sprite "NAME_soft", covers the sides.
+/// is lost, and its soft copy, the sprite "NAME-soft", covers the sides.
 Image& AddPortraitBackdrop(SceneObject& parent, std::string_view sprite);
 /// Cobalt tilework over all of the parent, for screens that fill the display.
 Image& AddTilework(SceneObject& parent);

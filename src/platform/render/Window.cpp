@@ -9,7 +9,6 @@
 #include <SDL2/SDL.h>
 #include <algorithm>
 #include <fmt/core.h>
-#include <malloc.h>
 #include <stdexcept>
 
 namespace {
@@ -50,19 +49,7 @@ SDL_Point SizeThatFits() {
     return {static_cast<int>(static_cast<float>(height) * kAspect), height};
 }
 
-/// The driver's buffers follow the window's size, and each is large. With the C library's own rule, which raises the
-/// size from which blocks are mapped each time a mapped one is freed, those of a window resized again and again would
-/// come from the heap, and be left in it in pieces that a buffer of the next size does not fit: memory would grow with
-/// every new size. Mapped, each goes back to the system when it is freed.
-void HandLargeBlocksBack() {
-#ifdef __GLIBC__
-    constexpr int kLeastMappedBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLeastMappedBlock);
-#endif
-}
-
 SDL_Window* OpenWindow(const Window::Options& options) {
-    HandLargeBlocksBack();
     StartVideo(options.offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -52,7 +52,12 @@ TEST_F(LocalizationTest, APersianYehThatEndsAWordIsDrawnWithoutItsDots) {
         const std::u32string word = Unicode::Decode(utf8);
         const PlacedText placed = TextLayout(Font::Default(), word, true).Place({.wrap = false}, {4000, 200});
         const int last = static_cast<int>(word.size()) - 1;
-        return std::ranges::find(placed.glyphs, last, &PlacedText::Glyph::character)->index;
+        const auto found = std::ranges::find(placed.glyphs, last, &PlacedText::Glyph::character);
+        if (found == placed.glyphs.end()) {
+            ADD_FAILURE() << "no glyph draws the last letter of " << utf8;
+            return 0u;
+        }
+        return found->index;
     };
     const std::set<unsigned> endForms{lastGlyphOf("ی"), lastGlyphOf("بی")};
     const auto isMark = [](char32_t c) { return (c >= U'\u064B' && c <= U'\u065F') || c == U'\u0670'; };
