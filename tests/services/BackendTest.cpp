@@ -248,9 +248,11 @@ TEST_F(BackendTest, AnAddressWithAKeyKeepsItAfterThePathAndOutOfTheLog) {
 
     Launch({{"backend.url", server.RefusingUrl() + "/base?token=S3CRET"}});
     PlayLevel(won);
+    Submit("week", 4);
     const auto isFailure = [](const std::string& line) { return line.find("send failed") != std::string::npos; };
-    EXPECT_TRUE(PlayUntil([&] { return std::ranges::count_if(logLines, isFailure) == 2; }));
+    EXPECT_TRUE(PlayUntil([&] { return std::ranges::count_if(logLines, isFailure) == 3; }));
     EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr(" http://127.0.0.1:1/base/v2/level/result {")));
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr(" http://127.0.0.1:1/base/leaderboard-weekly-v1 {")));
     EXPECT_THAT(logLines, testing::Each(testing::Not(testing::HasSubstr("S3CRET"))));
 }
 

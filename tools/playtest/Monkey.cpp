@@ -643,16 +643,22 @@ private:
                    a.glyphs == b.glyphs && a.staleStencilBits == b.staleStencilBits && a.firstVertex == b.firstVertex &&
                    a.firstIndex == b.firstIndex && a.indexCount == b.indexCount && a.space == b.space;
         };
+        const auto sameLitBatches = [](const DrawList::LitBatch& a, const DrawList::LitBatch& b) {
+            return a.texture == b.texture && a.clip == b.clip && a.firstVertex == b.firstVertex &&
+                   a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+        };
         // Where each pass draws and through which matrix, and its share of the batches and covers.
         const auto samePasses = [](const DrawList::Pass& a, const DrawList::Pass& b) {
             return a.target == b.target && a.worldToClip == b.worldToClip && a.background == b.background &&
                    a.firstBatch == b.firstBatch && a.batchCount == b.batchCount && a.firstCover == b.firstCover &&
-                   a.coverCount == b.coverCount;
+                   a.coverCount == b.coverCount && a.firstLitBatch == b.firstLitBatch &&
+                   a.litBatchCount == b.litBatchCount;
         };
         if (!sameBytes(kept.Vertices(), fresh.Vertices()) || !sameBytes(kept.Indices(), fresh.Indices()) ||
             !sameBytes(kept.Covers(), fresh.Covers()) || !sameBytes(kept.Spaces(), fresh.Spaces()) ||
             !sameBytes(kept.LitVertices(), fresh.LitVertices()) || !sameBytes(kept.LitIndices(), fresh.LitIndices()) ||
             !std::ranges::equal(kept.Batches(), fresh.Batches(), sameBatches) ||
+            !std::ranges::equal(kept.LitBatches(), fresh.LitBatches(), sameLitBatches) ||
             !std::ranges::equal(kept.Passes(), fresh.Passes(), samePasses)) {
             throw PlaytestFailure(fmt::format(
                 "after {} frames, what was kept from earlier frames drew {} vertices in {} batches where drawing "

@@ -56,7 +56,8 @@ void Playhead::PoseTimelineTracks(float time) {
         return;
     }
     const std::optional<float> from = std::exchange(graphsPosedAt_, time);
-    const bool isStepForward = from && !isLooping_ && time >= *from;
+    // A loop that wraps round jumps back: only a step within one lap passes over the clips between.
+    const bool isStepForward = from && time >= *from;
     for (std::size_t i = 0; graphs == graphs_ && i < graphs->size(); ++i) {
         (*graphs)[i].Pose(time, isStepForward ? from : std::nullopt);
     }

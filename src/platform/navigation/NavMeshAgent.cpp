@@ -22,6 +22,7 @@ constexpr float kLastStretchRadii = 2;
 /// How far around it an agent looks out for others, and along its path for shortcuts, in radii.
 constexpr float kCollisionQueryRadii = 12;
 constexpr float kPathOptimizationRadii = 30;
+/// The most corners that a remaining distance is measured along: a longer way counts only as far as them.
 constexpr int kMaxCorners = 256;
 /// Slower than this, an agent is not going anywhere that it should face.
 constexpr float kSlowestTurningSpeed = 1e-3f;
@@ -34,14 +35,9 @@ float HorizontalDistance(Vector3 a, Vector3 b) {
     return glm::length(Vector2(a.x - b.x, a.z - b.z));
 }
 
-/// A turn towards `target` by at most `maxDegrees`; the target itself when it is nearer than that, or hardly apart.
-Quaternion TurnTowards(Quaternion from, Quaternion to, float maxDegrees) {
-    const float dot = std::abs(glm::dot(from, to));
-    if (dot > 0.999999f) {
-        return to;
-    }
-    const float degrees = 2 * std::acos(std::min(dot, 1.0f)) * Math::kRadiansToDegrees;
-    return degrees <= maxDegrees ? to : Math::Slerp(from, to, maxDegrees / degrees);
+/// The part of `offset` along the ground.
+Vector3 Level(Vector3 offset) {
+    return {offset.x, 0, offset.z};
 }
 
 }  // namespace
@@ -72,16 +68,7 @@ void NavMeshAgent::JoinAt(Vector3 feet) {
     if (world.FindNearest(feet, NavMesh::kSearchExtents, nearest)) {
         feet = nearest;
     }
-    dtCrowdAgentParams params{};
-    params.radius = radius;
-    params.height = height;
-    params.maxAcceleration = std::max(acceleration, 0.0f);
-    params.maxSpeed = std::max(speed, 0.0f);
-    params.collisionQueryRange = radius * kCollisionQueryRadii;
-    params.pathOptimizationRange = radius * kPathOptimizationRadii;
-    params.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    params.userData = this;
+    const dtCrowdAgentParams params = CrowdParameters(true);
     crowdIndex_ = world.Crowd()->addAgent(&feet.x, &params);
     placedAt_ = Object().Position();
     remainingMeasuredIn_ = 0;
@@ -91,6 +78,29 @@ void NavMeshAgent::JoinAt(Vector3 feet) {
     if (crowdIndex_ >= 0 && (phase_ == Phase::Walking || phase_ == Phase::Arriving || isShort)) {
         RequestPath();
     }
+}
+
+dtCrowdAgentParams NavMeshAgent::CrowdParameters(bool avoidsOthers) {
+    dtCrowdAgentParams params{};
+    params.radius = radius;
+    params.height = height;
+    params.maxAcceleration = std::max(acceleration, 0.0f);
+    params.maxSpeed = std::max(speed, 0.0f);
+    params.collisionQueryRange = radius * kCollisionQueryRadii;
+    params.pathOptimizationRange = radius * kPathOptimizationRadii;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoidsOthers) {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    params.userData = this;
+    return params;
+}
+
+void NavMeshAgent::ForgetCrowd() {
+    if (crowdIndex_ >= 0) {
+        remainingDistance_ = RemainingDistance();
+    }
+    crowdIndex_ = -1;
 }
 
 void NavMeshAgent::Leave() {
@@ -182,6 +192,10 @@ float NavMeshAgent::RemainingDistance() const {
     }
     if (PathPending()) {
         return plannedDistance_;
+    }
+    if (crowdIndex_ < 0) {
+        // Out of the crowd, it stands where it was when it left.
+        return remainingDistance_;
     }
     if (remainingMeasuredIn_ != World().Round()) {
         remainingDistance_ = MeasureRemainingDistance();
@@ -301,49 +315,55 @@ void NavMeshAgent::PrepareStep(float deltaTime) {
         return;
     }
     AdoptMovedObject();
-    dtCrowdAgentParams params = crowd.getAgent(crowdIndex_)->params;
-    params.radius = radius;
-    params.height = height;
-    params.maxAcceleration = std::max(acceleration, 0.0f);
-    params.maxSpeed = std::max(speed, 0.0f);
-    params.collisionQueryRange = radius * kCollisionQueryRadii;
-    params.pathOptimizationRange = radius * kPathOptimizationRadii;
     // Detour's avoidance is mutual. One that only has less important agents about leaves all the avoiding to them.
-    if (holdsItsCourse_) {
-        params.updateFlags &= ~DT_CROWD_OBSTACLE_AVOIDANCE;
-    } else {
-        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    }
-
+    dtCrowdAgentParams params = CrowdParameters(!holdsItsCourse_);
     if ((phase_ == Phase::Walking && !PathPending()) || phase_ == Phase::Arriving) {
-        const float toStop = RemainingDistance() - std::max(stoppingDistance, 0.0f);
-        const dtCrowdAgent& agent = *crowd.getAgent(crowdIndex_);
-        const bool seesTheEnd = phase_ == Phase::Arriving ||
-                                (agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END));
-        if (toStop <= kArrivalTolerance || HasPassedTheEnd()) {
-            Arrive();
-        } else if (phase_ == Phase::Arriving && RemainingDistance() > radius * kLastStretchRadii * 2) {
-            // Pushed far off the last stretch by others: find the way again.
-            RequestPath();
-        } else if (phase_ == Phase::Arriving || (seesTheEnd && RemainingDistance() <= radius * kLastStretchRadii)) {
-            const Vector3 feet = ToVector(agent.npos);
-            if (phase_ == Phase::Walking) {
-                lastStretchEnd_ = ToVector(agent.corridor.getTarget());
-                lastStretchHeading_ = Vector3(lastStretchEnd_.x - feet.x, 0, lastStretchEnd_.z - feet.z);
-                phase_ = Phase::Arriving;
-            }
-            const Vector3 way(lastStretchEnd_.x - feet.x, 0, lastStretchEnd_.z - feet.z);
-            const float allowed = isStopped ? 0 : SpeedAllowedFor(toStop, deltaTime);
-            const Vector3 velocity = glm::length(way) > 0 ? way * (allowed / glm::length(way)) : Vector3(0);
-            crowd.requestMoveVelocity(crowdIndex_, &velocity.x);
-        } else {
-            params.maxSpeed = SpeedAllowedFor(toStop, deltaTime);
-        }
+        params.maxSpeed = ApproachTheEnd(deltaTime);
     }
     if (isStopped) {
         params.maxSpeed = 0;
     }
     crowd.updateAgentParameters(crowdIndex_, &params);
+}
+
+float NavMeshAgent::ApproachTheEnd(float deltaTime) {
+    const float fullSpeed = std::max(speed, 0.0f);
+    const float toStop = RemainingDistance() - std::max(stoppingDistance, 0.0f);
+    if (toStop <= kArrivalTolerance || HasPassedTheEnd()) {
+        Arrive();
+        return fullSpeed;
+    }
+    if (phase_ == Phase::Arriving && RemainingDistance() > radius * kLastStretchRadii * 2) {
+        // Pushed far off the last stretch by others: find the way again.
+        RequestPath();
+        return fullSpeed;
+    }
+    if (phase_ == Phase::Arriving || SeesTheEndNearby()) {
+        WalkTheLastStretch(toStop, deltaTime);
+        return fullSpeed;
+    }
+    return SpeedAllowedFor(toStop, deltaTime);
+}
+
+bool NavMeshAgent::SeesTheEndNearby() const {
+    const dtCrowdAgent& agent = *World().Crowd()->getAgent(crowdIndex_);
+    const bool seesTheEnd = agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END);
+    return seesTheEnd && RemainingDistance() <= radius * kLastStretchRadii;
+}
+
+void NavMeshAgent::WalkTheLastStretch(float distanceToStop, float deltaTime) {
+    dtCrowd& crowd = *World().Crowd();
+    const dtCrowdAgent& agent = *crowd.getAgent(crowdIndex_);
+    const Vector3 feet = ToVector(agent.npos);
+    if (phase_ == Phase::Walking) {
+        lastStretchEnd_ = ToVector(agent.corridor.getTarget());
+        lastStretchHeading_ = Level(lastStretchEnd_ - feet);
+        phase_ = Phase::Arriving;
+    }
+    const Vector3 way = Level(lastStretchEnd_ - feet);
+    const float allowed = isStopped ? 0 : SpeedAllowedFor(distanceToStop, deltaTime);
+    const Vector3 velocity = glm::length(way) > 0 ? way * (allowed / glm::length(way)) : Vector3(0);
+    crowd.requestMoveVelocity(crowdIndex_, &velocity.x);
 }
 
 bool NavMeshAgent::HasPassedTheEnd() const {
@@ -410,14 +430,13 @@ void NavMeshAgent::AdoptMovedObject() {
 }
 
 void NavMeshAgent::TurnObject(float deltaTime) {
-    const Vector3 velocity = Velocity();
-    const Vector3 heading(velocity.x, 0, velocity.z);
+    const Vector3 heading = Level(Velocity());
     if (!updateRotation_ || glm::length(heading) < kSlowestTurningSpeed) {
         return;
     }
     const Quaternion rotation = Object().Rotation();
     const Quaternion turned =
-        TurnTowards(rotation, Math::LookRotation(heading), std::max(angularSpeed, 0.0f) * deltaTime);
+        Math::RotateTowards(rotation, Math::LookRotation(heading), std::max(angularSpeed, 0.0f) * deltaTime);
     if (turned != rotation) {
         Object().SetRotation(turned);
     }

@@ -8,6 +8,7 @@
 #include <span>
 
 struct dtCrowdAgent;
+struct dtCrowdAgentParams;
 
 /// Walks its object over the navigation mesh to a destination, around the static geometry and out of the way of the
 /// other agents, easing off so as to come to rest within `stoppingDistance` of it. Agents move at the beginning of each
@@ -96,14 +97,22 @@ private:
     // The world's calls around each step of the crowd.
     void Join();
     void JoinAt(Vector3 feet);
+    /// For a crowd that is about to go: keeps what it needs of it, such as how far it has left to walk.
+    void ForgetCrowd();
     void Leave();
     void PrepareStep(float deltaTime);
     void NoteNeighbours(std::span<dtCrowdAgent* const> active);
     void FinishStep(float deltaTime);
 
+    dtCrowdAgentParams CrowdParameters(bool avoidsOthers);
     bool IsGoingTo(Vector3 point) const;
     void RequestPath();
     float MeasureRemainingDistance() const;
+    /// Brakes in time to stop at the end, and walks the last stretch itself. Gives the fastest that the crowd may walk
+    /// it in this step.
+    float ApproachTheEnd(float deltaTime);
+    bool SeesTheEndNearby() const;
+    void WalkTheLastStretch(float distanceToStop, float deltaTime);
     float SpeedAllowedFor(float distanceToStop, float deltaTime) const;
     bool HasPassedTheEnd() const;
     void Arrive();

@@ -4,7 +4,9 @@
 #include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/Collider.hpp"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -47,16 +49,17 @@ void AppendBox(std::vector<Vector3>& out, const SceneObject& object, Vector3 cen
     }
 }
 
-void AppendSphere(std::vector<Vector3>& out, const SphereCollider& sphere) {
-    const Vector3 center = sphere.WorldCenter();
-    const float radius = sphere.WorldRadius();
-    const auto point = [&](int ring, int segment) {
-        const float polar = Math::kPi * static_cast<float>(ring) / kSphereRings;
-        const float around = 2 * Math::kPi * static_cast<float>(segment) / kSphereSegments;
-        return center + radius * Vector3(std::sin(polar) * std::cos(around), std::cos(polar),
-                                         std::sin(polar) * std::sin(around));
-    };
-    for (int ring = 0; ring < kSphereRings; ++ring) {
+/// A point of a ball of radius 1, by its ring from the top down and its segment eastwards.
+Vector3 BallPoint(int ring, int segment) {
+    const float polar = Math::kPi * static_cast<float>(ring) / kSphereRings;
+    const float around = 2 * Math::kPi * static_cast<float>(segment) / kSphereSegments;
+    return {std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around)};
+}
+
+/// Joins `rings` + 1 rings of `point(ring, segment)`, from the top down, into a closed surface.
+template <class Point>
+void AppendRings(std::vector<Vector3>& out, int rings, const Point& point) {
+    for (int ring = 0; ring < rings; ++ring) {
         for (int segment = 0; segment < kSphereSegments; ++segment) {
             const Vector3 a = point(ring, segment);
             const Vector3 b = point(ring, segment + 1);
@@ -66,6 +69,39 @@ void AppendSphere(std::vector<Vector3>& out, const SphereCollider& sphere) {
             AppendTriangle(out, a, b, d, false);
             AppendTriangle(out, b, c, d, false);
         }
+    }
+}
+
+void AppendSphere(std::vector<Vector3>& out, const SphereCollider& sphere) {
+    const Vector3 center = sphere.WorldCenter();
+    const float radius = sphere.WorldRadius();
+    AppendRings(out, kSphereRings, [&](int ring, int segment) { return center + radius * BallPoint(ring, segment); });
+}
+
+/// A ball cut at its equator, its halves drawn apart along the object's up axis and the equator taken twice.
+void AppendCapsule(std::vector<Vector3>& out, const CapsuleCollider& capsule) {
+    const Vector3 center = capsule.WorldCenter();
+    const Quaternion turn = capsule.Object().Rotation();
+    const float radius = capsule.WorldRadius();
+    // From the middle to the centre of either end.
+    const float reach = capsule.WorldHeight() / 2 - radius;
+    AppendRings(out, kSphereRings + 1, [&](int ring, int segment) {
+        const bool isUpper = ring <= kSphereRings / 2;
+        const Vector3 local =
+            radius * BallPoint(isUpper ? ring : ring - 1, segment) + Vector3(0, isUpper ? reach : -reach, 0);
+        return center + turn * local;
+    });
+}
+
+/// A mesh collider's corners are in its object's own space.
+void AppendMesh(std::vector<Vector3>& out, const MeshCollider& mesh) {
+    const SceneObject& object = mesh.Object();
+    const bool isMirrored = Mirrors(object);
+    const auto corner = [&](int triangle, int n) {
+        return object.TransformPoint(mesh.vertices.at(mesh.triangles.at(3 * triangle + n)));
+    };
+    for (int i = 0; i < mesh.TriangleCount(); ++i) {
+        AppendTriangle(out, corner(i, 0), corner(i, 1), corner(i, 2), isMirrored);
     }
 }
 
@@ -105,6 +141,13 @@ void NavMeshSource::AddRamp(Vector3 center, Vector3 size) {
 }
 
 void NavMeshSource::AddTriangles(std::span<const Vector3> vertices, std::span<const int> triangles) {
+    const bool isWhole = triangles.size() % 3 == 0;
+    if (!isWhole || std::ranges::any_of(triangles, [&](int index) {
+            return index < 0 || static_cast<std::size_t>(index) >= vertices.size();
+        })) {
+        throw std::out_of_range(
+            fmt::format("Triangles of {} indices into {} corners", triangles.size(), vertices.size()));
+    }
     const int first = static_cast<int>(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     for (const int index : triangles) {
@@ -136,6 +179,10 @@ void NavMeshSource::AppendWorldTriangles(std::vector<Vector3>& corners) const {
             AppendBox(corners, box->Object(), box->center, box->size);
         } else if (const auto* sphere = dynamic_cast<const SphereCollider*>(collider)) {
             AppendSphere(corners, *sphere);
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
+            AppendCapsule(corners, *capsule);
+        } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider)) {
+            AppendMesh(corners, *mesh);
         }
     }
 }

@@ -7,7 +7,8 @@
 
 /// Static geometry that the navigation mesh is baked from, while this is enabled: the solid (not trigger) colliders on
 /// its object and below it, and the shapes added here in its object's own space. Agents walk on whatever of it is flat
-/// enough and has room above; the rest, such as walls, only stands in their way. Nothing here may move while the mesh
+/// enough, faces up and has room above; the rest, such as walls, only stands in their way. A mesh collider's triangles
+/// face the way that a renderer shows them. Nothing here may move while the mesh
 /// stands: bake again after moving it (`NavMesh::Bake`). Keep moving bodies out from below a source.
 ///
 ///     auto& ground = orchard.Add<NavMeshSource>();
@@ -22,7 +23,8 @@ public:
     /// A wedge in the box of `center` and `size` that rises from nothing at its -z end to its full height at its +z
     /// end.
     void AddRamp(Vector3 center, Vector3 size);
-    /// Triangles of three indices each into `vertices`, wound so that (b - a) x (c - a) points out of the solid.
+    /// Triangles of three indices each into `vertices`, wound so that (b - a) x (c - a) points out of the solid. Throws
+    /// `std::out_of_range`, and adds nothing, when an index lies outside `vertices` or a triangle is short of corners.
     void AddTriangles(std::span<const Vector3> vertices, std::span<const int> triangles);
     void ClearShapes();
 

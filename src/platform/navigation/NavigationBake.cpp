@@ -159,6 +159,7 @@ std::unique_ptr<dtNavMesh> MakeMesh(rcPolyMesh& polygons, rcPolyMeshDetail& deta
     }
     auto mesh = std::make_unique<dtNavMesh>();
     if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        Log::Error("The navigation mesh of {} bytes could not be set up", size);
         // The mesh frees what it was given only once it has taken it.
         dtFree(data);
         return nullptr;
@@ -171,12 +172,12 @@ std::unique_ptr<dtNavMesh> MakeMesh(rcPolyMesh& polygons, rcPolyMeshDetail& deta
 void NavigationWorld::Bake() {
     isStale_ = false;
     ++round_;
+    for (NavMeshAgent* agent : agents) {
+        agent->ForgetCrowd();
+    }
     crowd_.reset();
     query_.reset();
     mesh_.reset();
-    for (NavMeshAgent* agent : agents) {
-        agent->crowdIndex_ = -1;
-    }
 
     const std::vector<Vector3> corners = GatherTriangles(sources);
     if (!corners.empty()) {

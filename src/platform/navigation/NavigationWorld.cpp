@@ -98,7 +98,7 @@ bool NavigationWorld::Prepare() {
 
 void NavigationWorld::RebuildCrowd(int capacity, float largestRadius) {
     for (NavMeshAgent* agent : agents) {
-        agent->crowdIndex_ = -1;
+        agent->ForgetCrowd();
     }
     crowdCapacity_ = std::max(capacity, kFirstCrowdCapacity);
     crowdRadius_ = std::max(largestRadius, settings.agentRadius);

@@ -33,8 +33,9 @@ std::unique_ptr<HttpTransfer> BackendStandIn::Start(const HttpRequest& request) 
     const std::string path(WithoutQuery(request.url).substr(kAddress.size()));
     HttpResponse response = Respond(path, request);
     if (response.body.size() > request.maxBodyBytes) {
-        // As the real network breaks such an exchange off.
-        response = HttpResponse::Failure("Reply longer than " + std::to_string(request.maxBodyBytes) + " bytes");
+        // As the real network breaks such an exchange off: the status came, the body is dropped.
+        response.error = "Reply longer than " + std::to_string(request.maxBodyBytes) + " bytes";
+        response.body.clear();
         response.wasTooLong = true;
     }
     response.headers.emplace_back("Date", DateTime::UtcNow().ToHttpString());

@@ -43,7 +43,8 @@ std::string UrlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
 
 Origin OriginOf(const char* url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!url || curl_url_set(parsed.get(), CURLUPART_URL, url, 0) != CURLUE_OK) {
+    // Read as the transfer reads it, which takes an address without a scheme for plain HTTP.
+    if (!url || curl_url_set(parsed.get(), CURLUPART_URL, url, CURLU_GUESS_SCHEME) != CURLUE_OK) {
         return {};
     }
     Origin origin{UrlPart(parsed.get(), CURLUPART_SCHEME), UrlPart(parsed.get(), CURLUPART_HOST),

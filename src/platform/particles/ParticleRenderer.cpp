@@ -132,13 +132,14 @@ void ParticleRenderer::DrawTinted(DrawList& list, const Color& tint, const Matri
     // Neighbours mostly show the same sprite, and then share its look.
     int lookIndex = kNoSprite - 1;  // None yet.
     SpriteLook look;
-    // Seen in perspective, each quad turns to lie in the plane of the view, as the system's space sees it.
+    // Seen in perspective, each quad turns to lie in the plane of the view, as the system's space sees it. Its sides
+    // keep their length in that space, so that the particles scale with the system's object as they do upright.
     std::optional<Facing> facing;
     if (const DrawList::Viewer& viewer = list.CurrentViewer(); viewer.isPerspective && !worldToList) {
         // A space of no size shows nothing, whichever way its quads face.
         const glm::mat3 inWorldTurn(inWorld);
         const glm::mat3 toSpace = glm::determinant(inWorldTurn) != 0 ? glm::inverse(inWorldTurn) : glm::mat3(1);
-        facing = Facing{toSpace * viewer.Right(), toSpace * viewer.Up()};
+        facing = Facing{glm::normalize(toSpace * viewer.Right()), glm::normalize(toSpace * viewer.Up())};
     }
     for (std::size_t i = 0; i < particles.size(); ++i) {
         const Particle& particle = particles[i];

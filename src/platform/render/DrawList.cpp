@@ -630,6 +630,11 @@ std::optional<DrawList::Box> DrawList::AddCover(const Rectangle& solidPart, cons
 }
 
 void DrawList::PushCover(const Box& box) {
+    // Through a perspective view the depth buffer holds the lit meshes' depth, and what is flat, such as a canvas that
+    // follows the camera, is drawn over them untested: a cover would bring the test in and hide it behind them.
+    if (IsProjective(passes_.back().worldToClip)) {
+        return;
+    }
     // A hair smaller, so that rounding never hides a pixel which the cover itself does not paint.
     constexpr float kHair = 2e-5f;
     const Vector2 min = box.min + kHair;

@@ -417,8 +417,9 @@ private:
                                              const Paint& paint, Memo* memo = nullptr);
     void Pack(std::span<const Vertex> vertices, const Matrix4& localToWorld, const Look& look, std::uint8_t slot,
               Memo* memo);
-    /// Says where it put a cover, if it did.
+    /// Says where the solid part covers what lies behind it, if it does, and keeps that cover.
     std::optional<Box> AddCover(const Rectangle& solidPart, const Matrix4& toClip);
+    /// Keeps a cover for the device, unless the pass sees in perspective, where nothing covers.
     void PushCover(const Box& box);
     /// Takes back what the present pass has drawn, as a wipe does.
     void EmptyPass();

@@ -27,7 +27,8 @@ struct BoundingBox {
 };
 
 /// Draws a mesh once with each of its materials. With a lit one it is shaded by the sun and hidden by depth, before
-/// the rest of its camera's view; with any other there is no depth, and later triangles cover earlier ones.
+/// the rest of its camera's view; with any other it is drawn in its turn among the sprites, its later triangles over
+/// its earlier ones, and through a perspective camera only where no lit face lies in front of it.
 ///
 ///     auto& crate = object.Add<MeshRenderer>();
 ///     crate.mesh = MeshShapes::Box({1, 1, 1});

@@ -2,6 +2,7 @@
 
 #include "platform/core/Cache.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/DrawList.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/EnabledComponents.hpp"
 #include "platform/ui/Graphic.hpp"
@@ -118,7 +119,7 @@ struct PlacedPoint {
     PlacedPoint(const SceneObject& top, Vector2 inView, const Matrix4& worldToView, float conditioning, float reach) {
         // A perspective view bends the plane of the canvas by the distance, which no flat mapping follows: each
         // graphic is then tested on its own.
-        if (worldToView[0][3] != 0 || worldToView[1][3] != 0 || worldToView[2][3] != 0 || worldToView[3][3] != 1) {
+        if (DrawList::IsProjective(worldToView)) {
             return;
         }
         // As the test of a single graphic goes about it, for the canvas's own object.

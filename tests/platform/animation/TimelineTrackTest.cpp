@@ -149,6 +149,33 @@ TEST_F(TimelineTrackTest, AClipPassedOverInOneStepStillPlaysAndStoppingLeavesThe
                                    "Long exited"));
 }
 
+TEST_F(TimelineTrackTest, ALoopPlaysAClipPassedOverInOneStepOnEveryLap) {
+    TimelineTrack track;
+    track.AddClip(0.205f, 0.005f, Recording("Blink"));
+
+    director.Play(Timeline().On(gate).Add(track).Lasting(0.5f).Loop());
+    StepSeconds(1.1f);
+
+    EXPECT_THAT(diary, ElementsAre("Blink entered", "Blink frame", "Blink exited", "Blink entered", "Blink frame",
+                                   "Blink exited"));
+}
+
+TEST_F(TimelineTrackTest, ATrackInsertedLaterStartsThereAndAJumpPlaysNoClipOnTheWay) {
+    TimelineTrack track;
+    track.AddClip(0.5f, 0.5f, Recording("A"));
+    track.AddClip(1.5f, 0.5f, Recording("B"));
+    track.AddClip(2.5f, 0.5f, Recording("C"));
+
+    director.Play(Timeline().Insert(1, Timeline().On(gate).Add(track)));
+    StepSeconds(1.4f);
+    EXPECT_TRUE(diary.empty());
+    StepSeconds(0.2f);
+    director.Seek(3.6f);
+    StepSeconds(1);
+
+    EXPECT_THAT(diary, ElementsAre("A entered", "A frame", "A exited", "C entered", "C frame", "C exited"));
+}
+
 TEST_F(TimelineTrackTest, ASwitchClipActsOnceAPlayThroughScrubbingAndIsNotUndoneByTheEnd) {
     TimelineTrack track;
     track.AddClip(1, 0.5f, Switching(false));
@@ -177,10 +204,12 @@ TEST_F(TimelineTrackTest, ATrackBoundToNothingChangesNothing) {
     SceneObject& gone = SceneObject::Create("Gone");
     const Timeline closing = Timeline().On(gone).Add(track);
     gone.DestroyImmediately();
+    director.Finished.Add(stage, [&] { diary.emplace_back("finished"); });
 
     director.Play(closing);
     StepSeconds(1.5f);
-    EXPECT_FALSE(director.IsPlaying());
+    EXPECT_THAT(diary, ElementsAre("finished"));
+    EXPECT_TRUE(stage.IsActiveSelf());
 }
 
 TEST_F(TimelineTrackTest, PositionAndRotationTracksMoveAnObjectInThreeDimensions) {

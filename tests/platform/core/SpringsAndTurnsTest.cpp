@@ -98,6 +98,7 @@ TEST(Vectors, TurnTowardsAnotherKeepingLevelAndChangingLengthByTheirStep) {
     const Vector3 turned = Math::RotateTowards({2, 0, 0}, {0, 0, 4}, 45, 1);
     EXPECT_NEAR(glm::length(turned), 3, 1e-5);
     EXPECT_NEAR(Math::Angle(turned, {1, 0, 0}), 45, 1e-3);
+    EXPECT_NEAR(Math::Angle(turned, {0, 0, 1}), 45, 1e-3);
     EXPECT_EQ(Math::RotateTowards({2, 0, 0}, {0, 0, 4}, 90.5f, 5), Vector3(0, 0, 4));
 
     const Vector3 reversing = Math::RotateTowards({1, 0, 0}, {-1, 0, 0}, 90, 0);

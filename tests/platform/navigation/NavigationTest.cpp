@@ -2,6 +2,7 @@
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/navigation/NavMeshSource.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/MeshShapes.hpp"
 #include "support/GameTest.hpp"
 
 #include <array>
@@ -116,6 +117,49 @@ TEST_F(NavigationTest, TheCollidersBelowASourceCountUnlessTheyAreTriggers) {
     EXPECT_FALSE(NavMesh::HasMesh());
 }
 
+TEST_F(NavigationTest, MeshAndCapsuleCollidersCountAsGroundAndWalls) {
+    // A corridor 3 units wide from z = -10 to z = 10.
+    struct Case {
+        const char* name;
+        std::function<void(NavMeshSource&)> build;
+        NavMeshPathStatus status;
+    };
+    const std::vector<Case> cases{
+        {"a floor of a mesh collider",
+         [](NavMeshSource& source) {
+             const Mesh floor = MeshShapes::Plane({3, 20});
+             source.Object().Add<MeshCollider>().SetTriangles(floor.vertices, floor.triangles);
+         },
+         NavMeshPathStatus::Complete},
+        {"a capsule standing in the way",
+         [](NavMeshSource& source) {
+             source.AddBox({0, -0.5f, 0}, {3, 1, 20});
+             SceneObject& post = source.Object().AddChild("Post");
+             post.SetLocalPosition({0, 2, 0});
+             auto& capsule = post.Add<CapsuleCollider>();
+             capsule.radius = 1;
+             capsule.height = 4;
+         },
+         NavMeshPathStatus::Partial},
+        {"a capsule lying across the way",
+         [](NavMeshSource& source) {
+             source.AddBox({0, -0.5f, 0}, {3, 1, 20});
+             SceneObject& log = source.Object().AddChild("Log");
+             log.SetLocalPosition({0, 0.5f, 0});
+             log.SetLocalRotation(Math::AngleAxis(90, {0, 0, 1}));
+             auto& capsule = log.Add<CapsuleCollider>();
+             capsule.radius = 1.5f;
+             capsule.height = 6;
+         },
+         NavMeshPathStatus::Partial},
+    };
+    for (const Case& corridor : cases) {
+        auto& source = Spawn<NavMeshSource>(corridor.build);
+        EXPECT_EQ(NavMesh::CalculatePath({0, 0, -8}, {0, 0, 8}).status, corridor.status) << corridor.name;
+        source.Object().DestroyImmediately();
+    }
+}
+
 TEST_F(NavigationTest, GroundIsWalkableOnlyFromAbove) {
     // Each source puts a floor 10 units square at the origin, its top at y = 0.
     struct Case {
@@ -136,6 +180,11 @@ TEST_F(NavigationTest, GroundIsWalkableOnlyFromAbove) {
         {"triangles facing down",
          [&](NavMeshSource& source) { source.AddTriangles(square, std::array{0, 1, 2, 0, 2, 3}); }, false},
     };
+    auto& broken = Spawn<NavMeshSource>();
+    EXPECT_THROW(broken.AddTriangles(square, std::array{0, 1, 4}), std::out_of_range);
+    EXPECT_THROW(broken.AddTriangles(square, std::array{0, 1, 2, 3}), std::out_of_range);
+    broken.Object().DestroyImmediately();
+
     for (const Case& floor : cases) {
         auto& source = Spawn<NavMeshSource>(floor.build);
         EXPECT_EQ(NavMesh::CalculatePath({-3, 0, -3}, {3, 0, 3}).status == NavMeshPathStatus::Complete,
@@ -196,6 +245,23 @@ TEST_F(NavigationTest, ANewDestinationIsPendingAndMeasuredAtOnce) {
     EXPECT_FALSE(agent.SetDestination({6, 0, 40})) << "no mesh near there";
     EXPECT_EQ(agent.Destination(), Vector3(6, 0, 0));
     EXPECT_TRUE(WalkToTheEnd(agent));
+}
+
+TEST_F(NavigationTest, RemainingDistanceRunsAlongTheWholeWayAndNotJustTheNextCorners) {
+    // Four walls across the floor leave the way open at alternate ends, so that it winds.
+    auto& ground = AddFloor({0, 0, 0}, {30, 30});
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& wall = ground.Object().AddChild("Wall");
+        wall.SetPosition({i % 2 == 0 ? -3.0f : 3.0f, 1.5f, -9.0f + 6.0f * static_cast<float>(i)});
+        wall.Add<BoxCollider>().size = {24, 3, 1};
+    }
+    const Vector3 goal{12, 0, 13};
+    auto& agent = AddAgent({-12, 0, -13});
+    ASSERT_TRUE(agent.SetDestination(goal));
+    StepSeconds(1);
+    const NavMeshPath rest = NavMesh::CalculatePath(agent.Object().Position(), goal);
+    ASSERT_THAT(rest.corners, SizeIs(testing::Gt(6u)));
+    EXPECT_NEAR(agent.RemainingDistance(), rest.Length(), 0.1f);
 }
 
 TEST_F(NavigationTest, AnAgentTurnsToFaceItsWayAtItsAngularSpeed) {
@@ -281,6 +347,29 @@ TEST_F(NavigationTest, AnAgentHeldAtAGateWalksOnOnceTheMeshIsBakedWithItOpen) {
     ASSERT_TRUE(WalkToTheEnd(agent));
     EXPECT_EQ(agent.PathStatus(), NavMeshPathStatus::Complete);
     EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), goal), 0, 0.01f);
+}
+
+TEST_F(NavigationTest, AnAgentWhoseGroundGoesStandsAndWalksOnWhenItComesBack) {
+    auto& ground = AddFloor({0, 0, 0}, {40, 10});
+    auto& agent = AddAgent({-10, 0, 0});
+    ASSERT_TRUE(agent.SetDestination({10, 0, 0}));
+    StepSeconds(1);
+    const float remaining = agent.RemainingDistance();
+
+    ground.SetEnabled(false);
+    EXPECT_FALSE(NavMesh::HasMesh());
+    // It keeps its way, as far as it had left to go.
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_NEAR(agent.RemainingDistance(), remaining, 0.01f);
+    const Vector3 stranded = agent.Object().Position();
+    StepSeconds(1);
+    EXPECT_EQ(agent.Object().Position(), stranded);
+    EXPECT_NEAR(agent.RemainingDistance(), remaining, 0.01f);
+
+    ground.SetEnabled(true);
+    EXPECT_TRUE(WalkToTheEnd(agent));
+    EXPECT_NEAR(HorizontalDistance(agent.Object().Position(), {10, 0, 0}), 0, 0.01f);
 }
 
 TEST_F(NavigationTest, WithoutPositionUpdatesTheObjectStaysWhileTheAgentWalksOn) {

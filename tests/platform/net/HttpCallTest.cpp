@@ -94,6 +94,8 @@ TEST_F(HttpCallTest, ARedirectIsFollowedOnlyOnItsOwnServer) {
     server.Answer("/moved", 308, "", {{"Location", "/kept"}});
     EXPECT_EQ(Fetch(HttpRequest::PostJson(server.Url("/moved"), "[7]")).body, "kept");
     EXPECT_EQ(server.Requests().back(), (LoopbackServer::Received{"POST", "/kept", "application/json", "[7]"}));
+    // An address without a scheme is plain HTTP, to the client and to this check alike.
+    EXPECT_EQ(Fetch(HttpRequest::Get(Strings::Replace(server.Url("/moved"), "http://", ""))).body, "kept");
 }
 
 TEST(CurlTransportTest, RedirectsStayOnTheirHost) {
@@ -129,15 +131,26 @@ TEST_F(HttpCallTest, ARepliesBodyIsBoundedOnTheNetworkAndInTheStandIn) {
     const std::string address(BackendStandIn::kAddress);
     BackendStandIn::Current().AddRoute("/big", [](const HttpRequest&) { return HttpResponse::Answer(200, "12345"); });
     server.Answer("/big", 200, "12345");
-
-    for (const std::string& url : {server.Url("/big"), address + "/big"}) {
-        HttpRequest request = HttpRequest::Get(url);
-        request.maxBodyBytes = 5;
-        EXPECT_EQ(Fetch(request).body, "12345") << url;
-        request.maxBodyBytes = 4;
-        const HttpResponse cut = Fetch(request);
-        EXPECT_EQ(cut.error, "Reply longer than 4 bytes") << url;
-        EXPECT_EQ(cut.body, "") << url;
+    // Sent without a length, so that only the bytes as they come show it too long.
+    server.Stall("/endless");
+    struct Case {
+        std::string url;
+        std::size_t maxBodyBytes;
+        /// None when the reply is cut off for its length.
+        const char* body;
+    };
+    const Case cases[] = {
+        {server.Url("/big"), 5, "12345"}, {server.Url("/big"), 4, nullptr},     {address + "/big", 5, "12345"},
+        {address + "/big", 4, nullptr},   {server.Url("/endless"), 4, nullptr},
+    };
+    for (const Case& test : cases) {
+        HttpRequest request = HttpRequest::Get(test.url);
+        request.maxBodyBytes = test.maxBodyBytes;
+        const HttpResponse reply = Fetch(request);
+        EXPECT_EQ(reply.status, 200) << test.url;
+        EXPECT_EQ(reply.wasTooLong, !test.body) << test.url;
+        EXPECT_EQ(reply.error, test.body ? "" : "Reply longer than 4 bytes") << test.url;
+        EXPECT_EQ(reply.body, test.body ? test.body : "") << test.url;
     }
 }
 

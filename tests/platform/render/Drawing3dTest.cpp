@@ -6,6 +6,8 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/Sun.hpp"
 #include "platform/render/Texture.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 #include "support/PixelTest.hpp"
 
 #include <filesystem>
@@ -114,9 +116,12 @@ TEST_F(Drawing3dTest, OnlyTheFacesTurnedTowardsTheViewerAreDrawn) {
         EXPECT_GT(middle.b, 0.1f);
         EXPECT_LT(middle.r + middle.g, 0.02f);
     }
-    // Turned inside out by a mirroring scale, its faces still show their outside.
+    // Turned inside out by a mirroring scale, its faces still show their outside, which hides what lies within.
+    AddShape(MeshShapes::Box(Vector3(0.5f)), kRed, {});
     box.Object().SetLocalScale({-1, 1, 1});
-    EXPECT_GT(At(Frame(), {0.5f, 0.5f}).b, 0.1f);
+    const Color mirrored = At(Frame(), {0.5f, 0.5f});
+    EXPECT_GT(mirrored.b, 0.1f);
+    EXPECT_LT(mirrored.r + mirrored.g, 0.02f);
 }
 
 TEST_F(Drawing3dTest, ARenderTextureShowsTheFacesTurnedTowardsTheViewerTheRightWayUp) {
@@ -164,6 +169,31 @@ TEST_F(Drawing3dTest, AFaceTurnedToTheSunIsBrighterThanOneTurnedAway) {
     EXPECT_NEAR(Brightness(At(fromTheRight, {0.4f, 0.5f})), rightFace, 0.05f);
 }
 
+TEST_F(Drawing3dTest, ALitFaceShowsItsTextureAsTheMaterialMapsIt) {
+    // Red on its left half, green on its right; the quad shows it whole, the right way round.
+    constexpr int kSide = 8;
+    Bitmap halves{kSide, kSide, std::vector<std::uint8_t>(Bitmap::kBytesPerPixel * kSide * kSide)};
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const bool isRight = i % kSide >= kSide / 2;
+        std::copy_n(std::array<std::uint8_t, 4>{isRight ? std::uint8_t{0} : std::uint8_t{255},
+                                                isRight ? std::uint8_t{255} : std::uint8_t{0}, 0, 255}
+                        .data(),
+                    4, halves.pixels.begin() + i * Bitmap::kBytesPerPixel);
+    }
+    Mesh quad = Mesh::Quad();
+    quad.normals.assign(4, -Math::kForward);
+    MeshRenderer& picture = AddShape(quad, Color::White(), {});
+    picture.Object().SetLocalScale(Vector3(3));
+    picture.SharedMaterial().SetTexture(Property::kMainTex, Assets::Create<Texture>("Halves", std::move(halves)));
+    const Bitmap plain = Frame();
+    EXPECT_TRUE(IsRed(At(plain, {0.4f, 0.5f})));
+    EXPECT_TRUE(IsGreen(At(plain, {0.6f, 0.5f})));
+
+    // Shifted by half, the right half of the picture shows on the left of the face.
+    picture.SharedMaterial().SetTextureOffset(Property::kMainTex, {0.5f, 0});
+    EXPECT_TRUE(IsGreen(At(Frame(), {0.4f, 0.5f})));
+}
+
 TEST_F(Drawing3dTest, ARimBrightensWhatIsSeenEdgeOn) {
     MeshRenderer& ball = AddShape(MeshShapes::Sphere(1.5f, 24), Color::White(), {});
     sun.intensity = 0;
@@ -188,6 +218,25 @@ TEST_F(Drawing3dTest, WhatIsNotLitHidesBehindLitMeshesAndShowsInFrontOfThem) {
         EXPECT_EQ(IsRed(At(seen, {0.5f, 0.5f})), showsRed) << z;
         // Around the box the card shows either way.
         EXPECT_GT(Brightness(At(seen, {0.5f, 0.3f})), 2.9f) << z;
+    }
+}
+
+// A canvas that follows the camera is drawn over the lit meshes, as every 2D layer is, whether or not what it shows is
+// opaque enough to hide what lies behind it on the screen.
+TEST_F(Drawing3dTest, ACanvasThatFollowsAPerspectiveCameraShowsOverLitMeshes) {
+    AddShape(MeshShapes::Box(Vector3(1)), kRed, {});
+    Image* panel = nullptr;
+    SceneObject::Build("Screen", nullptr, [&](SceneObject& screen) {
+        screen.Add<Canvas>(CanvasMode::Camera, 0).camera = camera;
+        panel = &screen.AddChild("Panel").Add<Image>();
+        panel->Rect().SetAnchors({0.2f, 0.2f}, {0.8f, 0.8f}).SetOffsets({}, {});
+    });
+    for (const float alpha : {0.9f, 1.0f}) {
+        panel->color = Color{0, 0, 1, alpha};
+        StepFrames();
+        const Color middle = At(Frame(), {0.5f, 0.5f});
+        EXPECT_GT(middle.b, 0.85f) << alpha;
+        EXPECT_LT(middle.r, 0.1f) << alpha;
     }
 }
 
@@ -277,6 +326,26 @@ TEST_F(Drawing3dTest, ParticlesAndLinesTurnToFaceAPerspectiveViewer) {
     line.Draw(flat);
     for (const DrawList::PackedVertex& corner : flat.Vertices()) {
         EXPECT_NEAR(corner.position.z, -1, 1e-4f);
+    }
+}
+
+TEST_F(Drawing3dTest, ParticlesScaleWithTheirSystemInPerspectiveAsInAnOrthographicView) {
+    SceneObject& holder = root.AddChild("Holder");
+    holder.SetLocalScale(Vector3(2));
+    ParticleSystem& sparks = AddParticles(holder, {.lifetime = 10, .size = 0.5f, .playOnEnable = false});
+    sparks.EmitAt({0, 0, 0});
+    for (const bool isPerspective : {false, true}) {
+        SCOPED_TRACE(isPerspective);
+        DrawList list;
+        list.BeginPass(nullptr, camera.WorldToClip(), std::nullopt,
+                       {.position = camera.Object().Position(),
+                        .rotation = camera.Object().Rotation(),
+                        .isPerspective = isPerspective});
+        sparks.GetRenderer().Draw(list);
+        ASSERT_EQ(list.Vertices().size(), 4U);
+        const std::span<const DrawList::PackedVertex> quad = list.Vertices();
+        EXPECT_NEAR(glm::distance(quad[0].position, quad[1].position), 1, 1e-4f);
+        EXPECT_NEAR(glm::distance(quad[1].position, quad[2].position), 1, 1e-4f);
     }
 }
 

@@ -34,6 +34,10 @@ TEST_F(TransformTest, SetsEachAxisTurningTheLeastAndFacesLevelForward) {
     sign.SetUp(Math::Normalized({0, 1, -1}));
     ExpectNear(sign.Up(), Math::Normalized({0, 1, -1}));
     ExpectNear(sign.Forward(), {1, 0, 0});
+    // Tipped towards where it faces, it bows by as much.
+    SceneObject& post = SceneObject::Create("Post");
+    post.SetUp(Math::Normalized({0, 1, 1}));
+    ExpectNear(post.Forward(), Math::Normalized({0, -1, 1}));
 
     sign.SetRight({0, 0, 1});
     ExpectNear(sign.Right(), {0, 0, 1});
@@ -61,6 +65,14 @@ TEST_F(TransformTest, TurnsAndMovesByItsOwnAxesOrTheWorldsButNotByItsScale) {
     ExpectNear(twin.Forward(), {0, 1, 0});
     ExpectNear(cart.TransformDirection({0, 0, 1}), {1, 0, 0});
     ExpectNear(cart.InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+
+    // Euler angles likewise: a pitch of its own tips where it faces down, one of the world's leaves it level.
+    cart.SetRotation(Math::Euler({0, 90, 0}));
+    twin.SetRotation(cart.Rotation());
+    cart.Rotate({90, 0, 0});
+    twin.Rotate({90, 0, 0}, Space::World);
+    ExpectNear(cart.Forward(), {0, -1, 0});
+    ExpectNear(twin.Forward(), {1, 0, 0});
 }
 
 }  // namespace
