@@ -10,6 +10,8 @@
 #include "services/backend/DataBaseClients.hpp"
 #include "services/backend/DataBaseMaster.hpp"
 
+#include <array>
+
 namespace {
 
 std::string Repeated(std::string_view piece, std::size_t count) {
@@ -134,21 +136,24 @@ TEST_F(LeaderBoardTest, KeepsOfAHugeRankingOnlyWhatItsListCanShow) {
     ASSERT_TRUE(LearnsOf("W1", LeaderBoardWeeklyScriptable::kMostRows));
 
     const auto& kept = WeeklyCup().LastResponse().entries;
-    EXPECT_EQ(kept.front().rank, 1);
-    EXPECT_EQ(kept.back().rank, LeaderBoardWeeklyScriptable::kMostRows);
-    EXPECT_EQ(kept.front().displayName, Repeated("ب", LeaderBoardWeeklyScriptable::kMostNameCharacters));
+    EXPECT_EQ(kept.front().rank, kNoPlace);
+    EXPECT_EQ(kept.back().rank, static_cast<int>(LeaderBoardWeeklyScriptable::kMostRows) - 2);
+    EXPECT_EQ(kept[2].displayName, Repeated("ب", LeaderBoardWeeklyScriptable::kMostNameCharacters));
     EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
     EXPECT_EQ(
         std::ranges::count_if(logLines, [](const auto& line) { return line.find("Leaderboard: kept") != line.npos; }),
         1);
 
-    // The player has no place yet: the own row shows none, and a rank below 1 never reaches a row.
+    // The player has no place yet, nor have the first two rows: they show none.
     GoOnline();
     ComeHome(/*isWin=*/false);
     Tap("CupButton");
     StepSeconds(1);
-    EXPECT_EQ(Named("OwnRank").Child(0).Get<LiveOpsRankItem>().rankNumText->text, "-");
-    EXPECT_EQ(Named("Ranking").Get<ScrollView>().content->ChildCount(), LeaderBoardWeeklyScriptable::kMostRows);
+    EXPECT_EQ(Named("OwnRank").Child(0).Get<LiveOpsRankItem>().rankNumText->text, "–");
+    const SceneObject& rows = *Named("Ranking").Get<ScrollView>().content;
+    ASSERT_EQ(rows.ChildCount(), LeaderBoardWeeklyScriptable::kMostRows);
+    const auto rankShown = [&](int row) { return rows.Child(row).Get<LiveOpsRankItem>().rankNumText->text; };
+    EXPECT_EQ((std::array{rankShown(0), rankShown(1), rankShown(2)}), (std::array<std::string, 3>{"–", "–", "1"}));
 
     // Saved whole by an earlier version: cut down when first read, and saved so, even where the board is not shown.
     PrefJson::Save(reply, WeeklyCup().saveKey + "_LastResponse");
@@ -158,6 +163,27 @@ TEST_F(LeaderBoardTest, KeepsOfAHugeRankingOnlyWhatItsListCanShow) {
     Launch(15);
     EXPECT_EQ(WeeklyCup().LastResponse().entries.size(), LeaderBoardWeeklyScriptable::kMostRows);
     EXPECT_LT(SaveStore().GetString(WeeklyCup().saveKey + "_LastResponse").size(), 10'000);
+}
+
+TEST_F(LeaderBoardTest, RowsThatCameWithoutARankStillHoldTheFinishedWeekForItsClaim) {
+    DataBaseResponseLeaderBoardWeekly reply{
+        .currentWeekId = "W1", .activeWeekId = "W2", .finishTime = DateTime::UtcNow().ToIsoString(), .playerRank = 2};
+    for (int row = 0; row < 11; ++row) {
+        reply.entries.push_back({.displayName = "Rival", .score = 50 - row});
+    }
+    server.Answer(LeaderBoardWeeklyApi::kPath, 200, ToJsonText(reply));
+    WeeklyCup().CallApi();
+    ASSERT_TRUE(LearnsOf("W2", 11));
+    EXPECT_EQ(Score(), 2);
+    EXPECT_TRUE(WeeklyCup().IsWeekFinished_DataBase());
+
+    GoOnline();
+    Tap("CupButton");
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("ClaimWeek"));
+    const SceneObject& rows = *Named("Ranking").Get<ScrollView>().content;
+    ASSERT_EQ(rows.ChildCount(), 11);
+    EXPECT_EQ(rows.Child(0).Get<LiveOpsRankItem>().rankNumText->text, "–");
 }
 
 TEST_F(LeaderBoardTest, AReplyLongerThanItsBoundIsRefusedAndTheSavedRankingStays) {

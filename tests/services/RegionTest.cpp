@@ -15,13 +15,17 @@ TEST_F(RegionTest, AsksUntilAServiceNamesTheHomeMarketOrTwoAgree) {
         std::size_t servicesAsked;
         RegionManager::Region region;
     };
-    // A code that is not two letters names no country: two such do not agree.
+    // A code that is not two letters names no country, however short or long: two such do not agree.
     const std::string longCode(100'000, 'Q');
     const Case cases[] = {
         {"Asia/TEHRAN", {R"({"country_code":"DE"})", R"({"countryCode":"IR"})"}, 2, Local},
         {"Asia/TEHRAN",
          {fmt::format(R"({{"country_code":"{}"}})", longCode), fmt::format(R"({{"countryCode":"{}"}})", longCode),
           R"({"country_code2":"IR"})"},
+         3,
+         Local},
+        {"Asia/TEHRAN",
+         {R"({"country_code":"IRN"})", R"({"countryCode":"IRN"})", R"({"country_code2":"IR"})"},
          3,
          Local},
         {"+0330", {R"({"country_code":"DE"})", R"({"countryCode":"DE"})"}, 2, Undefined},

@@ -290,6 +290,8 @@ TEST_F(RemoteConfigTest, ALinkOrAPipeInThePicturesPlaceIsNeitherReadNorWrittenTh
     EXPECT_EQ(ReadWholeFile(outside), "the player's own");
     EXPECT_FALSE(fs::is_symlink(Folder() / "spring.image"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(Folder() / "spring.image.part")));
+    EXPECT_TRUE(fs::is_symlink(Folder() / "spring.image.part.link-1"));
+    ExpectFailure("is a symbolic link, which the game never follows");
     EXPECT_EQ(ReadWholeFile(Folder() / "spring.image"), picture);
 
     // A link to a good picture is refused all the same: what it leads to is not the game's to read.

@@ -30,13 +30,13 @@ bool ClipCharacters(std::string& text, std::size_t count) {
     return false;
 }
 
-/// A row without a place from 1 on belongs to no ranking that the list could show. Says whether anything was cut.
+/// Keeps the rows that the list can show, with names as long as a row has room for. Rows without a place from 1 on
+/// stay: the list shows them without one, and they still tell a finished week from an empty one. Says whether anything
+/// was cut.
 bool Bound(LeaderBoardWeeklyScriptable::Response& reply) {
     using Board = LeaderBoardWeeklyScriptable;
     const std::size_t received = reply.entries.size();
-    const std::size_t unranked =
-        std::erase_if(reply.entries, [](const DataBaseEntryLeaderBoardWeekly& entry) { return entry.rank < 1; });
-    if (reply.entries.size() > Board::kMostRows) {
+    if (received > Board::kMostRows) {
         reply.entries.resize(Board::kMostRows);
     }
     int clippedNames = 0;
@@ -46,8 +46,8 @@ bool Bound(LeaderBoardWeeklyScriptable::Response& reply) {
     if (reply.entries.size() == received && clippedNames == 0) {
         return false;
     }
-    Log::Warning("Leaderboard: kept {} of {} rows ({} without a rank), and clipped {} names to {} characters",
-                 reply.entries.size(), received, unranked, clippedNames, Board::kMostNameCharacters);
+    Log::Warning("Leaderboard: kept {} of {} rows, and clipped {} names to {} characters", reply.entries.size(),
+                 received, clippedNames, Board::kMostNameCharacters);
     return true;
 }
 

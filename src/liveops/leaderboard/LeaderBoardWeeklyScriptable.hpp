@@ -17,7 +17,8 @@ class LeaderBoardWeeklyScriptable : public Asset {
 public:
     using Response = DataBaseResponseLeaderBoardWeekly;
 
-    /// The most rows that the ranking lists; the rows of a reply beyond them are dropped, with those that have no rank.
+    /// The most rows that the ranking lists; the rows of a reply beyond them are dropped. A row without a place from 1
+    /// on is kept, and shown without one.
     static constexpr std::size_t kMostRows = 100;
     /// A name is clipped to as many characters as a player may give as their own, which is what a row has room for.
     static constexpr std::size_t kMostNameCharacters = 16;

@@ -17,8 +17,8 @@
 namespace {
 
 constexpr float kCountDelay = 0.5f;
-/// Shown in place of a rank below 1, which is no place in a ranking: the backend has not placed the player yet.
-constexpr const char* kNoRank = "-";
+/// Shown in place of a rank below 1, which is no place in a ranking: the backend has not placed that player yet.
+constexpr const char* kNoRank = "\u2013";
 constexpr std::string_view kRivalNameTerms = "Rival/";
 
 /// The player goes by the profile's name. A generated rival keeps its name in Latin letters in the save, and is spelt

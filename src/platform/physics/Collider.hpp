@@ -105,10 +105,10 @@ public:
     float WorldHeight() const;
 };
 
-/// Triangles in its object's space, such as a copy of what a mesh renderer draws: ground, ramps, walls. It is a
-/// surface, not a solid, so it never moves with a body (give a body boxes, spheres and capsules instead), and both
-/// of its sides stop rays. Its triangles are read when it is enabled, and again only when their number changes: to
-/// reshape it, switch it off and on.
+/// Triangles in its object's space, moved by `center`, such as a copy of what a mesh renderer draws: ground, ramps,
+/// walls. It is a surface, not a solid, so it never moves with a body (give a body boxes, spheres and capsules
+/// instead), and both of its sides stop rays. Its triangles are read when it is enabled, and again only when their
+/// number changes: to reshape it, switch it off and on.
 ///
 ///     auto& ground = ramp.Add<MeshCollider>();
 ///     ground.SetTriangles(rampMesh.vertices, rampMesh.triangles);

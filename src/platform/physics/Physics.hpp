@@ -17,7 +17,8 @@ struct RaycastHit {
 
 /// Questions about the enabled colliders, triggers included, as they stand now. A layer mask has bit `1 << layer` set
 /// for each layer that counts. Lists come in the order in which the colliders were enabled. Once a scene has a
-/// simulation (see RigidBody.hpp), boxes there have their edges rounded by a few hundredths of a unit.
+/// simulation (see RigidBody.hpp), boxes there have their edges rounded by a few hundredths of a unit, and a size or
+/// radius written into a collider may count only from the next fixed step or move of anything.
 ///
 ///     const auto ground = Physics::Raycast({feet + Math::kUp, -Math::kUp}, 4, groundLayers);
 ///     if (ground && glm::dot(ground->normal, Math::kUp) > std::cos(glm::radians(maxSlope))) { ... }

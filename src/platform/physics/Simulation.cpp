@@ -45,6 +45,10 @@ constexpr float kThinnest = 0.005f;
 constexpr float kBoxRounding = 0.04f;
 /// No body is lighter, so that a collision never divides by nothing.
 constexpr float kLightest = 1e-4f;
+/// A body slower than this, in units and in radians a second, for a couple of seconds goes to sleep. Bullet's own
+/// limits would stop a ball that rolls or drifts slowly for good.
+constexpr float kSleepingSpeed = 0.1f;
+constexpr float kSleepingSpin = 0.1f;
 
 /// A box of Bullet's, no thinner than will hold, with corners rounded as little as a thin box allows.
 std::unique_ptr<btBoxShape> MakeBox(Vector3 halfExtents) {
@@ -116,10 +120,10 @@ std::array<float, 6> Measure(const Collider& collider) {
             static_cast<float>(mesh.triangles.size())};
 }
 
-/// Where a collider stands alone: its centre and its object's turn. A mesh's corners are in its object's own space.
+/// Where a collider stands alone: its centre and its object's turn. A mesh's corners are scaled as its object is, so
+/// they lie where the object puts them, moved by its centre.
 btTransform PoseOf(const Collider& collider) {
-    const bool isMesh = dynamic_cast<const MeshCollider*>(&collider);
-    return Pose(isMesh ? collider.Object().Position() : collider.WorldCenter(), collider.Object().Rotation());
+    return Pose(collider.WorldCenter(), collider.Object().Rotation());
 }
 
 /// Where a collider stands in the space of a body's object, with neither of them scaled; worked out from the objects
@@ -203,12 +207,18 @@ struct Simulation::Parts {
 
     int MaskOf(int layer) const { return Physics().collisions.at(layer); }
 
+    /// The nearest body on or above the collider's object that is in the world: one that is switched off leaves its
+    /// colliders to the next one up.
     SimulatedBody* OwnerOf(const Collider& collider) const {
         if (collider.isTrigger || dynamic_cast<const MeshCollider*>(&collider)) {
             return nullptr;
         }
-        auto* body = dynamic_cast<RigidBody*>(collider.AttachedBody());
-        return body ? body->simulated_ : nullptr;
+        for (const SceneObject* object = &collider.Object(); object; object = object->Parent()) {
+            if (const auto* body = object->Find<RigidBody>(); body && body->simulated_) {
+                return body->simulated_;
+            }
+        }
+        return nullptr;
     }
 
     // --- Colliders that stand alone ---
@@ -288,12 +298,12 @@ struct Simulation::Parts {
     /// Follows its object, and is made again when its size, kind or layer has changed.
     void Refresh(SimulatedShape& shape, bool isStep) {
         const Collider& collider = *shape.collider;
-        if ((isStep && Measure(collider) != shape.measure) || collider.isTrigger != shape.isTrigger ||
+        if (Measure(collider) != shape.measure || collider.isTrigger != shape.isTrigger ||
             collider.Object().Layer() != shape.layer) {
             Remake(shape);
             return;
         }
-        if (shape.body && isStep) {
+        if (shape.body) {
             const btTransform place = PlaceInBody(collider, shape.body->body->Object());
             if (!(place == shape.placeInBody)) {
                 shape.placeInBody = place;
@@ -468,8 +478,8 @@ struct Simulation::Parts {
 
     // --- Both ---
 
-    /// Brings the world up to date with the scene: a step looks at everything, a query only at what moved or changed
-    /// layer, and only once something has.
+    /// Brings the world up to date with the scene: a step looks at everything, a query only once something has moved,
+    /// come or gone since the last look, and then at all but what only bumping needs.
     void Sync(bool isStep) {
         if (!isStep && !isStale && placeChangesSeen == SceneObject::PlaceChanges()) {
             return;
@@ -598,6 +608,7 @@ void Simulation::Add(RigidBody& rigidBody) {
     body.rigid = std::make_unique<btRigidBody>(info);
     body.rigid->setUserPointer(&body);
     body.rigid->setUserIndex2(kIsBody);
+    body.rigid->setSleepingThresholds(kSleepingSpeed, kSleepingSpin);
     body.rigid->setFlags(body.rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body.rigid->setLinearVelocity(ToBullet(rigidBody.velocity_));
     body.rigid->setAngularVelocity(ToBullet(rigidBody.angularVelocity_));

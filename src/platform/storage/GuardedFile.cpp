@@ -130,8 +130,9 @@ void WriteGuardedFile(const fs::path& path, std::string_view bytes) {
         unlink(draft.c_str());
         throw StorageError(fmt::format("cannot write {}: {}", path.string(), std::strerror(error)));
     };
-    // A stale draft, or whatever was put in its place, is removed, never opened.
-    if (unlink(draft.c_str()) != 0 && errno != ENOENT) {
+    // A stale draft is removed, never opened; a link put in its place is moved aside with one line, as anywhere in the
+    // data folder.
+    if (!SetAsideLink(draft) && unlink(draft.c_str()) != 0 && errno != ENOENT) {
         fail(errno);
     }
     const Descriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kOwnerReadWrite));

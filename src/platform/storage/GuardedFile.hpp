@@ -13,7 +13,7 @@ enum class FileLinks { Follow, Refuse };
 /// The bytes of a file that the game reads without having written it, read with care: only a regular file, never a
 /// pipe, a device or a folder (which could block for ever or never end), and of at most `maxBytes`.
 ///
-///     const auto text = ReadGuardedFile(folder / "settings.json", kLongestSettings, FileLinks::Refuse);
+///     const auto text = ReadGuardedFile(folder / "settings.json", SettingsFile::kLongestFile, FileLinks::Refuse);
 ///
 /// None when nothing is there. Throws StorageError, one line that names the file and what is wrong with it, when
 /// something is there that cannot be read as asked.
@@ -21,6 +21,7 @@ std::optional<std::string> ReadGuardedFile(const std::filesystem::path& path, st
                                            FileLinks links = FileLinks::Follow);
 
 /// Replaces a file in the data folder without following a link: the bytes go to a new `.part` file beside it, created
-/// afresh after a stale one is removed, which is then renamed into place. A link at either name is replaced, never
-/// written through, and a kill leaves the old file or the new one. Throws StorageError.
+/// afresh after a stale one is removed, which is then renamed into place. A link at the `.part` name is moved aside as
+/// `SetAsideLink` does, one at the file's own name is replaced; neither is written through, and a kill leaves the old
+/// file or the new one. Throws StorageError.
 void WriteGuardedFile(const std::filesystem::path& path, std::string_view bytes);

@@ -169,7 +169,8 @@ void SaveFile::Write(const StoreEntries& entries, const StoreKeys& changedKeys) 
 
 StoreEntries SaveFile::OpenAndRead() {
     const SaveStamp fileStamp = ReadFileStamp(path_);
-    if (!LogBelongsToFile(fileStamp, ReadLogStamps(WithSuffix(path_, kLogSuffix)))) {
+    const std::uint32_t identityToBeGiven = fileStamp.identity == 0 ? IdentityFromContent(path_) : 0;
+    if (!LogBelongsToFile(fileStamp, ReadLogStamps(WithSuffix(path_, kLogSuffix)), identityToBeGiven)) {
         SetAsideLog("belongs to another save, or to another state of this one");
     }
     Open();
@@ -183,8 +184,9 @@ StoreEntries SaveFile::OpenAndRead() {
 
     if (identity_ == 0) {
         // A new file receives its identity before anything else is written, so that it carries it from its first page
-        // on. Where that cannot be written now, the next write gives it.
-        identity_ = NewIdentity();
+        // on; an old one, the identity that its bytes call for. Where that cannot be written now, the next write gives
+        // it.
+        identity_ = identityToBeGiven != 0 ? identityToBeGiven : NewIdentity();
         sqlite3_exec(database, StampPragmas(identity_, writes_).c_str(), nullptr, nullptr, nullptr);
     }
     // With a write-ahead log NORMAL stays consistent through a power cut, and a flush does not wait for the disk.

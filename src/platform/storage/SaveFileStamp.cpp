@@ -61,15 +61,20 @@ public:
 
     /// Whether all of `bytes` could be read from `offset` on.
     bool Read(std::uint64_t offset, unsigned char* bytes, std::size_t count) const {
+        return handle_ >= 0 && ReadUpTo(offset, bytes, count) == count;
+    }
+
+    /// How many of `count` bytes could be read from `offset` on: fewer only at the end of the file or on an error.
+    std::size_t ReadUpTo(std::uint64_t offset, unsigned char* bytes, std::size_t count) const {
         std::size_t done = 0;
         while (handle_ >= 0 && done < count) {
             const ssize_t read = pread(handle_, bytes + done, count - done, static_cast<off_t>(offset + done));
             if (read <= 0) {
-                return false;
+                break;
             }
             done += static_cast<std::size_t>(read);
         }
-        return handle_ >= 0;
+        return done;
     }
 
 private:
@@ -107,6 +112,32 @@ private:
 SaveStamp ReadFileStamp(const std::filesystem::path& database) {
     std::array<unsigned char, kDatabaseHeaderBytes> header{};
     return ReadOnlyFile(database).Read(0, header.data(), header.size()) ? StampOfPageOne(header.data()) : SaveStamp{};
+}
+
+std::uint32_t IdentityFromContent(const std::filesystem::path& database) {
+    const ReadOnlyFile file(database);
+    std::array<unsigned char, kDatabaseHeaderBytes> header{};
+    if (!file.Read(0, header.data(), header.size()) ||
+        std::memcmp(header.data(), kDatabaseMagic.data(), kDatabaseMagic.size()) != 0) {
+        return 0;
+    }
+    // FNV-1a, whose numbers are fixed by its definition, so that every run draws the same identity from the same bytes.
+    constexpr std::uint32_t kOffsetBasis = 2166136261U;
+    constexpr std::uint32_t kPrime = 16777619U;
+    constexpr std::size_t kChunkBytes = 64 * 1024;
+    std::uint32_t hash = kOffsetBasis;
+    std::vector<unsigned char> chunk(kChunkBytes);
+    for (std::uint64_t offset = 0;;) {
+        const std::size_t count = file.ReadUpTo(offset, chunk.data(), chunk.size());
+        if (count == 0) {
+            break;
+        }
+        for (std::size_t at = 0; at < count; ++at) {
+            hash = (hash ^ chunk[at]) * kPrime;
+        }
+        offset += count;
+    }
+    return hash == 0 ? 1 : hash;
 }
 
 LogStamps ReadLogStamps(const std::filesystem::path& log) {
@@ -158,13 +189,14 @@ LogStamps ReadLogStamps(const std::filesystem::path& log) {
     return stamps;
 }
 
-bool LogBelongsToFile(const SaveStamp& file, const LogStamps& log) {
+bool LogBelongsToFile(const SaveStamp& file, const LogStamps& log, std::uint32_t identityToBeGiven) {
     if (log.transactions == 0) {
         return true;
     }
     const bool beginsBeforeIdentities = !log.first || log.first->identity == 0;
     if (file.identity == 0) {
-        return beginsBeforeIdentities || log.first->writes <= file.writes + 1;
+        return beginsBeforeIdentities ||
+               (log.first->identity == identityToBeGiven && log.first->writes <= file.writes + 1);
     }
     if (!log.last || log.last->identity != file.identity || log.last->writes < file.writes) {
         return false;

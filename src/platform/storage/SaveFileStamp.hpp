@@ -30,11 +30,17 @@ struct LogStamps {
     std::optional<SaveStamp> last;
 };
 
+/// The identity that a save from before identities receives, drawn from its bytes rather than at random: until the file
+/// itself carries it, a log that begins by giving it this identity is told from another save's by the file alone. 0
+/// when the file is missing or no database.
+std::uint32_t IdentityFromContent(const std::filesystem::path& database);
+
 /// Reads a log without following a symbolic link; a missing or unreadable one brings nothing.
 LogStamps ReadLogStamps(const std::filesystem::path& log);
 
 /// Whether replaying the log would bring the file's own later writes, and nothing else: the log must begin at most one
 /// write after the file and end no earlier than it, with the file's identity at both ends. A log that brings nothing
 /// belongs. Where the file has no identity yet, the log may give it one, but only from its beginning on: in its first
-/// transaction, or after transactions of the time before identities.
-bool LogBelongsToFile(const SaveStamp& file, const LogStamps& log);
+/// transaction, or after transactions of the time before identities. An identity that the first transaction gives must
+/// be `identityToBeGiven`, the one that the file's bytes call for.
+bool LogBelongsToFile(const SaveStamp& file, const LogStamps& log, std::uint32_t identityToBeGiven);

@@ -142,6 +142,8 @@ TEST_P(QueriesTest, RaysAndOverlapsFindTheCollidersThatCount) {
     EXPECT_THAT(Physics::OverlapSphere({0, 0, 1.2f}, 0.8f), testing::IsEmpty());
     ball.Object().SetPosition({0, 0, 20});
     EXPECT_NEAR(Physics::Raycast(ray)->distance, 29.5f, 1e-4f) << "asked again at once, after a move";
+    ball.Object().SetLocalScale(Vector3(2));
+    EXPECT_NEAR(Physics::Raycast(ray)->distance, 29, 1e-4f) << "and after it grew";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, QueriesTest, testing::Bool(),
@@ -181,6 +183,9 @@ TEST_F(BodiesTest, RaysAndBoxCastsTellWhatTheyMetAndItsFace) {
         EXPECT_NEAR(glm::distance(hit->normal, normal), 0, 1e-4f) << ray.origin.x << " " << ray.origin.y;
     }
     EXPECT_FALSE(Physics::Raycast({{20, 8, 0}, -Math::kRight}, 30, ~(1 << 4) & ~1)) << "everything masked out";
+    roof.center = {0, 1, 0};
+    roof.Object().SetPosition({0, 7, 0});
+    EXPECT_NEAR(Physics::Raycast({{0.5f, 20, 0}, -Math::kUp})->distance, 12, 1e-4f) << "where its centre puts it";
 
     // A box held level and let down onto the ramp meets it first at its corner uphill.
     const auto cast = Physics::BoxCast({0, 4, 0}, {0.5f, 0.5f, 0.5f}, -Math::kUp);
@@ -271,15 +276,18 @@ TEST_F(BodiesTest, AKinematicBodySentAlongPushesADynamicOne) {
 
     StepSeconds(0.5f);
     EXPECT_NEAR(crate.Position().x, 0, 1e-3f);
+    float fastest = 0;
     for (int step = 1; step <= 100; ++step) {
         pusher.MovePosition({-3 + 0.05f * step, 0.5f, 0});
         StepFrames();
         StepFrames();
         StepFrames();
+        fastest = std::max(fastest, crate.Velocity().x);
     }
     EXPECT_NEAR(pusher.Position().x, 2, 1e-4f);
     EXPECT_FLOAT_EQ(pusher.Position().y, 0.5f) << "nothing pushes a kinematic body";
     EXPECT_GT(crate.Position().x, 2.9f) << "pushed ahead";
+    EXPECT_GT(fastest, 0.5f) << "carried along as fast as the pusher goes, not shoved out of its way";
     EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f);
 
     // Rays and balls name the part of a body that they met.
@@ -289,6 +297,28 @@ TEST_F(BodiesTest, AKinematicBodySentAlongPushesADynamicOne) {
     EXPECT_EQ(Physics::Raycast({crate.Position() - Vector3(0, 0, 5), Math::kForward})->collider,
               &crate.Object().Get<BoxCollider>());
     EXPECT_THAT(Physics::OverlapSphere(knob, 0.1f), testing::ElementsAre(&handle));
+}
+
+TEST_F(BodiesTest, ABodySwitchedOffLeavesItsCollidersToTheBodyAboveIt) {
+    Put<BoxCollider>({0, -0.5f, 0}, {}, [](BoxCollider& ice) {
+        ice.size = {40, 1, 40};
+        ice.friction = 0;
+    });
+    auto& cart = Drop<BoxCollider>({0, 0.5f, 0}, [](RigidBody&, BoxCollider& box) { box.friction = 0; });
+    SceneObject& seat = cart.Object().AddChild("Seat");
+    seat.SetLocalPosition({0, 1, 0});
+    auto& inner = seat.Add<RigidBody>();
+    seat.Add<SphereCollider>().radius = 0.4f;
+    StepSeconds(0.5f);
+    inner.SetEnabled(false);
+
+    auto& stone = Drop<SphereCollider>({-3, 1.5f, 0}, [](RigidBody& body, SphereCollider& sphere) {
+        body.useGravity = false;
+        sphere.radius = 0.2f;
+    });
+    stone.SetVelocity({6, 0, 0});
+    StepSeconds(1);
+    EXPECT_GT(cart.Position().x, 0.2f) << "the stone knocked the seat, and the seat is the cart's";
 }
 
 TEST_F(BodiesTest, ASleepingBodyWakesWhenWhatItLiesOnMovesOrGoes) {
@@ -317,7 +347,10 @@ struct EachStep final : Component {
 };
 
 TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
-    auto& drifter = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) { body.useGravity = false; });
+    auto& drifter = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) {
+        body.useGravity = false;
+        body.mass = 2;
+    });
     auto& faller = Drop<SphereCollider>({5, 0, 0}, [](RigidBody& body, SphereCollider&) { body.mass = 4; });
     drifter.SetVelocity({1, 0, 0});
     int steps = 0;
@@ -330,7 +363,7 @@ TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
     const float seconds = Time::kFixedDelta * static_cast<float>(steps);
     EXPECT_NEAR(drifter.Velocity().x, 1, 1e-4f);
     EXPECT_NEAR(drifter.Velocity().y, 0, 1e-4f);
-    EXPECT_NEAR(drifter.Velocity().z, 2 * seconds, 1e-3f);
+    EXPECT_NEAR(drifter.Velocity().z, 2 * seconds, 1e-3f) << "whatever its mass";
     EXPECT_NEAR(faller.Velocity().y, -9.81f * seconds, 1e-2f);
     EXPECT_NEAR(faller.Velocity().z, 2 * seconds, 1e-3f) << "8 newtons on 4 kilograms";
 
@@ -338,6 +371,15 @@ TEST_F(BodiesTest, ForcesGravityAndVelocityAreTheBodysOwn) {
     faller.SetVelocity({});
     StepFrames();
     EXPECT_GT(faller.Position().y, 9.9f) << "teleported";
+}
+
+TEST_F(BodiesTest, ASlowBodyKeepsItsSpeed) {
+    auto& drifter = Drop<SphereCollider>({0, 0, 0}, [](RigidBody& body, SphereCollider&) { body.useGravity = false; });
+    drifter.SetVelocity({0.5f, 0, 0});
+    StepSeconds(4);
+    EXPECT_FALSE(drifter.IsSleeping());
+    EXPECT_NEAR(drifter.Velocity().x, 0.5f, 1e-3f);
+    EXPECT_NEAR(drifter.Position().x, 2, 0.1f);
 }
 
 TEST_F(BodiesTest, TurnsAreInRadiansAndKeepTheirAxes) {

@@ -4,6 +4,7 @@
 #include "support/CraftedPicture.hpp"
 #include "support/GameTest.hpp"
 
+#include <chrono>
 #include <fstream>
 #include <unistd.h>
 
@@ -46,9 +47,14 @@ TEST_F(SpriteTest, APictureSurvivesBeingSavedAndDecodedButNotBeingCutShort) {
 }
 
 TEST_F(SpriteTest, APictureTooLargeToUseIsRefusedFromItsHeaderBeforeAPixelIsDecoded) {
-    // Whole pictures of clear pixels: decoding the first would take 3.6 GB, the second 1 GB.
-    for (const auto& [width, height] : {std::pair(30000u, 30000u), std::pair(16384u, 16384u), std::pair(4097u, 1u)}) {
-        EXPECT_FALSE(Bitmap::Decode(CraftZeroPng(width, height))) << width << "x" << height;
+    // Whole pictures of clear pixels: decoding the first would take 1 GB and seconds, the second 3.6 GB. Reading a
+    // header takes no time to speak of.
+    using namespace std::chrono_literals;
+    for (const auto& [width, height] : {std::pair(16384u, 16384u), std::pair(30000u, 30000u), std::pair(4097u, 1u)}) {
+        const std::string picture = CraftZeroPng(width, height);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(Bitmap::Decode(picture)) << width << "x" << height;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << width << "x" << height;
     }
     EXPECT_FALSE(Bitmap::Decode(CraftJpegHeader(20000, 8)));
     EXPECT_FALSE(Bitmap::Decode(CraftZeroPng(0, 8)));

@@ -202,6 +202,13 @@ TEST_F(StorageTest, OnlyTheSavesOwnLogIsReplayed) {
     WriteAndKill(folder / "new.sqlite", {{"coins", "10"}});
     const KilledSave laterRun = WriteAndKill(folder / "new.sqlite", {{"coins", "20"}, {"name", "Ana Banu"}});
     const std::string latest = *ReadWholeFile(folder / "new.sqlite");
+    // The same save as it was before saves had identities: both numbers of its header at 0.
+    std::string old = latest;
+    for (const std::size_t stampAt : {60, 68}) {
+        old.replace(stampAt, 4, 4, '\0');
+    }
+    WriteWholeFile(folder / "old.sqlite", old);
+    const KilledSave oldFirstRun = WriteAndKill(folder / "old.sqlite", {{"name", "Ana Banu Khanum"}});
 
     struct Case {
         const char* story;
@@ -223,6 +230,12 @@ TEST_F(StorageTest, OnlyTheSavesOwnLogIsReplayed) {
          laterRun.log,
          {{"coins", "0"}, {"name", "Ana"}},
          true},
+        {"an old save's own log, after the kill of the run that gave it an identity",
+         oldFirstRun.file,
+         oldFirstRun.log,
+         {{"coins", "20"}, {"name", "Ana Banu Khanum"}},
+         false},
+        {"a new save's log, under an old one", old, other.log, {{"coins", "20"}, {"name", "Ana Banu"}}, true},
     };
     for (const Case& test : cases) {
         for (const char* left : {"-wal", "-shm", "-wal.stray-1"}) {
@@ -270,9 +283,14 @@ TEST(SaveFileStamp, ALogBelongsWhenItCarriesTheFileOnFromWhereItStands) {
          {0, 0},
          log(4, {kTheirs, 40}, {kTheirs, 43}),
          false},
+        {"another save's first run, under a save from before identities",
+         {0, 0},
+         log(2, {kTheirs, 0}, {kTheirs, 1}),
+         false},
     };
     for (const Case& test : cases) {
-        EXPECT_EQ(LogBelongsToFile(test.file, test.log), test.belongs) << test.story;
+        // A file from before identities is to be given ours.
+        EXPECT_EQ(LogBelongsToFile(test.file, test.log, kOurs), test.belongs) << test.story;
     }
 }
 
