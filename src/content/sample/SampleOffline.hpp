@@ -25,8 +25,9 @@ constexpr const char* kOrange = "Orange";
 Kit::OfflineRewardData& SampleOfflineRewards(TamskAssets::Inventory::ScriptableInventory& inventory);
 
 /// The panel "OfflineReward", over all of `canvas`, which offers the reward as the scene starts, once a run. Its button
-/// "ClaimOfflineReward" pays, and the prizes fly to the canvas's top right corner. The time away runs from when the game
-/// last went to the background or quit, so a player who comes back to a game still running is paid at the next launch.
+/// "ClaimOfflineReward" pays, and the prizes fly to the canvas's top right corner. The time away runs from when the
+/// game last went to the background or quit; only the first panel of a run offers it, so an absence during which the
+/// game kept running is never offered.
 Kit::OfflineRewardScreen& AddOfflineRewardPanel(SceneObject& canvas,
                                                 TamskAssets::Inventory::ScriptableInventory& inventory);
 
