@@ -43,12 +43,12 @@ protected:
         });
         auto& coinCount = Assets::Create<OfflineRewardCalculator_Linear>();
         coinCount.maxCount = 12;
-        auto& pearCount = Assets::Create<OfflineRewardCalculator_Curve>();
-        pearCount.maxCount = 4;
-        pearCount.curve = AnimationCurve::Polyline({{0, 0}, {0.5f, 0}, {1, 1}});
+        auto& starCount = Assets::Create<OfflineRewardCalculator_Curve>();
+        starCount.maxCount = 4;
+        starCount.curve = AnimationCurve::Polyline({{0, 0}, {0.5f, 0}, {1, 1}});
         data = Assets::Create<OfflineRewardData>();
         data->rewards = {AddReward("Coins", "coin", coinCount, scriptableInventory),
-                         AddReward("Stars", "star", pearCount, scriptableInventory)};
+                         AddReward("Stars", "star", starCount, scriptableInventory)};
     }
 
     static Ref<OfflineReward> AddReward(std::string name, std::string item, OfflineRewardCalculator& calculator,
@@ -223,9 +223,11 @@ TEST_F(OfflineRewardTest, ARewardWithoutAnInventoryFailsAloneAndTheRestArePaid) 
 TEST_F(OfflineRewardTest, TheKeeperIsMadeOnceAndSavesTheLocalTimeOfLeaving) {
     ManualClock::Current().zone.utcOffset = TimeSpan(3, 30, 0);
     OpenScreen();
+    const Ref<OfflineRewardTimeManager> keeper = OfflineRewardTimeManager::instance;
     AddScreen();
     StepFrames();
-    EXPECT_EQ(Scenes::FindNamed("OfflineRewardTimeManager"), &OfflineRewardTimeManager::instance->Object());
+    EXPECT_EQ(OfflineRewardTimeManager::instance, keeper);
+    EXPECT_EQ(Scenes::FindNamed("OfflineRewardTimeManager"), &keeper->Object());
     EXPECT_FALSE(SaveStore().HasKey("exitTime"));
 
     runtime->SetPaused(true);
