@@ -20,6 +20,7 @@ protected:
         AddBackdropSides(*backdrop, {{Sprite::Named(kBackdrop), Sprite::Named(fmt::format("{}-soft", kBackdrop))}});
         StepFrames();
     }
+    ~SceneryTest() override { Screen::SetSize(static_cast<int>(screenBefore.x), static_cast<int>(screenBefore.y)); }
 
     SpriteRenderer& Sides() const { return place.FindChild("Sides")->Get<SpriteRenderer>(); }
 
@@ -30,6 +31,7 @@ protected:
     }
 
     static constexpr float kViewHalfHeight = 5;
+    const Vector2 screenBefore = Screen::Size();
     SceneObject& place = SceneObject::Create("Place");
     Ref<SpriteRenderer> backdrop;
 };
