@@ -64,12 +64,12 @@ TEST_F(SampleStallTest, BuyingAnUpgradeTakesItsPriceAndShowsTheNextStep) {
     Kit::ShoppingPanel::ShowPanel();
     Kit::UpgradePanel::ShowPanel();
     StepFrames();
-    EXPECT_THAT(Lines("ServeTime"), ElementsAre("Seconds a bag: 2.4 → 1.8 (<color=#1E8C3A>-0.6</color>)"));
+    EXPECT_THAT(Lines("ServeTime"), ElementsAre("Seconds a bag: 2.4, then 1.8 (<color=#1E8C3A>-0.6</color>)"));
 
     Scenes::FindNamed("ServeTime")->FindChild("Buy")->Get<Button>().onClick.Raise();
     EXPECT_EQ(wallet->GetItemAmount(kCoin), 5);
     EXPECT_EQ(ServeTime().CurrentValue(), 1.8f);
-    EXPECT_THAT(Lines("ServeTime"), ElementsAre("Seconds a bag: 1.8 → 1.3 (<color=#1E8C3A>-0.5</color>)"));
+    EXPECT_THAT(Lines("ServeTime"), ElementsAre("Seconds a bag: 1.8, then 1.3 (<color=#1E8C3A>-0.5</color>)"));
     StepFrames();
     EXPECT_FALSE(Scenes::FindNamed("ServeTime")->FindChild("Buy")->Get<Button>().Interactable()) << "5 coins of 40";
 

@@ -150,7 +150,7 @@ private:
 
 Kit::UpgradeValueDataDisplayer& UpgradeLine() {
     return DefineTemplate<Kit::UpgradeValueDataDisplayer>("StallUpgradeLine", [](SceneObject& root) {
-        Sized(520, 64).ApplyTo(root);
+        Sized(560, 64).ApplyTo(root);
         auto& displayer = root.Add<Kit::UpgradeValueDataDisplayer>();
         displayer.text = root.Add<Text>();
         SetStyle(*displayer.text, TextStyles::kBody.Sized(40));
@@ -159,38 +159,40 @@ Kit::UpgradeValueDataDisplayer& UpgradeLine() {
     });
 }
 
-constexpr Vector2 kRowSize{760, 250};
+constexpr Vector2 kRowSize{760, 190};
+constexpr Vector2 kUpgradeRowSize{760, 280};
 
 void AddUpgradeRow(SceneObject& parent, std::string name, DrelkAssets::Upgrade::UpgradableBase& upgradable,
                    std::string_view icon, std::string_view title, const Ref<ScriptableInventory>& wallet) {
-    SceneObject& card = AddCard(parent, std::move(name), Sized(kRowSize.x, kRowSize.y));
-    AddImage(card, icon, Left(90, 0, 120));
-    AddLabel(card, title, Top(40, -50, 520, 64), TextStyles::kHeading.Sized(46));
+    SceneObject& card = AddCard(parent, std::move(name), Sized(kUpgradeRowSize.x, kUpgradeRowSize.y));
+    AddImage(card, icon, Left(90, 20, 120).Mirrored());
+    AddLabel(card, title, Top(60, -50, 520, 64).Mirrored(), TextStyles::kHeading.Sized(46));
     auto& row = card.Add<UpgradeRow>();
     row.upgradable = upgradable;
     row.wallet = wallet;
     row.lineTemplate = UpgradeLine();
-    row.lines = AddColumn(card, "Lines", Middle(40, -30, 520, 110), 0);
-    Button& buy = AddButtonWithIcon(card, "Buy", "ui/icons/coin", "", BottomRight(-130, 70, 220, 96), Hue::Orange);
+    row.lines = AddColumn(card, "Lines", Middle(60, 10, 560, 64).Mirrored(), 0);
+    Button& buy =
+        AddButtonWithIcon(card, "Buy", "ui/icons/coin", "", BottomRight(-130, 62, 220, 90).Mirrored(), Hue::Orange);
     buy.onClick.Add(row, &UpgradeRow::Buy);
     row.buy = buy;
     row.price = LabelOf(buy);
-    row.maxed = WholeOf(AddBadge(card, "", BottomRight(-80, 60, 96), Hue::Green));
-    AddImage(*row.maxed, "ui/icons/check", Sized(56));
+    row.maxed = WholeOf(AddBadge(card, "", BottomRight(-90, 62, 90).Mirrored(), Hue::Green));
+    AddImage(*row.maxed, "ui/icons/check", Sized(52));
 }
 
 void AddGoodRow(SceneObject& parent, std::string name, std::string_view icon, std::string_view title, std::string item,
                 int amount, int price, const Ref<ScriptableInventory>& wallet) {
-    SceneObject& card = AddCard(parent, std::move(name), Sized(kRowSize.x, 190));
-    AddImage(card, icon, Left(90, 0, 110));
-    Text& label = AddLabel(card, title, Middle(-20, 0, 360, 90));
+    SceneObject& card = AddCard(parent, std::move(name), Sized(kRowSize.x, kRowSize.y));
+    AddImage(card, icon, Left(90, 0, 110).Mirrored());
+    Text& label = AddLabel(card, title, Middle(-20, 0, 360, 90).Mirrored());
     ParametersOf(label).Set("COUNT", amount);
     auto& good = card.Add<ShopGood>();
     good.wallet = wallet;
     good.item = std::move(item);
     good.amount = amount;
     good.price = price;
-    Button& buy = AddButtonWithIcon(card, "Buy", "ui/icons/coin", "", Right(-120, 0, 200, 96), Hue::Orange);
+    Button& buy = AddButtonWithIcon(card, "Buy", "ui/icons/coin", "", Right(-120, 0, 200, 96).Mirrored(), Hue::Orange);
     LabelOf(buy).SetText(fmt::format("{}", price));
     buy.onClick.Add(good, &ShopGood::Buy);
 }
@@ -425,11 +427,14 @@ void AddStallPanels(SceneObject& canvas, ScriptableInventory& wallet) {
     AddGoodRow(goods, "Oranges", "ui/icons/orange", "Stall/Shop/Oranges", "orange", 5, 10, walletRef);
     AddGoodRow(goods, "Chest", "ui/icons/chest", "Stall/Shop/Chest", "chest", 1, 30, walletRef);
     Button& upgrades = AddButton(shop.panel, "Upgrades", "Stall/Shop/Upgrades", Bottom(0, 170, 520, 150));
-    upgrades.onClick.AddStatic([] { Kit::UpgradePanel::ShowPanel(); });
+    upgrades.onClick.AddStatic([] {
+        Kit::ShoppingPanel::HidePanel();
+        Kit::UpgradePanel::ShowPanel();
+    });
 
     const Dialog upgrading =
-        AddPanelDialog<Kit::UpgradePanel>(canvas, "StallUpgrades", "Stall/Upgrades/Title", {900, 1000});
-    SceneObject& rows = AddColumn(upgrading.panel, "Rows", Middle(0, -30, kRowSize.x, 560), 30);
+        AddPanelDialog<Kit::UpgradePanel>(canvas, "StallUpgrades", "Stall/Upgrades/Title", {900, 1040});
+    SceneObject& rows = AddColumn(upgrading.panel, "Rows", Middle(0, -40, kUpgradeRowSize.x, 600), 30);
     AddUpgradeRow(rows, "ServeTime", ServeTime(), "ui/icons/clock", "Stall/Upgrade/ServeTimeTitle", walletRef);
     AddUpgradeRow(rows, "BagPrice", BagPrice(), "ui/icons/coins", "Stall/Upgrade/PriceTitle", walletRef);
 }
