@@ -14,7 +14,7 @@ TEST_F(SampleFlightsTest, CoinsReachTheChestByBothWaysAndTheArcsReuseTheirCoins)
         SceneObject::Build("Flights", nullptr, [](SceneObject& root) { AddCoinFountain(root, {-2, 0, 0}, {2, 0, 0}); });
     auto& shower = *root.FindChild("CoinFountain")->Find<CoinShower>();
     auto& chest = *root.FindChild("CoinFountain/CoinChest")->Find<SplashedThing>();
-    StepSeconds(6);
+    StepSeconds(7);
     EXPECT_GE(shower.coinsLanded, 4);
     EXPECT_GE(chest.splashesEnded, 2 * shower.coinsLanded - 2) << "each landing swells the chest and lets it go";
     EXPECT_LE(root.FindChild("CoinFountain/ArcCoins")->ChildCount(), 2) << "landed coins fly again";
@@ -28,7 +28,7 @@ TEST_F(SampleFlightsTest, CratesDropOneByOneOntoTheirPlacesInThePile) {
     SceneObject& root =
         SceneObject::Build("Flights", nullptr, [](SceneObject& root) { AddCratePile(root, {1, 0, 3}, 6); });
     SceneObject& pile = *root.FindChild("CratePile");
-    StepSeconds(0.25f);
+    StepSeconds(0.6f);
     EXPECT_EQ(pile.Find<CratePiler>()->cratesSent, 1);
     StepSeconds(4);
 

@@ -122,8 +122,8 @@ SplashedThing& AddChest(SceneObject& parent, Vector3 at) {
 
 Routine CoinShower::Shower() {
     for (;;) {
-        SendCoin();
         co_await Seconds(secondsBetweenCoins);
+        SendCoin();
     }
 }
 
@@ -132,7 +132,7 @@ void CoinShower::SendCoin() {
         return;
     }
     if (nextOverBump_ && bumpCoin) {
-        bumpCoin->Create(spout->Position(), slot->Position(), [shower = Ref(*this)] {
+        bumpCoin->Create(spout->Position(), slot->Position(), [shower = Ref<CoinShower>(*this)] {
             if (shower) {
                 ++shower->coinsLanded;
                 shower->Swell();
@@ -165,8 +165,8 @@ void CoinShower::Swell() {
 
 Routine CratePiler::Pile() {
     while (cratesSent < crates) {
-        DropCrate();
         co_await Seconds(secondsBetweenCrates);
+        DropCrate();
     }
 }
 

@@ -29,8 +29,8 @@ public:
     void OnSplashEnds() override { ++splashesEnded; }
 };
 
-/// Sends a coin from the basket to the chest every so often, by turns along an arc and over a bump, and makes the
-/// chest swell a little as each one lands.
+/// Sends a coin from the basket to the chest every so often while it is enabled, by turns along an arc and over a bump,
+/// and makes the chest swell a little as each one lands.
 class CoinShower final : public Component {
 public:
     Ref<Kit::SplashManager> arcs;
@@ -44,7 +44,7 @@ public:
     /// Coins that reached the chest over a bump.
     int coinsLanded = 0;
 
-    void HandleStarted() override { StartRoutine(Shower()); }
+    void HandleEnabled() override { StartRoutine(Shower(), RoutineEnds::WhenDisabled); }
     void SendCoin();
     void Swell();
 
@@ -54,8 +54,8 @@ private:
     bool nextOverBump_ = false;
 };
 
-/// Drops a crate onto the pile every so often until it holds `crates`: each flies from above to the next place of the
-/// layout, turning and growing as it comes.
+/// Drops a crate onto the pile every so often, while it is enabled, until it holds `crates`: each flies from above to
+/// the next place of the layout, turning and growing as it comes.
 class CratePiler final : public Component {
 public:
     Ref<TamskAssets::Stacking::StackLayout> layout;
@@ -67,7 +67,7 @@ public:
     float dropHeight = 3;
     int cratesSent = 0;
 
-    void HandleStarted() override { StartRoutine(Pile()); }
+    void HandleEnabled() override { StartRoutine(Pile(), RoutineEnds::WhenDisabled); }
     void DropCrate();
 
 private:
