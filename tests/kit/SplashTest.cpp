@@ -130,6 +130,22 @@ TEST_F(SplashTest, AnObjectStopsItsOwnSplashesWithoutTheirEndsAndNoOneElses) {
     EXPECT_THAT(splasher.removedSplashIndexes, ElementsAre(sliding, growing, others));
 }
 
+TEST_F(SplashTest, ASplashThatStopsAllOfItsObjectsSplashesStopsItselfToo) {
+    auto& mover = Spawn<Mover>();
+    const auto stopper = Slide(1, mover.Object());
+    stopper->SetSplashLoopEvent([&](float t) {
+        if (t > 0) {
+            mover.StopAllSplashes();
+        }
+    });
+    splasher.StartSplash({Slide(1), stopper, Slide(1)}, mover);
+    Step(6);
+    EXPECT_EQ(stopper->CurrentValue, Vector3(1, 0, 0));
+    EXPECT_EQ(mover.ends, 0);
+    EXPECT_THAT(splasher.splashPool, testing::IsEmpty());
+    EXPECT_THAT(splasher.removedSplashIndexes, ElementsAre(0, 1, 2));
+}
+
 TEST_F(SplashTest, ADisabledObjectStopsItsSplashesAndStartsAfreshWhenEnabled) {
     auto& mover = Spawn<Mover>();
     splasher.StartSplash(Slide(1, mover.Object()), mover);

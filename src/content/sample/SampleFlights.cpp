@@ -95,7 +95,7 @@ SceneObject& AddBasket(SceneObject& parent, Vector3 at) {
     basket.SetLocalPosition(at);
     Mesh mesh;
     mesh.Append(MeshShapes::Cylinder(0.42f, 0.4f, 10), kWood, At({0, 0.2f, 0}));
-    mesh.Append(MeshShapes::Cylinder(0.45f, 0.06f, 10), Theme::kGold, At({0, 0.4f, 0}));
+    mesh.Append(MeshShapes::Cylinder(0.45f, 0.06f, 10), Mix(kWood, Theme::kGold, 0.4f), At({0, 0.4f, 0}));
     constexpr std::array<Vector3, 4> kOranges{
         {{0.15f, 0.45f, 0.1f}, {-0.16f, 0.47f, 0.05f}, {0, 0.5f, -0.15f}, {0.02f, 0.6f, 0.02f}}};
     for (const Vector3& orange : kOranges) {
