@@ -75,6 +75,23 @@ TEST_F(FlightsTest, AFlightLandsOnAnEndThatMovedOnTheWay) {
     EXPECT_EQ(coin.Position(), end.Position());
 }
 
+TEST_F(FlightsTest, AFlightWhoseEndIsGoneStopsAndAnIdleCoinThatIsGoneIsReplaced) {
+    SplashManager& manager = AddManager();
+    SceneObject& end = Point({4, 0, 0});
+    manager.CreatSplash(Point({}), end);
+    SceneObject& coin = manager.Object().Child(0);
+    Step();
+    end.DestroyImmediately();
+    Step();
+    EXPECT_FALSE(coin.IsActiveSelf());
+    ASSERT_EQ(manager.splash_stack.size(), 1u);
+
+    coin.DestroyImmediately();
+    manager.CreatSplash(Point({}), Point({1, 0, 0}));
+    EXPECT_EQ(manager.Object().ChildCount(), 1);
+    EXPECT_TRUE(manager.Object().Child(0).IsActiveSelf());
+}
+
 TEST_F(FlightsTest, EndsInOnePlaceArcStraightUpAndTheDesignersEndsAreHidden) {
     SplashManager& manager = AddManager();
     SceneObject& dummy = Point({});
