@@ -1,12 +1,12 @@
 #include "content/sample/SampleFlights.hpp"
 
+#include "content/sample/OrchardParts.hpp"
 #include "content/theme/Theme.hpp"
 #include "kit/splash/FlyingObject.hpp"
 #include "kit/splash/SplashLerpers.hpp"
 #include "kit/splash/SplashManager.hpp"
 #include "kit/splash/Splasher.hpp"
 #include "kit/stacking/StackLayout.hpp"
-#include "platform/render/Material.hpp"
 #include "platform/render/MeshShapes.hpp"
 #include "platform/scene/Templates.hpp"
 
@@ -20,29 +20,18 @@ using namespace TamskAssets::Splash;
 using TamskAssets::Stacking::StackLayout_Grid3D;
 using TamskAssets::Stacking::StackPose;
 
-// The orchard's colours.
-constexpr Color Mix(const Color& a, const Color& b, float share) {
-    return a * (1 - share) + b * share;
-}
-const Color kOrange = Mix(Theme::kGold, Theme::kWarning, 0.4f);
-const Color kWood = Mix(Theme::kFadedInk, Theme::kInk, 0.3f);
+using SampleScenes::At;
+using SampleScenes::kOrange;
+using SampleScenes::kWood;
+using SampleScenes::Mix;
+using SampleScenes::Show;
+
 const Color kCoinRim = Mix(Theme::kGold, Theme::kInk, 0.25f);
 
 constexpr float kCrateSide = 0.5f;
 constexpr float kCrateGap = 0.04f;
 constexpr float kChestSwell = 1.2f;
 constexpr float kChestSwellSeconds = 0.12f;
-
-Matrix4 At(Vector3 position, Quaternion rotation = {}) {
-    return Math::Compose(position, rotation, Vector3(1));
-}
-
-MeshRenderer& Show(SceneObject& object, Mesh mesh) {
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(Material::Lit());
-    return renderer;
-}
 
 /// Stood on its edge, so that its face shows as it flies.
 Mesh CoinMesh() {
