@@ -1,12 +1,12 @@
 #include "content/sample/SampleStall.hpp"
 
+#include "content/sample/OrchardParts.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/inventory/Inventory.hpp"
 #include "kit/inventory/InventoryStoring.hpp"
 #include "kit/panels/Panels.hpp"
 #include "kit/upgrades/UpgradeValueDataDisplayer.hpp"
 #include "platform/core/Time.hpp"
-#include "platform/render/Material.hpp"
 #include "platform/render/MeshShapes.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/text/Localization.hpp"
@@ -17,16 +17,16 @@
 namespace SampleStall {
 
 using namespace Widgets;
+using SampleScenes::At;
+using SampleScenes::kOrange;
+using SampleScenes::kWood;
+using SampleScenes::Mix;
+using SampleScenes::Show;
 using TamskAssets::Inventory::Inventory;
 using TamskAssets::Inventory::ScriptableInventory;
 
 namespace {
 
-constexpr Color Mix(const Color& a, const Color& b, float share) {
-    return a * (1 - share) + b * share;
-}
-const Color kWood = Mix(Theme::kFadedInk, Theme::kInk, 0.3f);
-const Color kOrange = Mix(Theme::kGold, Theme::kWarning, 0.4f);
 const std::array<Color, 4> kCoats{Theme::kTurquoise, Theme::kCobalt, kOrange,
                                   Mix(Theme::kWarning, Theme::kNight, 0.3f)};
 
@@ -37,16 +37,6 @@ constexpr float kFirstSpotZ = -1.1f;
 constexpr float kSpotSpacing = 0.9f;
 constexpr Vector3 kEntrance{-4.5f, 0, -5};
 constexpr Vector3 kExit{4.5f, 0, -1.2f};
-
-Matrix4 At(Vector3 position, Quaternion rotation = {}) {
-    return Math::Compose(position, rotation, Vector3(1));
-}
-
-void Show(SceneObject& object, Mesh mesh) {
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(Material::Lit());
-}
 
 Mesh PersonMesh(const Color& coat, const Color& hat) {
     Mesh mesh;
