@@ -1,0 +1,210 @@
+#include "content/sample/SampleSounds.hpp"
+
+#include "content/theme/Widgets.hpp"
+#include "kit/audio/AudioManager.hpp"
+#include "kit/audio/AudioPlayer.hpp"
+#include "kit/audio/AudioTest.hpp"
+#include "kit/audio/HyperAudioEvent.hpp"
+#include "kit/timeline/ToggleSceneObjectTrack.hpp"
+#include "platform/animation/Director.hpp"
+#include "platform/audio/AudioListener.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/MeshShapes.hpp"
+
+namespace SampleSounds {
+
+namespace {
+
+using namespace Kit;
+using namespace Widgets;
+
+/// How far from the listener, along x and along z, a sound at a place is still heard: about the orchard's half.
+constexpr Vector2 kEarshot{9, 9};
+
+// The lantern's round: lit for a while, dark for a while.
+constexpr float kLanternLightsAt = 0.6f;
+constexpr float kLanternGoesOutAt = 3.6f;
+constexpr float kLanternRound = 5;
+
+template <class Event>
+Event& DefineSound(std::string_view name, ClipType clipType, Vector2 volumeRange,
+                   const std::function<void(Event&)>& clips) {
+    return Assets::Define<Event>(name, [&](Event& sound) {
+        sound.clipType = clipType;
+        sound.volumeRange = volumeRange;
+        clips(sound);
+    });
+}
+
+std::vector<Ref<AudioClip>> Clips(std::initializer_list<std::string_view> names) {
+    std::vector<Ref<AudioClip>> clips;
+    for (const std::string_view name : names) {
+        clips.emplace_back(AudioClip::Named(name));
+    }
+    return clips;
+}
+
+/// Plays a sound when its object starts, at its place or everywhere; a looping one stops when the object goes.
+class SoundOnStart final : public Component {
+public:
+    Ref<HyperAudioEvent> sound;
+    bool atPlace = false;
+
+private:
+    void HandleStarted() override {
+        if (!sound) {
+            return;
+        }
+        if (atPlace) {
+            sound->PlayClip(Object().Position());
+        } else {
+            sound->PlayClip();
+        }
+    }
+
+    void HandleDisabled() override {
+        if (auto* loop = dynamic_cast<HyperAudioEvent_loop*>(sound.Get())) {
+            loop->StopAudio();
+        }
+    }
+};
+
+/// Starts the lantern's round as the scene starts: its flame lights and goes out, and chimes each time.
+class LanternKeeper final : public Component {
+public:
+    Ref<SceneObject> flame;
+    Ref<AnimatorAudioPlayer> chimes;
+
+private:
+    void HandleStarted() override {
+        auto* director = Object().Find<Director>();
+        if (!director || !flame) {
+            return;
+        }
+        ToggleSceneObjectTrack switching;
+        switching.AddToggle(kLanternLightsAt, true).AddToggle(kLanternGoesOutAt, false);
+        director->Play(Timeline()
+                           .On(*flame)
+                           .Add(switching)
+                           .At(kLanternLightsAt, *this, [this] { Chime("kit/lantern_on"); })
+                           .At(kLanternGoesOutAt, *this, [this] { Chime("kit/lantern_off"); })
+                           .Lasting(kLanternRound)
+                           .Loop());
+    }
+
+    void Chime(std::string_view clip) const {
+        if (chimes) {
+            chimes->PlayAudio(AudioClip::Named(clip));
+        }
+    }
+};
+
+MeshRenderer& Show(SceneObject& object, Mesh mesh) {
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.SetSharedMaterial(Material::Lit());
+    return renderer;
+}
+
+Matrix4 At(Vector3 position) {
+    return Math::Compose(position, Quaternion(), Vector3(1));
+}
+
+}  // namespace
+
+HyperAudioEvent& CoinSound() {
+    return DefineSound<HyperAudioEvent_Random>("SampleCoinSound", ClipType::sfx, {0.7f, 0.9f}, [](auto& sound) {
+        sound.clips = Clips({"kit/coin_a", "kit/coin_b", "kit/coin_c"});
+    });
+}
+
+HyperAudioEvent& PickSound() {
+    return DefineSound<HyperAudioEvent_Sequenced>("SamplePickSound", ClipType::sfx, {0.85f, 1}, [](auto& sound) {
+        sound.clips = Clips({"kit/pick_1", "kit/pick_2", "kit/pick_3"});
+    });
+}
+
+HyperAudioEvent& TapSound() {
+    return DefineSound<HyperAudioEvent_Simple>("SampleTapSound", ClipType::sfx, {0.9f, 1},
+                                               [](auto& sound) { sound.clip = AudioClip::Named("kit/tap"); });
+}
+
+HyperAudioEvent_loop& FountainSound() {
+    return DefineSound<HyperAudioEvent_loop>("SampleFountainSound", ClipType::sfx, {0.6f, 0.6f},
+                                             [](auto& sound) { sound.clip = AudioClip::Named("kit/fountain"); });
+}
+
+HyperAudioEvent_loop& OrchardMusic() {
+    return DefineSound<HyperAudioEvent_loop>("SampleOrchardMusic", ClipType::music, {0.5f, 0.5f},
+                                             [](auto& sound) { sound.clip = AudioClip::Named("kit/orchard"); });
+}
+
+void AddAudio(Scene& scene, SceneObject& ears) {
+    if (!ears.Find<AudioListener>()) {
+        ears.Add<AudioListener>();
+    }
+    SceneObject& audio = scene.Add("AudioManager");
+    audio.Add<AudioManager>().ListenerArea = kEarshot;
+
+    auto& player = audio.AddChild("AudioPlayer").Add<AudioPlayer>();
+    player.audioSource = player.Object().Add<AudioSource>();
+
+    auto& music = audio.AddChild("Music").Add<SoundOnStart>();
+    music.sound = OrchardMusic();
+
+    auto& keys = audio.Add<AudioTest>();
+    keys.audioevent = CoinSound();
+    keys.Loop = FountainSound();
+}
+
+Button& AddMuteButton(SceneObject& parent, Box box) {
+    Button& button = AddIconButton(parent, "Mute", "ui/icons/sound", box, Hue::Blue);
+    AddLabel(button.Object(), "SampleSounds/Sound", Bottom(0, -34, 230, 60), TextStyles::kLight.Sized(40));
+    auto& mute = button.Object().Add<MuteBtn>();
+    mute.muteImage = IconOf(button);
+    mute.muteSprite = Sprite::Named("ui/icons/sound_off");
+    mute.unMuteSprite = Sprite::Named("ui/icons/sound");
+    button.onClick.Add(mute, [] { TapSound().PlayClip(); });
+    button.onClick.Add(mute, &MuteBtn::OnClick);
+    return button;
+}
+
+SceneObject& AddFountain(SceneObject& parent, Vector3 position) {
+    SceneObject& fountain = parent.AddChild("Fountain");
+    fountain.SetPosition(position);
+    Mesh mesh;
+    mesh.Append(MeshShapes::Cylinder(0.55f, 0.35f, 14), Theme::kCream, At({0, 0.17f, 0}));
+    mesh.Append(MeshShapes::Cylinder(0.45f, 0.05f, 14), Theme::kTurquoise, At({0, 0.35f, 0}));
+    mesh.Append(MeshShapes::Cylinder(0.08f, 0.7f, 8), Theme::kCream, At({0, 0.7f, 0}));
+    mesh.Append(MeshShapes::Sphere(0.14f, 8), Theme::kTurquoise, At({0, 1.08f, 0}));
+    Show(fountain, std::move(mesh));
+    auto& murmur = fountain.Add<SoundOnStart>();
+    murmur.sound = FountainSound();
+    murmur.atPlace = true;
+    return fountain;
+}
+
+SceneObject& AddLantern(SceneObject& parent, Vector3 foot) {
+    SceneObject& lantern = parent.AddChild("Lantern");
+    lantern.SetPosition(foot);
+    Mesh post;
+    post.Append(MeshShapes::Cylinder(0.07f, 1.8f, 8), Theme::kInk, At({0, 0.9f, 0}));
+    post.Append(MeshShapes::Box({0.42f, 0.06f, 0.42f}), Theme::kGold, At({0, 1.82f, 0}));
+    post.Append(MeshShapes::Cone(0.3f, 0.22f, 8), Theme::kCobalt, At({0, 2.25f, 0}));
+    Show(lantern, std::move(post));
+
+    SceneObject& flame = lantern.AddChild("Flame");
+    flame.SetLocalPosition({0, 2.02f, 0});
+    Show(flame, Mesh().Append(MeshShapes::Sphere(0.17f, 10), Theme::kSunlight));
+    flame.SetActive(false);
+
+    lantern.Add<Director>();
+    auto& keeper = lantern.Add<LanternKeeper>();
+    keeper.flame = flame;
+    keeper.chimes = lantern.Add<AnimatorAudioPlayer>();
+    return lantern;
+}
+
+}  // namespace SampleSounds
