@@ -76,16 +76,16 @@ TEST_F(SampleSoundsTest, TheMuteButtonSilencesThePlayerAcrossARestart) {
     auto& button = *Scenes::FindNamed("Mute")->Find<Button>();
     button.onClick.Raise();
     EXPECT_TRUE(AudioPlayer::Instance->audioSource->mute);
-    EXPECT_EQ(Widgets::IconOf(button).sprite.Get(), &Sprite::Named("ui/icons/sound_off"));
+    EXPECT_EQ(Widgets::IconOf(button).sprite, Sprite::Named("ui/icons/sound_off"));
 
     Restart();
     Open();
     EXPECT_TRUE(AudioPlayer::Instance->audioSource->mute);
     auto& again = *Scenes::FindNamed("Mute")->Find<Button>();
-    EXPECT_EQ(Widgets::IconOf(again).sprite.Get(), &Sprite::Named("ui/icons/sound_off"));
+    EXPECT_EQ(Widgets::IconOf(again).sprite, Sprite::Named("ui/icons/sound_off"));
     again.onClick.Raise();
     EXPECT_FALSE(AudioPlayer::Instance->audioSource->mute);
-    EXPECT_EQ(Widgets::IconOf(again).sprite.Get(), &Sprite::Named("ui/icons/sound"));
+    EXPECT_EQ(Widgets::IconOf(again).sprite, Sprite::Named("ui/icons/sound"));
 }
 
 }  // namespace

@@ -288,21 +288,21 @@ TEST_F(AudioPlayerTest, ClipsPlayOverEachOtherOnThePlayerUnlessTheAnimationIsMut
 
 TEST_F(AudioPlayerTest, TheMuteButtonFlipsThePlayerAndShowsWhetherItIsMuted) {
     AudioPlayer& player = AddPlayer();
-    Sprite& muted = Sprite::Named("ui/icons/sound_off");
-    Sprite& heard = Sprite::Named("ui/icons/sound");
+    const Ref<Sprite> muted = Sprite::Named("ui/icons/sound_off");
+    const Ref<Sprite> heard = Sprite::Named("ui/icons/sound");
     auto& button = Spawn<MuteBtn>([&](MuteBtn& made) {
         made.muteImage = made.Object().Add<Image>();
         made.muteSprite = muted;
         made.unMuteSprite = heard;
     });
     StepFrames();
-    EXPECT_EQ(button.muteImage->sprite.Get(), &heard);
+    EXPECT_EQ(button.muteImage->sprite, heard);
 
     button.OnClick();
-    EXPECT_EQ(button.muteImage->sprite.Get(), &muted);
+    EXPECT_EQ(button.muteImage->sprite, muted);
     EXPECT_TRUE(player.audioSource->mute);
     button.OnClick();
-    EXPECT_EQ(button.muteImage->sprite.Get(), &heard);
+    EXPECT_EQ(button.muteImage->sprite, heard);
     EXPECT_FALSE(AudioPlayer::SettingMute());
 }
 

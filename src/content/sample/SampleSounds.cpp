@@ -71,7 +71,8 @@ private:
     }
 };
 
-/// Starts the lantern's round as the scene starts: its flame lights and goes out, and chimes each time.
+/// Starts the lantern's round as the scene starts, and again each time it ends: its flame lights and goes out, and
+/// chimes each time. A looping timeline would not do, as each switch acts once in a play.
 class LanternKeeper final : public Component {
 public:
     Ref<SceneObject> flame;
@@ -83,15 +84,19 @@ private:
         if (!director || !flame) {
             return;
         }
+        director->Finished.Add(*this, &LanternKeeper::PlayRound);
+        PlayRound();
+    }
+
+    void PlayRound() {
         ToggleSceneObjectTrack switching;
         switching.AddToggle(kLanternLightsAt, true).AddToggle(kLanternGoesOutAt, false);
-        director->Play(Timeline()
-                           .On(*flame)
-                           .Add(switching)
-                           .At(kLanternLightsAt, *this, [this] { Chime("kit/lantern_on"); })
-                           .At(kLanternGoesOutAt, *this, [this] { Chime("kit/lantern_off"); })
-                           .Lasting(kLanternRound)
-                           .Loop());
+        Object().Find<Director>()->Play(Timeline()
+                                            .On(*flame)
+                                            .Add(switching)
+                                            .At(kLanternLightsAt, *this, [this] { Chime("kit/lantern_on"); })
+                                            .At(kLanternGoesOutAt, *this, [this] { Chime("kit/lantern_off"); })
+                                            .Lasting(kLanternRound));
     }
 
     void Chime(std::string_view clip) const {
