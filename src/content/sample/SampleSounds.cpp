@@ -27,6 +27,8 @@ constexpr Vector2 kEarshot{9, 9};
 constexpr float kLanternLightsAt = 0.6f;
 constexpr float kLanternGoesOutAt = 3.6f;
 constexpr float kLanternRound = 5;
+constexpr float kCageHalfWidth = 0.17f;
+const Color kFlame = Theme::kGold * 0.6f + Theme::kSunlight * 0.4f;
 
 template <class Event>
 Event& DefineSound(std::string_view name, ClipType clipType, Vector2 volumeRange,
@@ -198,11 +200,16 @@ SceneObject& AddLantern(SceneObject& parent, Vector3 foot) {
     post.Append(MeshShapes::Cylinder(0.07f, 1.8f, 8), Theme::kInk, At({0, 0.9f, 0}));
     post.Append(MeshShapes::Box({0.42f, 0.06f, 0.42f}), Theme::kGold, At({0, 1.82f, 0}));
     post.Append(MeshShapes::Cone(0.3f, 0.22f, 8), Theme::kCobalt, At({0, 2.25f, 0}));
+    // The cage round the flame, which holds the roof up while it is dark.
+    for (const Vector2& corner : {Vector2(1, 1), Vector2(1, -1), Vector2(-1, 1), Vector2(-1, -1)}) {
+        post.Append(MeshShapes::Cylinder(0.018f, 0.32f, 6), Theme::kGold,
+                    At({corner.x * kCageHalfWidth, 2.0f, corner.y * kCageHalfWidth}));
+    }
     Show(lantern, std::move(post));
 
     SceneObject& flame = lantern.AddChild("Flame");
     flame.SetLocalPosition({0, 2.02f, 0});
-    Show(flame, Mesh().Append(MeshShapes::Sphere(0.17f, 10), Theme::kSunlight));
+    Show(flame, Mesh().Append(MeshShapes::Sphere(0.15f, 10), kFlame));
     flame.SetActive(false);
 
     lantern.Add<Director>();
