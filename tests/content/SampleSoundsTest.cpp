@@ -70,6 +70,9 @@ TEST_F(SampleSoundsTest, TheMusicAndTheNearFountainPlayThroughThePoolsAndTheLant
     SampleSounds::CoinSound().PlayClip();
     SampleSounds::PickSound().PlayClip();
     EXPECT_EQ(Playing(ClipType::sfx).size(), 3U);
+
+    Scenes::FindNamed("Fountain")->SetActive(false);
+    EXPECT_EQ(Playing(ClipType::sfx).size(), 2U) << "the fountain's murmur ends with it";
 }
 
 TEST_F(SampleSoundsTest, TheMuteButtonSilencesThePlayerAcrossARestart) {

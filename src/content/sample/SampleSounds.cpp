@@ -48,7 +48,8 @@ std::vector<Ref<AudioClip>> Clips(std::initializer_list<std::string_view> names)
     return clips;
 }
 
-/// Plays a sound when its object starts, at its place or everywhere; a looping one stops when the object goes.
+/// Plays a sound when its object starts, at its place or everywhere. A looping one stops when the object goes: the
+/// one it started, though others may play the same sound.
 class SoundOnStart final : public Component {
 public:
     Ref<HyperAudioEvent> sound;
@@ -64,13 +65,16 @@ private:
         } else {
             sound->PlayClip();
         }
+        started_ = sound->cachedSource;
     }
 
     void HandleDisabled() override {
-        if (auto* loop = dynamic_cast<HyperAudioEvent_loop*>(sound.Get())) {
-            loop->StopAudio();
+        if (sound && sound->loop() && started_ && started_->IsPlaying() && started_->clip == sound->GetClip()) {
+            AudioManager::StopSource(sound->clipType, started_.Get());
         }
     }
+
+    Ref<AudioSource> started_;
 };
 
 /// Starts the lantern's round as the scene starts, and again each time it ends: its flame lights and goes out, and
