@@ -1,5 +1,6 @@
 #include "content/sample/SampleSounds.hpp"
 
+#include "content/sample/OrchardParts.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/audio/AudioManager.hpp"
 #include "kit/audio/AudioPlayer.hpp"
@@ -9,8 +10,6 @@
 #include "platform/animation/Director.hpp"
 #include "platform/audio/AudioListener.hpp"
 #include "platform/audio/AudioSource.hpp"
-#include "platform/render/Material.hpp"
-#include "platform/render/MeshRenderer.hpp"
 #include "platform/render/MeshShapes.hpp"
 
 namespace SampleSounds {
@@ -19,6 +18,8 @@ namespace {
 
 using namespace Kit;
 using namespace Widgets;
+using SampleScenes::At;
+using SampleScenes::Show;
 
 /// How far from the listener, along x and along z, a sound at a place is still heard: about the orchard's half.
 constexpr Vector2 kEarshot{9, 9};
@@ -28,7 +29,7 @@ constexpr float kLanternLightsAt = 0.6f;
 constexpr float kLanternGoesOutAt = 3.6f;
 constexpr float kLanternRound = 5;
 constexpr float kCageHalfWidth = 0.17f;
-const Color kFlame = Theme::kGold * 0.6f + Theme::kSunlight * 0.4f;
+const Color kFlame = SampleScenes::Mix(Theme::kGold, Theme::kSunlight, 0.4f);
 
 template <class Event>
 Event& DefineSound(std::string_view name, ClipType clipType, Vector2 volumeRange,
@@ -111,17 +112,6 @@ private:
         }
     }
 };
-
-MeshRenderer& Show(SceneObject& object, Mesh mesh) {
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(Material::Lit());
-    return renderer;
-}
-
-Matrix4 At(Vector3 position) {
-    return Math::Compose(position, Quaternion(), Vector3(1));
-}
 
 }  // namespace
 
