@@ -1,0 +1,368 @@
+#include "content/sample/SampleLevels.hpp"
+
+#include "content/theme/Theme.hpp"
+#include "content/theme/Widgets.hpp"
+#include "kit/events/GameEventsManager.hpp"
+#include "kit/events/GameStartEvent.hpp"
+#include "kit/levels/LevelManager.hpp"
+#include "kit/levels/LevelProgress_Circle.hpp"
+#include "kit/levels/Loading.hpp"
+#include "kit/levels/Setting.hpp"
+#include "kit/panels/Panels.hpp"
+#include "kit/resources/GameResourceManager.hpp"
+#include "kit/resources/LevelNumber.hpp"
+#include "kit/screen/AspectRatioCameraSizeManager.hpp"
+#include "kit/screen/AspectRatioCanvasScalerManager.hpp"
+#include "platform/animation/ClipPlayer.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/render/MeshShapes.hpp"
+#include "platform/render/Sun.hpp"
+#include "platform/scene/Scenes.hpp"
+
+#include <cmath>
+#include <numbers>
+
+using namespace Widgets;
+
+namespace SampleLevels {
+
+namespace {
+
+// The sample is laid out for a portrait screen of 9:16, and keeps its picture whole on one as wide as 3:4.
+constexpr float kDesignRatio = 9.0f / 16.0f;
+constexpr float kWidestRatio = 3.0f / 4.0f;
+
+constexpr Color Mix(const Color& a, const Color& b, float share) {
+    return a * (1 - share) + b * share;
+}
+const Color kSky = Mix(Theme::kCream, Theme::kTurquoise, 0.35f);
+const Color kSand = Mix(Theme::kCream, Theme::kFadedInk, 0.45f);
+const Color kLeaves = Mix(Theme::kTurquoise, Theme::kNight, 0.35f);
+const Color kOrange = Mix(Theme::kGold, Theme::kWarning, 0.4f);
+
+// The plot: a tree whose crown is a ball of kCrownRadius at kCrownHeight, seen from the south by an orthographic
+// camera kViewHalfHeight high.
+constexpr float kCrownRadius = 1.45f;
+constexpr float kCrownHeight = 2.7f;
+constexpr float kOrangeRadius = 0.2f;
+constexpr float kViewHalfHeight = 4.4f;
+constexpr Vector3 kCameraAt{0, 5.5f, -9};
+constexpr Vector3 kLookAt{0, 2.1f, 0};
+constexpr float kDropSeconds = 0.45f;
+/// Between the last orange landing and the level's end showing.
+constexpr float kPauseBeforeEnd = 0.8f;
+
+/// Each level's own: how many oranges its tree bears and the colour of its ground.
+struct LevelLook {
+    int oranges;
+    Color ground;
+};
+const std::array<LevelLook, kLevels.size()> kLooks{{
+    {3, kSand},
+    {5, Mix(kSand, kLeaves, 0.3f)},
+    {7, Mix(kSand, Theme::kTurquoise, 0.3f)},
+}};
+
+Matrix4 At(Vector3 position) {
+    return Math::Compose(position, {}, Vector3(1));
+}
+
+void Show(SceneObject& object, Mesh mesh) {
+    auto& renderer = object.Add<MeshRenderer>();
+    renderer.mesh = std::move(mesh);
+    renderer.SetSharedMaterial(Material::Lit());
+}
+
+/// Nothing else opens the start panel: this does, as the scene starts.
+class OpenOnStart final : public Component {
+public:
+    Ref<Kit::GameUIPanel> panel;
+
+private:
+    void HandleStarted() override {
+        if (panel) {
+            panel->Show();
+        }
+    }
+};
+
+/// Starts the loading bar's creep after the load, which the loading guide offers but does not start by itself.
+class LoadingStarter final : public Component {
+public:
+    Ref<Kit::Loading> loading;
+
+private:
+    void HandleStarted() override {
+        if (loading) {
+            loading->StartRoutine(loading->LoadScene());
+        }
+    }
+};
+
+/// A level's play: each tap on the tree drops its next orange and moves the progress circle on, and once the last has
+/// fallen the level's end opens.
+class OrangeHarvest final : public Component {
+public:
+    /// Each plays "Drop".
+    std::vector<Ref<ClipPlayer>> oranges;
+    /// Shown when every orange is down.
+    Ref<SceneObject> finished;
+    int picked = 0;
+
+    void Pick() {
+        if (picked >= static_cast<int>(oranges.size())) {
+            return;
+        }
+        oranges[picked]->Play("Drop");
+        ++picked;
+        if (Kit::LevelProgress_Circle::instance) {
+            Kit::LevelProgress_Circle::instance->Fill_Change(static_cast<float>(picked) /
+                                                             static_cast<float>(oranges.size()));
+        }
+        if (picked == static_cast<int>(oranges.size())) {
+            RunAfter(kDropSeconds + kPauseBeforeEnd, [end = finished] {
+                if (end) {
+                    end->SetActive(true);
+                }
+            });
+        }
+    }
+
+private:
+    void HandleStarted() override {
+        if (Kit::LevelProgress_Circle::instance) {
+            Kit::LevelProgress_Circle::instance->RefreshAll(Kit::LevelNumber::Value());
+        }
+    }
+};
+
+void AddSun(Scene& scene) {
+    SceneObject& sunlight = scene.Add("Sun");
+    sunlight.SetRotation(Math::Euler({50, -35, 0}));
+    auto& sun = sunlight.Add<Sun>();
+    sun.color = Mix(Theme::kSunlight, Theme::kCream, 0.6f);
+    sun.ambient = kSky * 0.55f + Theme::kFadedInk * 0.1f;
+    sun.ambient.a = 1;
+    sun.intensity = 0.7f;
+}
+
+/// Round the front of the crown, facing the camera, evenly spaced.
+Vector3 OrangeSpot(int index, int count) {
+    const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count) + 0.4f;
+    return {0.8f * kCrownRadius * std::cos(angle), kCrownHeight + 0.6f * kCrownRadius * std::sin(angle),
+            -0.72f * kCrownRadius};
+}
+
+/// The ground, the tree and its oranges, and returns the ground.
+SceneObject& AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest) {
+    SceneObject& plot = scene.Add("Plot");
+    SceneObject& land = plot.AddChild("Land");
+    Mesh ground;
+    ground.Append(MeshShapes::Plane({40, 40}, 8), look.ground);
+    ground.Append(MeshShapes::Box({1.6f, 0.02f, 14}), Theme::kCream, At({0, 0.01f, -8}));
+    ground.Append(MeshShapes::Cylinder(2.1f, 0.06f, 20), Mix(Theme::kTurquoise, Theme::kCobalt, 0.25f), At({}));
+    Show(land, std::move(ground));
+
+    SceneObject& tree = plot.AddChild("OrangeTree");
+    Mesh wood;
+    wood.Append(MeshShapes::Cylinder(0.24f, 2, 10), Theme::kInk, At({0, 1, 0}));
+    wood.Append(MeshShapes::Sphere(kCrownRadius, 14), kLeaves, At({0, kCrownHeight, 0}));
+    Show(tree, std::move(wood));
+
+    for (int i = 0; i < look.oranges; ++i) {
+        SceneObject& orange = tree.AddChild("Orange");
+        const Vector3 spot = OrangeSpot(i, look.oranges);
+        orange.SetLocalPosition(spot);
+        Mesh fruit;
+        fruit.Append(MeshShapes::Sphere(kOrangeRadius, 8), kOrange);
+        fruit.Append(MeshShapes::Sphere(0.06f, 4), kLeaves, At({0, kOrangeRadius, 0}));
+        Show(orange, std::move(fruit));
+        // Down to the ground, a little nearer the camera.
+        const Vector3 fall{0, kOrangeRadius - spot.y, -0.6f};
+        harvest.oranges.push_back(
+            orange.Add<ClipPlayer>(Clip("Drop").MoveBy3D({{0, Vector3(0)}, {kDropSeconds, fall, Ease::In}})));
+    }
+    return land;
+}
+
+void AddLevelEnd(SceneObject& canvas, OrangeHarvest& harvest) {
+    const Dialog dialog = AddDialog(canvas, "Sample/Levels/Done", {820, 640}, {.hasClose = false});
+    AddImage(dialog.panel, "ui/icons/orange", Top(0, -250, 200));
+    AddLabel(dialog.panel, "Sample/Levels/AllPicked", Middle(0, 10, 680, 110));
+    Button& next = AddButton(dialog.panel, "Next", "Sample/Levels/Next", Bottom(0, 150, 480, 150));
+    next.onClick.Add(next, [] { Kit::LevelManager::NextLevel(); });
+    dialog.content.SetActive(false);
+    harvest.finished = dialog.content;
+}
+
+}  // namespace
+
+void Register() {
+    Scenes::Register(kLoading, BuildLoading);
+    for (std::size_t level = 0; level < kLevels.size(); ++level) {
+        Scenes::Register(kLevels[level], [level](Scene& scene) { BuildLevel(scene, static_cast<int>(level)); });
+    }
+}
+
+bool IsSample(std::string_view sceneName) {
+    return sceneName == kLoading || std::ranges::find(kLevels, sceneName) != kLevels.end();
+}
+
+Kit::LevelNumber& SampleLevelNumber() {
+    return Assets::Define<Kit::LevelNumber>("SampleLevelNumber",
+                                            [](Kit::LevelNumber& number) { number.defaultValue = 1; });
+}
+
+Kit::GameStartEvent& SampleGameStart() {
+    return Assets::Define<Kit::GameStartEvent>("SampleGameStart");
+}
+
+SceneObject& AddKitManagers(Scene& scene) {
+    SceneObject& managers = scene.Add("KitManagers");
+    managers.Add<Kit::GameEventsManager>().gameStartEvent = SampleGameStart();
+    managers.Add<Kit::GameResourceManager>().levelNumber = SampleLevelNumber();
+    managers.Add<Kit::LevelManager>().allScenes.assign(kLevels.begin(), kLevels.end());
+    return managers;
+}
+
+Canvas& AddAdaptingCanvas(Scene& scene, std::string_view name, int order) {
+    Canvas& canvas = AddScreenCanvas(scene, std::string(name), order);
+    auto& adapter = canvas.Object().Add<Kit::AspectRatioCanvasScalerManager>();
+    adapter.matchWidthThreshold = kDesignRatio;
+    adapter.matchHeightThreshold = kWidestRatio;
+    return canvas;
+}
+
+void AdaptCamera(Camera& camera, SceneObject* background) {
+    auto& adapter = camera.Object().Add<Kit::AspectRatioCameraSizeManager>();
+    adapter.thresholdAspectRatio = kDesignRatio;
+    if (background) {
+        adapter.backgroundScaler = *background;
+    }
+}
+
+void BuildLoading(Scene& scene) {
+    Camera& camera = AttachMainCamera(scene.Add("Camera"), Theme::kScreenSize.y / 2);
+    AdaptCamera(camera, nullptr);
+    SceneObject& screen = AddAdaptingCanvas(scene, "LoadingScreen", CanvasOrder::kLoading).Object();
+    AddTilework(screen);
+    SceneObject& title = AddImage(screen, "ui/icons/orange", Middle(0, 260, 320)).Object();
+    Bob(title);
+    AddRibbon(screen, "Sample/Levels/Title", Middle(0, 0, 760), Hue::Orange);
+    AddLabel(screen, "Sample/Levels/Loading", Bottom(0, 420, 800, 80), TextStyles::kLight);
+
+    AddKitManagers(scene);
+    auto& loading = scene.Add("Loading").Add<Kit::Loading>();
+    loading.loadingBar = AddProgressBar(screen, "LoadingBar", Bottom(0, 320, 760, 64), Hue::Orange);
+    // It would load the level at once as it starts: the starter loads it with the bar instead.
+    loading.SetEnabled(false);
+    loading.Object().Add<LoadingStarter>().loading = loading;
+}
+
+void BuildLevel(Scene& scene, int level) {
+    const LevelLook& look = kLooks[static_cast<std::size_t>(level) % kLooks.size()];
+    AddKitManagers(scene);
+    AddSun(scene);
+    auto& harvest = scene.Add("Harvest").Add<OrangeHarvest>();
+    SceneObject& land = AddPlot(scene, look, harvest);
+
+    SceneObject& cameraObject = scene.Add("Camera");
+    Camera& camera = AttachMainCamera(cameraObject, kViewHalfHeight);
+    camera.background = kSky;
+    cameraObject.SetPosition(kCameraAt);
+    cameraObject.SetRotation(Math::LookRotation(kLookAt - kCameraAt));
+    AdaptCamera(camera, &land);
+
+    SceneObject& screen = AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
+    Kit::GamePlayPanel& play = AddGamePlayPanel(screen, look.oranges);
+    AddTapArea(*play.content, "Tree", Middle(0, -40, 900, 1000)).onClick.Add(harvest, &OrangeHarvest::Pick);
+    AddSettings(screen);
+    AddProgressCircle(scene);
+    AddLevelEnd(AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), harvest);
+    // Over the play, and opened as the scene starts.
+    AddStartPanel(AddAdaptingCanvas(scene, "StartScreen", CanvasOrder::kMenu + 10).Object());
+}
+
+Kit::StartPanel& AddStartPanel(SceneObject& canvas) {
+    const Dialog dialog = AddDialog(canvas, "Sample/Levels/Title", {820, 760}, {.hasClose = false});
+    auto& panel = canvas.Add<Kit::StartPanel>();
+    panel.content = dialog.content;
+    AddImage(dialog.panel, "ui/icons/orange", Top(0, -260, 220));
+    AddLabel(dialog.panel, "Sample/Levels/Welcome", Middle(0, 0, 680, 120));
+    Button& start = AddButton(dialog.panel, "Start", "Sample/Levels/Start", Bottom(0, 150, 480, 150));
+    start.onClick.Add(panel, &Kit::StartPanel::TapToStart);
+    Breathe(FaceOf(start).Object());
+    dialog.content.SetActive(false);
+    canvas.Add<OpenOnStart>().panel = panel;
+    return panel;
+}
+
+Kit::GamePlayPanel& AddGamePlayPanel(SceneObject& canvas, int orangesToPick) {
+    SceneObject& root = AddGroup(canvas, "GamePlay");
+    auto& panel = root.Add<Kit::GamePlayPanel>();
+    SceneObject& content = AddGroup(root, "Content");
+    panel.content = content;
+    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -380, 760, 90), TextStyles::kLight);
+    ParametersOf(goal).Set("COUNT", orangesToPick);
+    AddLabel(content, "Sample/Levels/Hint", Bottom(0, 260, 800, 80), TextStyles::kLight.Sized(40));
+    Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);
+    restart.onClick.Add(restart, [] { Kit::LevelManager::RestartLevel(); });
+    content.SetActive(false);
+    return panel;
+}
+
+Kit::Setting& AddSettings(SceneObject& canvas) {
+    SceneObject& root = AddGroup(canvas, "Settings", TopRight(-100, -100, 130));
+    auto& setting = root.Add<Kit::Setting>();
+    Button& gear = AddIconButton(root, "Gear", "ui/icons/settings", Fill(), Hue::Blue);
+    gear.onClick.Add(setting, &Kit::Setting::OnGearClick);
+
+    SceneObject& menu = AddImage(root, "ui/panel-blue", Bottom(0, -215, 190, 400)).Object();
+    menu.SetName("Menu");
+    Button& sound = AddIconButton(menu, "SoundSwitch", "ui/icons/sound", Top(0, -100, 130), Hue::Green);
+    sound.onClick.Add(setting, &Kit::Setting::OnSoundClick);
+    Button& vibration = AddIconButton(menu, "VibrationSwitch", "ui/icons/vibration", Top(0, -260, 130), Hue::Green);
+    vibration.onClick.Add(setting, &Kit::Setting::OnVibrateClick);
+    menu.SetActive(false);
+
+    setting.soundIcon = IconOf(sound);
+    setting.vibrationIcon = IconOf(vibration);
+    setting.soundOn = Sprite::Named("ui/icons/sound");
+    setting.soundOff = Sprite::Named("ui/icons/sound_off");
+    setting.vibrateOn = Sprite::Named("ui/icons/vibration");
+    setting.vibrateOff = Sprite::Named("ui/icons/vibration_off");
+    constexpr float kUnfold = 0.25f;
+    auto& anim = root.Add<ClipPlayer>();
+    anim.Add(Clip(Kit::Setting::kOpenClip)
+                 .On(menu)
+                 .Active({{0, true}})
+                 .ScaleY(Keys::Ramp(0, 1, kUnfold, Ease::OutBack))
+                 .Alpha(Keys::Ramp(0, 1, kUnfold)));
+    anim.Add(Clip(Kit::Setting::kCloseClip)
+                 .On(menu)
+                 .ScaleY(Keys::Ramp(1, 0, kUnfold, Ease::In))
+                 .Alpha(Keys::Ramp(1, 0, kUnfold))
+                 .Active({{0, true}, {kUnfold, false}}));
+    anim.unscaledTime = true;
+    setting.anim = anim;
+    return setting;
+}
+
+Kit::LevelProgress_Circle& AddProgressCircle(Scene& scene) {
+    SceneObject& root = AttachScreenCanvas(scene.Add("LevelProgress"), CanvasOrder::kHud + 10).Object();
+    auto& circle = root.Add<Kit::LevelProgress_Circle>();
+    SceneObject& ring = AddGroup(root, "Circle", Top(0, -190, 220));
+    AddImage(ring, "ui/circle", Fill(), Theme::kNight.WithAlpha(0.55f));
+    AddImage(ring, "ui/ring", Fill(), Theme::kCream.WithAlpha(0.5f));
+    Image& fill = AddImage(ring, "ui/ring", Fill(), Theme::kGold);
+    fill.fillDirection = FillDirection::Clockwise;
+    fill.fillAmount = 0;
+    circle.fillImage = fill;
+    circle.num1_text = AddText(ring, "ThisLevel", "1", Fill(), TextStyles::kTitle);
+    circle.num2_text = AddBadge(ring, "2", BottomRight(-10, 10, 86), Hue::Green);
+    return circle;
+}
+
+}  // namespace SampleLevels
