@@ -18,7 +18,7 @@ protected:
     ~AspectRatioTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
     void SetUpScene() {
-        cameraSizer = &Spawn<AspectRatioCameraSizeManager>([this](AspectRatioCameraSizeManager& sizer) {
+        cameraSizer = &Spawn<AspectRatioCameraSizeManager>([](AspectRatioCameraSizeManager& sizer) {
             AttachCamera(sizer.Object(), kSize);
             sizer.backgroundScaler = SceneObject::Build("Background", &sizer.Object(), [](SceneObject&) {});
         });

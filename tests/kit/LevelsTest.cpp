@@ -117,7 +117,10 @@ TEST_F(LevelsTest, TheLoadingBarCreepsAfterTheLoadAndTheSceneOpensASecondAfterIt
     }
     EXPECT_EQ(Scenes::ActiveName(), "Orchard");
     ASSERT_GT(fills.size(), 2u);
-    for (std::size_t frame = 1; frame < fills.size() && fills[frame] < 1; ++frame) {
+    // It waits for the load to get under way, and from then on creeps every frame.
+    const auto moving = std::ranges::find_if(fills, [](float fill) { return fill > 0; }) - fills.begin();
+    EXPECT_LE(moving, 3);
+    for (auto frame = std::max<std::ptrdiff_t>(moving, 1); frame < std::ssize(fills) && fills[frame] < 1; ++frame) {
         EXPECT_GE(fills[frame] - fills[frame - 1], Loading::kCreep * 0.999f) << "frame " << frame;
         EXPECT_LE(fills[frame], SceneLoad::kReadyProgress) << "never past the load";
     }

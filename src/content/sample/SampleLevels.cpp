@@ -278,11 +278,12 @@ void BuildLevel(Scene& scene, int level) {
     SceneObject& screen = AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
     Kit::GamePlayPanel& play = AddGamePlayPanel(screen, look.oranges);
     AddTapArea(*play.content, "Tree", Middle(0, -40, 900, 1000)).onClick.Add(harvest, &OrangeHarvest::Pick);
-    AddSettings(screen);
     AddProgressCircle(scene);
     AddLevelEnd(AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), harvest);
     // Over the play, and opened as the scene starts.
     AddStartPanel(AddAdaptingCanvas(scene, "StartScreen", CanvasOrder::kMenu + 10).Object());
+    // Within reach on the start panel too.
+    AddSettings(AddAdaptingCanvas(scene, "SettingsScreen", CanvasOrder::kOverMenu).Object());
 }
 
 Kit::StartPanel& AddStartPanel(SceneObject& canvas) {
