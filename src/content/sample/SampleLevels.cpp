@@ -39,17 +39,23 @@ constexpr Color Mix(const Color& a, const Color& b, float share) {
 }
 const Color kSky = Mix(Theme::kCream, Theme::kTurquoise, 0.35f);
 const Color kSand = Mix(Theme::kCream, Theme::kFadedInk, 0.45f);
-const Color kLeaves = Mix(Theme::kTurquoise, Theme::kNight, 0.35f);
+const Color kLeaves = Mix(Mix(Theme::kTurquoise, Theme::kGold, 0.45f), Theme::kNight, 0.3f);
 const Color kOrange = Mix(Theme::kGold, Theme::kWarning, 0.4f);
+const Color kTiles = Mix(Theme::kTurquoise, Theme::kCobalt, 0.25f);
 
 // The plot: a tree whose crown is a ball of kCrownRadius at kCrownHeight, seen from the south by an orthographic
 // camera kViewHalfHeight high.
-constexpr float kCrownRadius = 1.45f;
-constexpr float kCrownHeight = 2.7f;
+constexpr float kCrownRadius = 1.25f;
+constexpr float kCrownHeight = 2.5f;
 constexpr float kOrangeRadius = 0.2f;
-constexpr float kViewHalfHeight = 4.4f;
-constexpr Vector3 kCameraAt{0, 5.5f, -9};
+constexpr float kViewHalfHeight = 4.8f;
+constexpr Vector3 kCameraAt{0, 9.2f, -18.75f};
 constexpr Vector3 kLookAt{0, 2.1f, 0};
+// The garden runs from the camera's side to a wall behind the tree.
+constexpr float kGardenWidth = 18;
+constexpr float kGardenDepth = 20;
+constexpr float kWallZ = 4.2f;
+constexpr float kWallHeight = 2.4f;
 constexpr float kDropSeconds = 0.45f;
 /// Between the last orange landing and the level's end showing.
 constexpr float kPauseBeforeEnd = 0.8f;
@@ -148,29 +154,58 @@ void AddSun(Scene& scene) {
     sun.intensity = 0.7f;
 }
 
-/// Round the front of the crown, facing the camera, evenly spaced.
+/// On the front of the crown, facing the camera, evenly spaced round it.
 Vector3 OrangeSpot(int index, int count) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(index) / static_cast<float>(count) + 0.4f;
-    return {0.8f * kCrownRadius * std::cos(angle), kCrownHeight + 0.6f * kCrownRadius * std::sin(angle),
-            -0.72f * kCrownRadius};
+    const Vector3 outwards = glm::normalize(Vector3(0.8f * std::cos(angle), 0.6f * std::sin(angle), -0.75f));
+    return Vector3(0, kCrownHeight, 0) + outwards * (kCrownRadius + 0.4f * kOrangeRadius);
 }
 
-/// The ground, the tree and its oranges, and returns the ground.
-SceneObject& AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest) {
-    SceneObject& plot = scene.Add("Plot");
+Mesh TreeMesh(float scale) {
+    Mesh wood;
+    wood.Append(MeshShapes::Cylinder(0.24f * scale, 2 * scale, 10), Theme::kInk, At({0, scale, 0}));
+    wood.Append(MeshShapes::Sphere(kCrownRadius * scale, 14), kLeaves, At({0, kCrownHeight * scale, 0}));
+    return wood;
+}
+
+/// The plot's walls and beds, behind and round the tree.
+void AddGarden(SceneObject& plot, const LevelLook& look) {
     SceneObject& land = plot.AddChild("Land");
     Mesh ground;
-    ground.Append(MeshShapes::Plane({40, 40}, 8), look.ground);
-    ground.Append(MeshShapes::Box({1.6f, 0.02f, 14}), Theme::kCream, At({0, 0.01f, -8}));
-    ground.Append(MeshShapes::Cylinder(2.1f, 0.06f, 20), Mix(Theme::kTurquoise, Theme::kCobalt, 0.25f), At({}));
+    ground.Append(MeshShapes::Plane({kGardenWidth, kGardenDepth}, 8), look.ground,
+                  At({0, 0, kWallZ - kGardenDepth / 2}));
+    ground.Append(MeshShapes::Box({1.6f, 0.02f, 14}), Theme::kCream, At({0, 0.01f, -7.5f}));
+    ground.Append(MeshShapes::Cylinder(2.1f, 0.06f, 20), kTiles, At({}));
+    ground.Append(MeshShapes::Cylinder(1.7f, 0.07f, 20), Mix(look.ground, kLeaves, 0.5f), At({}));
     Show(land, std::move(ground));
 
-    SceneObject& tree = plot.AddChild("OrangeTree");
-    Mesh wood;
-    wood.Append(MeshShapes::Cylinder(0.24f, 2, 10), Theme::kInk, At({0, 1, 0}));
-    wood.Append(MeshShapes::Sphere(kCrownRadius, 14), kLeaves, At({0, kCrownHeight, 0}));
-    Show(tree, std::move(wood));
+    SceneObject& wall = plot.AddChild("Wall");
+    const Color plaster = Mix(Theme::kCream, Theme::kSunlight, 0.5f);
+    Mesh tiles;
+    tiles.Append(MeshShapes::Box({kGardenWidth, kWallHeight, 0.5f}), plaster, At({0, kWallHeight / 2, kWallZ}));
+    tiles.Append(MeshShapes::Box({kGardenWidth, 0.5f, 0.54f}), kTiles, At({0, 0.25f, kWallZ}));
+    tiles.Append(MeshShapes::Box({kGardenWidth + 0.2f, 0.18f, 0.66f}), Theme::kGold, At({0, kWallHeight, kWallZ}));
+    for (float x = -3.6f; x <= 3.7f; x += 1.8f) {
+        // Tiled arches along it, each with a gold keystone.
+        tiles.Append(MeshShapes::Box({1.1f, 1.3f, 0.56f}), Theme::kCobalt, At({x, 1.15f, kWallZ}));
+        tiles.Append(MeshShapes::Box({0.8f, 1.0f, 0.58f}), kTiles, At({x, 1.1f, kWallZ}));
+        tiles.Append(MeshShapes::Box({0.22f, 0.22f, 0.6f}), Theme::kGold, At({x, 1.86f, kWallZ}));
+    }
+    Show(wall, std::move(tiles));
 
+    for (const Vector3& foot : {Vector3(-2.1f, 0, 3.1f), Vector3(2.2f, 0, 3.3f)}) {
+        SceneObject& tree = plot.AddChild("BackTree");
+        tree.SetLocalPosition(foot);
+        Show(tree, TreeMesh(0.5f));
+    }
+}
+
+/// The ground, the tree and its oranges.
+void AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest) {
+    SceneObject& plot = scene.Add("Plot");
+    AddGarden(plot, look);
+    SceneObject& tree = plot.AddChild("OrangeTree");
+    Show(tree, TreeMesh(1));
     for (int i = 0; i < look.oranges; ++i) {
         SceneObject& orange = tree.AddChild("Orange");
         const Vector3 spot = OrangeSpot(i, look.oranges);
@@ -180,17 +215,26 @@ SceneObject& AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest
         fruit.Append(MeshShapes::Sphere(0.06f, 4), kLeaves, At({0, kOrangeRadius, 0}));
         Show(orange, std::move(fruit));
         // Down to the ground, a little nearer the camera.
-        const Vector3 fall{0, kOrangeRadius - spot.y, -0.6f};
+        const Vector3 fall{0, kOrangeRadius - spot.y, -0.5f};
         harvest.oranges.push_back(
             orange.Add<ClipPlayer>(Clip("Drop").MoveBy3D({{0, Vector3(0)}, {kDropSeconds, fall, Ease::In}})));
     }
-    return land;
+}
+
+/// Behind the wall, as large as the view is: the camera's adapter scales it with the view.
+SceneObject& AddSky(Scene& scene) {
+    SceneObject& sky = scene.Add("Sky");
+    sky.SetPosition({0, 6, kWallZ + 6});
+    Mesh backdrop;
+    backdrop.Append(MeshShapes::Box({3 * kGardenWidth, 40, 0.1f}), kSky, At({0, 14, 0}));
+    Show(sky, std::move(backdrop));
+    return sky;
 }
 
 void AddLevelEnd(SceneObject& canvas, OrangeHarvest& harvest) {
     const Dialog dialog = AddDialog(canvas, "Sample/Levels/Done", {820, 640}, {.hasClose = false});
-    AddImage(dialog.panel, "ui/icons/orange", Top(0, -250, 200));
-    AddLabel(dialog.panel, "Sample/Levels/AllPicked", Middle(0, 10, 680, 110));
+    AddImage(dialog.panel, "ui/icons/orange", Top(0, -200, 160));
+    AddLabel(dialog.panel, "Sample/Levels/AllPicked", Middle(0, -30, 680, 100));
     Button& next = AddButton(dialog.panel, "Next", "Sample/Levels/Next", Bottom(0, 150, 480, 150));
     next.onClick.Add(next, [] { Kit::LevelManager::NextLevel(); });
     dialog.content.SetActive(false);
@@ -250,7 +294,7 @@ void BuildLoading(Scene& scene) {
     AddTilework(screen);
     SceneObject& title = AddImage(screen, "ui/icons/orange", Middle(0, 260, 320)).Object();
     Bob(title);
-    AddRibbon(screen, "Sample/Levels/Title", Middle(0, 0, 760), Hue::Orange);
+    AddRibbon(screen, "Sample/Levels/Title", Middle(0, 0, 760, 168), Hue::Orange);
     AddLabel(screen, "Sample/Levels/Loading", Bottom(0, 420, 800, 80), TextStyles::kLight);
 
     AddKitManagers(scene);
@@ -266,14 +310,14 @@ void BuildLevel(Scene& scene, int level) {
     AddKitManagers(scene);
     AddSun(scene);
     auto& harvest = scene.Add("Harvest").Add<OrangeHarvest>();
-    SceneObject& land = AddPlot(scene, look, harvest);
+    AddPlot(scene, look, harvest);
 
     SceneObject& cameraObject = scene.Add("Camera");
     Camera& camera = AttachMainCamera(cameraObject, kViewHalfHeight);
     camera.background = kSky;
     cameraObject.SetPosition(kCameraAt);
     cameraObject.SetRotation(Math::LookRotation(kLookAt - kCameraAt));
-    AdaptCamera(camera, &land);
+    AdaptCamera(camera, &AddSky(scene));
 
     SceneObject& screen = AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
     Kit::GamePlayPanel& play = AddGamePlayPanel(screen, look.oranges);
@@ -291,7 +335,7 @@ Kit::StartPanel& AddStartPanel(SceneObject& canvas) {
     auto& panel = canvas.Add<Kit::StartPanel>();
     panel.content = dialog.content;
     AddImage(dialog.panel, "ui/icons/orange", Top(0, -260, 220));
-    AddLabel(dialog.panel, "Sample/Levels/Welcome", Middle(0, 0, 680, 120));
+    AddLabel(dialog.panel, "Sample/Levels/Welcome", Middle(0, -50, 680, 110));
     Button& start = AddButton(dialog.panel, "Start", "Sample/Levels/Start", Bottom(0, 150, 480, 150));
     start.onClick.Add(panel, &Kit::StartPanel::TapToStart);
     Breathe(FaceOf(start).Object());
@@ -320,7 +364,7 @@ Kit::Setting& AddSettings(SceneObject& canvas) {
     Button& gear = AddIconButton(root, "Gear", "ui/icons/settings", Fill(), Hue::Blue);
     gear.onClick.Add(setting, &Kit::Setting::OnGearClick);
 
-    SceneObject& menu = AddImage(root, "ui/panel-blue", Bottom(0, -215, 190, 400)).Object();
+    SceneObject& menu = AddImage(root, "ui/panel-blue", Bottom(0, -215, 210, 400)).Object();
     menu.SetName("Menu");
     Button& sound = AddIconButton(menu, "SoundSwitch", "ui/icons/sound", Top(0, -100, 130), Hue::Green);
     sound.onClick.Add(setting, &Kit::Setting::OnSoundClick);
