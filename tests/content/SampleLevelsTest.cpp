@@ -20,11 +20,18 @@ class SampleLevelsTest : public GameTest {
 protected:
     /// Launches the sample's loading scene, as playtest does, and waits for the level it loads.
     void Launch() {
-        RegisterContent();
-        SampleLevels::Register();
+        RegisterLevels();
         runtime->Start(SampleLevels::kLoading);
         ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() != SampleLevels::kLoading; }, 10));
         StepSeconds(0.6f);
+    }
+
+    /// With the game's scenes, and the sample's levels after them unless the sample has them already.
+    static void RegisterLevels() {
+        RegisterContent();
+        if (!Scenes::Exists(SampleLevels::kLoading)) {
+            SampleLevels::Register();
+        }
     }
 
     void Tap(std::string_view name) {
@@ -40,15 +47,17 @@ protected:
 };
 
 TEST_F(SampleLevelsTest, TheLevelsComeAfterTheGameAndTheMonkeyIsKeptOutOfThem) {
-    RegisterContent();
-    const int gameScenes = Scenes::Count();
-    SampleLevels::Register();
+    RegisterLevels();
     EXPECT_EQ(Scenes::NameAt(0), SceneNames::kStartUp);
-    EXPECT_EQ(Scenes::NameAt(gameScenes), SampleLevels::kLoading);
-    EXPECT_EQ(Scenes::Count(), gameScenes + 1 + static_cast<int>(kLevels.size()));
-    for (int index = gameScenes; index < Scenes::Count(); ++index) {
-        EXPECT_TRUE(SampleLevels::IsSample(Scenes::NameAt(index)));
+    std::vector<std::string> samples;
+    for (int index = 0; index < Scenes::Count(); ++index) {
+        if (SampleLevels::IsSample(Scenes::NameAt(index))) {
+            samples.push_back(Scenes::NameAt(index));
+        } else {
+            EXPECT_TRUE(samples.empty()) << Scenes::NameAt(index) << " comes after the sample's levels";
+        }
     }
+    EXPECT_THAT(samples, testing::ElementsAre(SampleLevels::kLoading, kLevels[0], kLevels[1], kLevels[2]));
     EXPECT_FALSE(SampleLevels::IsSample(SceneNames::kHome));
 }
 
@@ -95,7 +104,8 @@ TEST_F(SampleLevelsTest, TheSettingsSwitchesAreSavedApartAndOpenWithTheirAnimati
     Tap("VibrationSwitch");
     EXPECT_EQ(SaveStore().GetInt(Kit::Setting::soundKey, -1), 0);
     EXPECT_EQ(SaveStore().GetInt(Kit::Setting::vibrationKey, -1), 0);
-    EXPECT_EQ(Widgets::IconOf(*Scenes::FindNamed("SoundSwitch")->Find<Button>()).sprite, Sprite::Named("ui/icons/sound_off"));
+    EXPECT_EQ(Widgets::IconOf(*Scenes::FindNamed("SoundSwitch")->Find<Button>()).sprite,
+              Sprite::Named("ui/icons/sound_off"));
     Tap("Gear");
     StepSeconds(0.4f);
     EXPECT_FALSE(Shows("SoundSwitch"));
