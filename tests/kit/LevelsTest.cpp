@@ -105,27 +105,29 @@ TEST_F(LevelsTest, TheLoadingBarCreepsAfterTheLoadAndTheSceneOpensASecondAfterIt
     loading.loadingBar = bar;
     loading.StartRoutine(loading.LoadScene());
 
+    // The loading scene goes, and the guide with it, once the level opens.
+    const Ref<Loading> guide = loading;
     std::vector<float> fills{bar.fillAmount};
-    int framesFull = 0;
-    while (Scenes::ActiveName() == kLoading && fills.size() < 1000) {
+    while (guide && fills.size() < 1000) {
         StepFrames();
-        if (!loading.loadingBar) {
-            break;  // the level has opened
+        if (guide) {
+            fills.push_back(bar.fillAmount);
         }
-        fills.push_back(bar.fillAmount);
-        framesFull += bar.fillAmount == 1 ? 1 : 0;
     }
     EXPECT_EQ(Scenes::ActiveName(), "Orchard");
-    ASSERT_GT(fills.size(), 2u);
-    // It waits for the load to get under way, and from then on creeps every frame.
     const auto moving = std::ranges::find_if(fills, [](float fill) { return fill > 0; }) - fills.begin();
-    EXPECT_LE(moving, 3);
-    for (auto frame = std::max<std::ptrdiff_t>(moving, 1); frame < std::ssize(fills) && fills[frame] < 1; ++frame) {
-        EXPECT_GE(fills[frame] - fills[frame - 1], Loading::kCreep * 0.999f) << "frame " << frame;
+    const auto full = std::ranges::find(fills, 1.0f) - fills.begin();
+    ASSERT_LT(full, std::ssize(fills));
+    EXPECT_LE(moving, 3) << "it waits only for the load to get under way";
+    for (auto frame = std::max<std::ptrdiff_t>(moving, 1); frame < full; ++frame) {
+        // The load is far ahead, so the bar moves by its least step.
+        EXPECT_NEAR(fills[frame] - fills[frame - 1], Loading::kCreep, 1e-5f) << "frame " << frame;
         EXPECT_LE(fills[frame], SceneLoad::kReadyProgress) << "never past the load";
     }
-    EXPECT_GT(fills[fills.size() - 2], 0.88f) << "it crept nearly all the way before filling";
+    EXPECT_GT(fills[full - 1], SceneLoad::kReadyProgress - 0.02f) << "it crept nearly all the way before filling";
+    const auto framesFull = std::ssize(fills) - full;
     EXPECT_GE(static_cast<float>(framesFull) * kFrameTime, Loading::kHoldBeforeOpening);
+    EXPECT_LT(static_cast<float>(framesFull) * kFrameTime, Loading::kHoldBeforeOpening + 0.1f);
 }
 
 class SettingTest : public GameTest {
