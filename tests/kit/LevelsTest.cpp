@@ -225,12 +225,13 @@ TEST_F(LevelProgressTest, TheFirstCircleOutlivesSceneLoadsAndALaterOneRemovesIts
     LevelProgress_Circle& first = AddCircle();
     Scenes::Load("Second");
     StepFrames();
-    LevelProgress_Circle& second = AddCircle();
+    const Ref<LevelProgress_Circle> second = AddCircle();
+    EXPECT_FALSE(second->Object().IsActiveInHierarchy()) << "hidden at once";
     StepFrames();
     EXPECT_EQ(LevelProgress_Circle::instance.Get(), &first);
     EXPECT_EQ(Scenes::Find<LevelProgress_Circle>(), &first);
-    EXPECT_EQ(Scenes::FindAll<LevelProgress_Circle>().size(), 1u);
-    (void)second;
+    EXPECT_EQ(Scenes::FindAll<LevelProgress_Circle>(Search::IncludeInactive).size(), 1u);
+    EXPECT_FALSE(second);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ namespace Kit {
 
 void LevelProgress_Circle::HandleCreated() {
     if (instance) {
+        // Hidden at once, so that it never shows over the first one while it waits to go.
+        Object().SetActive(false);
         Object().Destroy();
         return;
     }
