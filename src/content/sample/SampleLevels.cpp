@@ -1,5 +1,6 @@
 #include "content/sample/SampleLevels.hpp"
 
+#include "content/sample/OrchardParts.hpp"
 #include "content/theme/Theme.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/events/GameEventsManager.hpp"
@@ -25,6 +26,14 @@
 #include <numbers>
 
 using namespace Widgets;
+using SampleScenes::At;
+using SampleScenes::kLeaves;
+using SampleScenes::kOrange;
+using SampleScenes::kSand;
+using SampleScenes::kSky;
+using SampleScenes::kTiles;
+using SampleScenes::Mix;
+using SampleScenes::Show;
 
 namespace SampleLevels {
 
@@ -33,15 +42,6 @@ namespace {
 // The sample is laid out for a portrait screen of 9:16, and keeps its picture whole on one as wide as 3:4.
 constexpr float kDesignRatio = 9.0f / 16.0f;
 constexpr float kWidestRatio = 3.0f / 4.0f;
-
-constexpr Color Mix(const Color& a, const Color& b, float share) {
-    return a * (1 - share) + b * share;
-}
-const Color kSky = Mix(Theme::kCream, Theme::kTurquoise, 0.35f);
-const Color kSand = Mix(Theme::kCream, Theme::kFadedInk, 0.45f);
-const Color kLeaves = Mix(Mix(Theme::kTurquoise, Theme::kGold, 0.45f), Theme::kNight, 0.3f);
-const Color kOrange = Mix(Theme::kGold, Theme::kWarning, 0.4f);
-const Color kTiles = Mix(Theme::kTurquoise, Theme::kCobalt, 0.25f);
 
 // The plot: a tree whose crown is a ball of kCrownRadius at kCrownHeight, seen from the south by an orthographic
 // camera kViewHalfHeight high.
@@ -70,16 +70,6 @@ const std::array<LevelLook, kLevels.size()> kLooks{{
     {5, Mix(kSand, kLeaves, 0.3f)},
     {7, Mix(kSand, Theme::kTurquoise, 0.3f)},
 }};
-
-Matrix4 At(Vector3 position) {
-    return Math::Compose(position, {}, Vector3(1));
-}
-
-void Show(SceneObject& object, Mesh mesh) {
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(Material::Lit());
-}
 
 /// Nothing else opens the start panel: this does, as the scene starts.
 class OpenOnStart final : public Component {
@@ -184,7 +174,8 @@ void AddGarden(SceneObject& plot, const LevelLook& look) {
     Mesh tiles;
     tiles.Append(MeshShapes::Box({kGardenWidth, kWallHeight, 0.5f}), plaster, At({0, kWallHeight / 2, kWallZ}));
     tiles.Append(MeshShapes::Box({kGardenWidth, 0.5f, 0.54f}), kTiles, At({0, 0.25f, kWallZ}));
-    tiles.Append(MeshShapes::Box({kGardenWidth + 0.2f, 0.18f, 0.66f}), Theme::kGold, At({0, kWallHeight, kWallZ}));
+    tiles.Append(MeshShapes::Box({kGardenWidth + 0.2f, 0.18f, 0.66f}), Mix(Theme::kGold, Theme::kCream, 0.6f),
+                 At({0, kWallHeight, kWallZ}));
     for (float x = -3.6f; x <= 3.7f; x += 1.8f) {
         // Tiled arches along it, each with a gold keystone.
         tiles.Append(MeshShapes::Box({1.1f, 1.3f, 0.56f}), Theme::kCobalt, At({x, 1.15f, kWallZ}));
