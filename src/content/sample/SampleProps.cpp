@@ -56,9 +56,9 @@ constexpr int kTreeShapes = 3;
 
 const std::array<TreeShape, kTreeShapes>& TreeShapes() {
     static const std::array<TreeShape, kTreeShapes> shapes{{
-        {1.3f, 0.8f, kLeaves, 5},
-        {1.7f, 0.6f, Mix(kLeaves, kYoungLeaves, 0.4f), 3},
-        {0.8f, 0.5f, kYoungLeaves, 2},
+        {1.1f, 0.95f, kLeaves, 5},
+        {1.5f, 0.75f, Mix(kLeaves, kYoungLeaves, 0.4f), 4},
+        {0.7f, 0.6f, kYoungLeaves, 2},
     }};
     return shapes;
 }
@@ -164,7 +164,7 @@ Kit::ObjectFollower& ButterflyTemplate() {
         Show(butterfly, std::move(mesh));
         auto& follower = butterfly.Add<Kit::ObjectFollower>();
         follower.properties.positionSpace = Space::Self;
-        follower.properties.SetPositionOffset({0.45f, 1.95f, -0.35f});
+        follower.properties.SetPositionOffset({0.5f, 1.6f, -0.3f});
         follower.properties.rotationSpace = Space::Self;
         follower.smoothTime = 0.45f;
     });
@@ -248,9 +248,10 @@ Kit::GridBasedSpawner& AddTreeRows(SceneObject& parent, Vector3 nearCorner, Vect
     return bed.Get<Kit::GridBasedSpawner>();
 }
 
-SceneObject& AddWaterWheel(SceneObject& parent, Vector3 foot) {
+SceneObject& AddWaterWheel(SceneObject& parent, Vector3 foot, float yaw) {
     return SceneObject::Build("WaterWheel", &parent, [&](SceneObject& mill) {
         mill.SetLocalPosition(foot);
+        mill.SetLocalRotation(Math::AngleAxis(yaw, Math::kUp));
         Mesh frame;
         const float postHeight = kAxleHeight + 0.2f;
         for (const float x : {-0.4f, 0.4f}) {

@@ -22,8 +22,9 @@ namespace SampleProps {
 /// the navigation mesh of the scene, baked once it has loaded, already goes round them.
 Kit::GridBasedSpawner& AddTreeRows(SceneObject& parent, Vector3 nearCorner, Vector3 farCorner, glm::ivec3 rows);
 
-/// A water wheel beside a channel, turning slowly, with clay pots round its rim that stay upright as it turns.
-SceneObject& AddWaterWheel(SceneObject& parent, Vector3 foot);
+/// A water wheel over a channel, turning slowly, with clay pots round its rim that stay upright as it turns. With no
+/// `yaw` its axle runs along x and its channel along z.
+SceneObject& AddWaterWheel(SceneObject& parent, Vector3 foot, float yaw);
 
 /// A pinwheel on a pole: its head keeps facing the wind, and its blades spin.
 SceneObject& AddPinwheel(SceneObject& parent, Vector3 foot, Vector3 wind);
