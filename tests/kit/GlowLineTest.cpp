@@ -1,5 +1,6 @@
 #include "content/sample/GlowLineMaterial.hpp"
 #include "kit/tools/GlowLine.hpp"
+#include "platform/input/InputFeed.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/MeshShapes.hpp"
@@ -129,6 +130,14 @@ TEST_F(GlowLineTest, ASweepCarriesTheGlowAcrossTheObjectsRectangleOnTheScreenAnd
     StepFrames(10);
     EXPECT_EQ(glow.Glowmat->GetVector(kScreenBound), rectangle);
     StepFrames(30);
+    EXPECT_EQ(glow.Glowmat->GetVector(kScreenBound), kNowhere);
+
+    // The space key starts one too, for trying the effect by hand.
+    InputFeed::PressKey(Key::Space);
+    StepFrames();
+    InputFeed::ReleaseKey(Key::Space);
+    EXPECT_EQ(glow.Glowmat->GetVector(kScreenBound), rectangle);
+    StepFrames(31);
     EXPECT_EQ(glow.Glowmat->GetVector(kScreenBound), kNowhere);
 
     // A sweep of no time is over at once.
