@@ -41,6 +41,10 @@ void GlowLine::HandleEnabled() {
     for (const Ref<MeshRenderer>& renderer : renderers) {
         if (renderer) {
             std::vector<Ref<Material>> list = renderer->SharedMaterials();
+            // A renderer with no material has the standard look, which it keeps under the glow.
+            if (list.empty()) {
+                list.emplace_back(renderer->SharedMaterial());
+            }
             list.emplace_back(Glowmat);
             renderer->SetSharedMaterials(std::move(list));
         }

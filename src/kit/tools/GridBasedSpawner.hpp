@@ -67,10 +67,7 @@ public:
 
     /// An instance of `original` at `position` under this object, turned about the world's up by 180 degrees for
     /// each unit of x. The cell is given for subclasses that place by it.
-    virtual T& Spawn(int x, int y, int z, T& original, Vector3 position) {
-        static_cast<void>(x);
-        static_cast<void>(y);
-        static_cast<void>(z);
+    virtual T& Spawn(int /*x*/, int /*y*/, int /*z*/, T& original, Vector3 position) {
         const Quaternion rotation = ObjectOf(original).Rotation() * Math::AngleAxis(TurnAt(position.x), Math::kUp);
         const auto place = [&](SceneObject& instance) {
             instance.SetPosition(position);
