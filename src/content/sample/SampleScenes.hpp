@@ -5,8 +5,8 @@
 class Scene;
 class SceneObject;
 
-/// A small 3D game of its own, built on the platform's kit alone and reached by no menu of the game: only playtest and
-/// the tests open it. Its scenes are registered after the game's, so that the game's build indexes stay as they are.
+/// A small 3D game of its own, built on the platform alone and reached by no menu of the game: only playtest and the
+/// tests open it. Its scenes are registered after the game's, so that the game's build indexes stay as they are.
 namespace SampleScenes {
 
 /// A walled orchard: a gardener who walks to where the player taps, a ball that a drag pushes, crates that fall down
@@ -16,6 +16,7 @@ constexpr const char* kOrchard = "SampleOrchardScene";
 void Register();
 bool IsSample(std::string_view sceneName);
 
+/// Its recipe is in Orchard.cpp, built from the pieces of OrchardParts.hpp.
 void BuildOrchard(Scene& scene);
 
 /// Adds a crowd to the open orchard, to weigh it: gardeners that walk to and fro and out of each other's way, crates
