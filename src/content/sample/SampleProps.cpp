@@ -1,6 +1,7 @@
 #include "content/sample/SampleProps.hpp"
 
 #include "content/sample/GlowLineMaterial.hpp"
+#include "content/sample/OrchardParts.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/tools/Facers.hpp"
 #include "kit/tools/GlowLine.hpp"
@@ -21,27 +22,17 @@ namespace SampleProps {
 
 namespace {
 
-constexpr Color Mix(const Color& a, const Color& b, float share) {
-    return a * (1 - share) + b * share;
-}
-// From the game's palette, as the rest of the orchard.
-const Color kLeaves = Mix(Theme::kTurquoise, Theme::kNight, 0.35f);
+// The orchard's own colours and shapes, and a few more of the same palette.
+using SampleScenes::At;
+using SampleScenes::kLeaves;
+using SampleScenes::kOrange;
+using SampleScenes::kWood;
+using SampleScenes::Mix;
+using SampleScenes::Show;
+
 const Color kYoungLeaves = Mix(Theme::kTurquoise, Theme::kSunlight, 0.3f);
-const Color kOrange = Mix(Theme::kGold, Theme::kWarning, 0.4f);
-const Color kWood = Mix(Theme::kFadedInk, Theme::kInk, 0.3f);
 const Color kClay = Mix(Theme::kWarning, Theme::kFadedInk, 0.55f);
 const Color kWater = Mix(Theme::kTurquoise, Theme::kCobalt, 0.4f);
-
-Matrix4 At(Vector3 position, Quaternion rotation = {}, Vector3 scale = Vector3(1)) {
-    return Math::Compose(position, rotation, scale);
-}
-
-MeshRenderer& Show(SceneObject& object, Mesh mesh) {
-    auto& renderer = object.Add<MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetSharedMaterial(Material::Lit());
-    return renderer;
-}
 
 // --- Trees ---
 
@@ -209,7 +200,7 @@ void BuildChest(SceneObject& chest) {
     lid.SetLocalPosition({0, body.y, 0});
     Mesh lidMesh;
     lidMesh.Append(MeshShapes::Cylinder(body.z / 2, body.x, 12), Mix(kWood, Theme::kFadedInk, 0.3f),
-                   At({}, Math::AngleAxis(90, Math::kForward), {1, 1, 1}));
+                   At({}, Math::AngleAxis(90, Math::kForward)));
     for (const float x : {-0.35f, 0.35f}) {
         lidMesh.Append(MeshShapes::Cylinder(body.z / 2 + 0.02f, 0.1f, 12), Theme::kGold,
                        At({x, 0, 0}, Math::AngleAxis(90, Math::kForward)));
