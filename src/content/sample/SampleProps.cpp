@@ -192,25 +192,20 @@ void BuildChest(SceneObject& chest) {
         mesh.Append(MeshShapes::Box({0.1f, body.y + 0.02f, body.z + 0.04f}), Theme::kGold, At({x, body.y / 2, 0}));
     }
     mesh.Append(MeshShapes::Box({0.16f, 0.2f, 0.04f}), Theme::kGold, At({0, body.y - 0.05f, -body.z / 2 - 0.02f}));
+    // The rounded lid, in the same mesh, so that the gleam's rectangle takes it in.
+    const Quaternion along = Math::AngleAxis(90, Math::kForward);
+    mesh.Append(MeshShapes::Cylinder(body.z / 2, body.x, 12), Mix(kWood, Theme::kFadedInk, 0.3f),
+                At({0, body.y, 0}, along));
+    for (const float x : {-0.35f, 0.35f}) {
+        mesh.Append(MeshShapes::Cylinder(body.z / 2 + 0.02f, 0.1f, 12), Theme::kGold, At({x, body.y, 0}, along));
+    }
     Show(chest, std::move(mesh));
     chest.Add<BoxCollider>().size = body;
     chest.Get<BoxCollider>().center = {0, body.y / 2, 0};
 
-    SceneObject& lid = chest.AddChild("Lid");
-    lid.SetLocalPosition({0, body.y, 0});
-    Mesh lidMesh;
-    lidMesh.Append(MeshShapes::Cylinder(body.z / 2, body.x, 12), Mix(kWood, Theme::kFadedInk, 0.3f),
-                   At({}, Math::AngleAxis(90, Math::kForward)));
-    for (const float x : {-0.35f, 0.35f}) {
-        lidMesh.Append(MeshShapes::Cylinder(body.z / 2 + 0.02f, 0.1f, 12), Theme::kGold,
-                       At({x, 0, 0}, Math::AngleAxis(90, Math::kForward)));
-    }
-    Show(lid, std::move(lidMesh));
-
     // The glow's material must be there before the glow is created, which loads it by name.
     GlowLineMaterial();
     auto& glow = chest.Add<Kit::GlowLine>();
-    glow.IncludeChildren = true;
     glow.Duration = kGleamSeconds;
     chest.Add<Gleaming>().glow = glow;
 }
