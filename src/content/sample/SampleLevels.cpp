@@ -1,10 +1,18 @@
 #include "content/sample/SampleLevels.hpp"
 
 #include "content/sample/OrchardParts.hpp"
+#include "content/sample/SampleFlights.hpp"
+#include "content/sample/SampleInventory.hpp"
+#include "content/sample/SampleOffline.hpp"
+#include "content/sample/SampleProps.hpp"
+#include "content/sample/SampleSounds.hpp"
+#include "content/sample/SampleStall.hpp"
 #include "content/theme/Theme.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/events/GameEventsManager.hpp"
 #include "kit/events/GameStartEvent.hpp"
+#include "kit/audio/HyperAudioEvent.hpp"
+#include "kit/inventory/Inventory.hpp"
 #include "kit/levels/LevelManager.hpp"
 #include "kit/levels/LevelProgress_Circle.hpp"
 #include "kit/levels/Loading.hpp"
@@ -14,6 +22,7 @@
 #include "kit/resources/LevelNumber.hpp"
 #include "kit/screen/AspectRatioCameraSizeManager.hpp"
 #include "kit/screen/AspectRatioCanvasScalerManager.hpp"
+#include "kit/tools/GlowLine.hpp"
 #include "platform/animation/ClipPlayer.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
@@ -64,11 +73,13 @@ constexpr float kPauseBeforeEnd = 0.8f;
 struct LevelLook {
     int oranges;
     Color ground;
+    /// Small trees by the wall, where the grid spawner plants none.
+    std::vector<Vector3> backTrees;
 };
 const std::array<LevelLook, kLevels.size()> kLooks{{
-    {3, kSand},
-    {5, Mix(kSand, kLeaves, 0.3f)},
-    {7, Mix(kSand, Theme::kTurquoise, 0.3f)},
+    {3, kSand, {{-2.1f, 0, 3.1f}, {2.2f, 0, 3.3f}}},
+    {5, Mix(kSand, kLeaves, 0.3f), {}},
+    {7, Mix(kSand, Theme::kTurquoise, 0.3f), {{-2.1f, 0, 3.1f}, {2.2f, 0, 3.3f}}},
 }};
 
 /// Nothing else opens the start panel: this does, as the scene starts.
@@ -112,6 +123,7 @@ public:
             return;
         }
         oranges[picked]->Play("Drop");
+        SampleSounds::PickSound().PlayClip();
         ++picked;
         if (Kit::LevelProgress_Circle::instance) {
             Kit::LevelProgress_Circle::instance->Fill_Change(static_cast<float>(picked) /
@@ -184,7 +196,7 @@ void AddGarden(SceneObject& plot, const LevelLook& look) {
     }
     Show(wall, std::move(tiles));
 
-    for (const Vector3& foot : {Vector3(-2.1f, 0, 3.1f), Vector3(2.2f, 0, 3.3f)}) {
+    for (const Vector3& foot : look.backTrees) {
         SceneObject& tree = plot.AddChild("BackTree");
         tree.SetLocalPosition(foot);
         Show(tree, TreeMesh(0.5f));
@@ -192,7 +204,7 @@ void AddGarden(SceneObject& plot, const LevelLook& look) {
 }
 
 /// The ground, the tree and its oranges.
-void AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest) {
+SceneObject& AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest) {
     SceneObject& plot = scene.Add("Plot");
     AddGarden(plot, look);
     SceneObject& tree = plot.AddChild("OrangeTree");
@@ -210,6 +222,7 @@ void AddPlot(Scene& scene, const LevelLook& look, OrangeHarvest& harvest) {
         harvest.oranges.push_back(
             orange.Add<ClipPlayer>(Clip("Drop").MoveBy3D({{0, Vector3(0)}, {kDropSeconds, fall, Ease::In}})));
     }
+    return plot;
 }
 
 /// Behind the wall, as large as the view is: the camera's adapter scales it with the view.
@@ -220,6 +233,57 @@ SceneObject& AddSky(Scene& scene) {
     backdrop.Append(MeshShapes::Box({3 * kGardenWidth, 40, 0.1f}), kSky, At({0, 14, 0}));
     Show(sky, std::move(backdrop));
     return sky;
+}
+
+// What each level holds besides its tree, in front of it and behind it. Each is scaled down a little from the orchard's
+// size, so that it leaves the tree in view and fits beside the others on the narrowest screen.
+constexpr float kThingsScale = 0.55f;
+
+/// The first level: the stall, its keeper and its line of customers, with a butterfly and a greeting over the keeper.
+void AddMarket(SceneObject& things, SceneObject& hud) {
+    SceneObject& stall = SampleStall::AddStall(things, {1.6f, 0, -1.4f}, SampleInventory::Wallet());
+    SceneObject& keeper = *stall.FindChild("Keeper");
+    SampleProps::AddButterfly(keeper);
+    SampleProps::AddSpeechBubble(hud, keeper);
+}
+
+/// The second: rows of young trees behind, a pile of crates and coins flying from a basket to a chest.
+void AddStore(SceneObject& plot, SceneObject& things) {
+    SampleProps::AddTreeRows(plot, {-4.6f, 0, 1.7f}, {4.6f, 0, 3.6f}, {5, 1, 2});
+    SampleFlights::AddCratePile(things, {-3.2f, 0, -2.4f}, 6);
+    SampleFlights::AddCoinFountain(things, {1.6f, 0, -3.6f}, {3.6f, 0, -2.2f});
+}
+
+/// The third: a gleaming chest, a water wheel, a pinwheel in the wind, the pool and a lantern.
+void AddWaterside(SceneObject& things) {
+    Kit::GlowLine& chest = SampleProps::AddGleamingChest(things, {-3.0f, 0, -3.0f}, 20);
+    SampleProps::AddButterfly(chest.Object());
+    SampleProps::AddWaterWheel(things, {3.6f, 0, -1.6f}, 0);
+    SampleProps::AddPinwheel(things, {-3.8f, 0, 0.6f}, {1, 0, -1});
+    SampleSounds::AddFountain(things, {0.9f, 0, -4.4f});
+    SampleSounds::AddLantern(things, {3.0f, 0, -4.6f});
+}
+
+void AddLevelThings(SceneObject& plot, int level, SceneObject& hud) {
+    SceneObject& things = plot.AddChild("Things");
+    things.SetLocalScale(kThingsScale);
+    switch (level % static_cast<int>(kLevels.size())) {
+        case 0:
+            AddMarket(things, hud);
+            break;
+        case 1:
+            AddStore(things, things);
+            break;
+        default:
+            AddWaterside(things);
+            break;
+    }
+}
+
+/// The kit's audio, heard by the camera, and the button that mutes it under the play's restart button.
+void SampleAudio(Scene& scene, SceneObject& ears, SceneObject& hud) {
+    SampleSounds::AddAudio(scene, ears);
+    SampleSounds::AddMuteButton(hud, TopLeft(100, -280, 130));
 }
 
 void AddLevelEnd(SceneObject& canvas, OrangeHarvest& harvest) {
@@ -298,10 +362,10 @@ void BuildLoading(Scene& scene) {
 
 void BuildLevel(Scene& scene, int level) {
     const LevelLook& look = kLooks[static_cast<std::size_t>(level) % kLooks.size()];
-    AddKitManagers(scene);
+    SceneObject& managers = AddKitManagers(scene);
     AddSun(scene);
     auto& harvest = scene.Add("Harvest").Add<OrangeHarvest>();
-    AddPlot(scene, look, harvest);
+    SceneObject& plot = AddPlot(scene, look, harvest);
 
     SceneObject& cameraObject = scene.Add("Camera");
     Camera& camera = AttachMainCamera(cameraObject, kViewHalfHeight);
@@ -313,12 +377,21 @@ void BuildLevel(Scene& scene, int level) {
     SceneObject& screen = AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
     Kit::GamePlayPanel& play = AddGamePlayPanel(screen, look.oranges);
     AddTapArea(*play.content, "Tree", Middle(0, -40, 900, 1000)).onClick.Add(harvest, &OrangeHarvest::Pick);
+    AddLevelThings(plot, level, screen);
+    SampleAudio(scene, cameraObject, screen);
+    TamskAssets::Inventory::Inventory& inventory = SampleInventory::AddInventory(managers);
+    SampleInventory::AddInventoryHud(screen, inventory);
+    SampleStall::AddStallPanels(screen, SampleInventory::Wallet());
     AddProgressCircle(scene);
     AddLevelEnd(AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), harvest);
     // Over the play, and opened as the scene starts.
     AddStartPanel(AddAdaptingCanvas(scene, "StartScreen", CanvasOrder::kMenu + 10).Object());
     // Within reach on the start panel too.
     AddSettings(AddAdaptingCanvas(scene, "SettingsScreen", CanvasOrder::kOverMenu).Object());
+    // Over everything, as it opens with the start panel on the first level of a run.
+    SceneObject& reward = AddAdaptingCanvas(scene, "RewardScreen", CanvasOrder::kOverMenu + 10).Object();
+    SampleOffline::AddOfflineRewardPanel(reward, SampleInventory::Wallet());
+    SampleOffline::AddOfflineRewardReminder(managers, SampleInventory::Wallet());
 }
 
 Kit::StartPanel& AddStartPanel(SceneObject& canvas) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/sample/SampleOffline.hpp"
 #include "kit/queue/WaitingQueue.hpp"
 #include "kit/states/StateMachine.hpp"
 #include "kit/upgrades/Upgradable.hpp"
@@ -19,8 +20,8 @@ class ScriptableInventory;
 /// the player's wallet, whose coins buy goods in the shop and upgrades for the stall.
 namespace SampleStall {
 
-/// The wallet's item that pays for everything.
-constexpr const char* kCoin = "coin";
+/// The wallet's item that pays for everything: the coin that the offline reward pays too.
+constexpr const char* kCoin = SampleOffline::kCoin;
 
 /// How long the keeper takes over a bag of oranges, in seconds: shorter with each upgrade.
 class ServeTimeUpgrade final : public Kit::Upgradable<float> {
