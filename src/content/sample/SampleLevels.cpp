@@ -9,9 +9,9 @@
 #include "content/sample/SampleStall.hpp"
 #include "content/theme/Theme.hpp"
 #include "content/theme/Widgets.hpp"
+#include "kit/audio/HyperAudioEvent.hpp"
 #include "kit/events/GameEventsManager.hpp"
 #include "kit/events/GameStartEvent.hpp"
-#include "kit/audio/HyperAudioEvent.hpp"
 #include "kit/inventory/Inventory.hpp"
 #include "kit/levels/LevelManager.hpp"
 #include "kit/levels/LevelProgress_Circle.hpp"
@@ -241,7 +241,7 @@ constexpr float kThingsScale = 0.55f;
 
 /// The first level: the stall, its keeper and its line of customers, with a butterfly and a greeting over the keeper.
 void AddMarket(SceneObject& things, SceneObject& hud) {
-    SceneObject& stall = SampleStall::AddStall(things, {1.6f, 0, -1.4f}, SampleInventory::Wallet());
+    SceneObject& stall = SampleStall::AddStall(things, {3.0f, 0, -2.4f}, SampleInventory::Wallet());
     SceneObject& keeper = *stall.FindChild("Keeper");
     SampleProps::AddButterfly(keeper);
     SampleProps::AddSpeechBubble(hud, keeper);
