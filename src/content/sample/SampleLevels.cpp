@@ -258,10 +258,12 @@ void AddStore(SceneObject& plot, SceneObject& things) {
 void AddWaterside(SceneObject& things) {
     Kit::GlowLine& chest = SampleProps::AddGleamingChest(things, {-3.0f, 0, -3.0f}, 20);
     SampleProps::AddButterfly(chest.Object());
-    SampleProps::AddWaterWheel(things, {3.6f, 0, -1.6f}, 0);
+    // Turned to show its face to the camera.
+    SampleProps::AddWaterWheel(things, {3.1f, 0, -0.6f}, 90);
     SampleProps::AddPinwheel(things, {-3.8f, 0, 0.6f}, {1, 0, -1});
-    SampleSounds::AddFountain(things, {0.9f, 0, -4.4f});
-    SampleSounds::AddLantern(things, {3.0f, 0, -4.6f});
+    // These two are placed in the world's space.
+    SampleSounds::AddFountain(things, {0.9f, 0, -2.0f});
+    SampleSounds::AddLantern(things, {-0.8f, 0, -2.4f});
 }
 
 void AddLevelThings(SceneObject& plot, int level, SceneObject& hud) {
