@@ -23,6 +23,7 @@
 #include "kit/screen/AspectRatioCameraSizeManager.hpp"
 #include "kit/screen/AspectRatioCanvasScalerManager.hpp"
 #include "kit/tools/GlowLine.hpp"
+#include "kit/tools/OnScreenFollower.hpp"
 #include "platform/animation/ClipPlayer.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
@@ -238,13 +239,18 @@ SceneObject& AddSky(Scene& scene) {
 // What each level holds besides its tree, in front of it and behind it. Each is scaled down a little from the orchard's
 // size, so that it leaves the tree in view and fits beside the others on the narrowest screen.
 constexpr float kThingsScale = 0.55f;
+constexpr float kStallYaw = 40;
+constexpr Vector3 kGreetingOffset{-1.2f, 1.7f, 0};
 
 /// The first level: the stall, its keeper and its line of customers, with a butterfly and a greeting over the keeper.
 void AddMarket(SceneObject& things, SceneObject& hud) {
     SceneObject& stall = SampleStall::AddStall(things, {3.0f, 0, -2.4f}, SampleInventory::Wallet());
+    // Turned so that its line runs across the view, where each customer shows beside the next.
+    stall.SetLocalRotation(Math::AngleAxis(kStallYaw, Math::kUp));
     SceneObject& keeper = *stall.FindChild("Keeper");
     SampleProps::AddButterfly(keeper);
-    SampleProps::AddSpeechBubble(hud, keeper);
+    // Held in from the screen's edge, over the stall's roof.
+    SampleProps::AddSpeechBubble(hud, keeper).worldOffset = kGreetingOffset;
 }
 
 /// The second: rows of young trees behind, a pile of crates and coins flying from a basket to a chest.
