@@ -103,6 +103,18 @@ TEST_F(PanelsTest, APanelDestroyedWhileOpenNoLongerCounts) {
     UpgradePanel::HidePanel();
 }
 
+TEST_F(PanelsTest, ANewRunStartsWithNoPanelOpenAndNobodyHearingOfPanels) {
+    AddPanel<ShoppingPanel>().Show();
+    Restart();
+    EXPECT_EQ(*GameUIPanelsManager::activePanels, 0);
+    EXPECT_FALSE(ShoppingPanel::Instance);
+
+    news.clear();
+    AddPanel<UpgradePanel>().Show();
+    EXPECT_EQ(*GameUIPanelsManager::activePanels, 1);
+    EXPECT_TRUE(news.empty());
+}
+
 TEST_F(PanelsTest, TheStartPanelStartsTheGameWhichOpensThePlayPanel) {
     auto& start = Assets::Create<GameStartEvent>();
     Spawn<GameEventsManager>([&](GameEventsManager& manager) { manager.gameStartEvent = start; });
