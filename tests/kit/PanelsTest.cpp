@@ -135,7 +135,7 @@ TEST_F(PanelsTest, APanelEventOpensThePanelOfItsConnectorWhileTheConnectorIsEnab
     auto& shop = AddPanel<ShoppingPanel>();
     auto& connector = shop.Object().Add<UIPanelEventConnector>();
     connector.panelEvent = event;
-    connector.SetEnabled(false);
+    connector.SetEnabled(false);  // it was enabled as it was added, before it had its event
     connector.SetEnabled(true);
     event.Show();
     EXPECT_TRUE(shop.IsActive);
