@@ -54,17 +54,18 @@ TEST_F(BakeTest, PacksVariantsWithExtrudedPremultipliedPixels) {
 }
 
 TEST_F(BakeTest, BakesATwinOfEveryVariantWithItsOwnSettingsOverTheVariants) {
-    Write("art/g/box.svg", R"(<svg width="{w}" height="4" data-ppu="4">
-        <?let w=4 c=#ff0000?><?variant a?><?variant b c=#0000ff?><?twin soft w=2?>
+    // Variant b is shorter; each twin is narrower, and keeps its variant's height.
+    Write("art/g/box.svg", R"(<svg width="{w}" height="{h}" data-ppu="4">
+        <?let w=4 h=4 c=#ff0000?><?variant a?><?variant b h=3 c=#0000ff?><?twin soft w=2?>
         <rect width="4" height="4" fill="{c}"/>
     </svg>)");
     ASSERT_TRUE(Bake());
 
     const std::string atlas = Read("out/art/g.atlas");
-    for (const char* sprite : {"g/box_a 4 4 4 4", "g/box_b ", "g/box_a-soft ", "g/box_b-soft "}) {
-        EXPECT_THAT(atlas, HasSubstr(sprite));
+    for (const char* sizedSprite : {"g/box_a [0-9]+ [0-9]+ 4 4 ", "g/box_b [0-9]+ [0-9]+ 4 3 ",
+                                    "g/box_a-soft [0-9]+ [0-9]+ 2 4 ", "g/box_b-soft [0-9]+ [0-9]+ 2 3 "}) {
+        EXPECT_THAT(atlas, testing::ContainsRegex(sizedSprite));
     }
-    EXPECT_THAT(atlas, testing::ContainsRegex("g/box_b-soft [0-9]+ [0-9]+ 2 4"));
 }
 
 TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
