@@ -4,8 +4,9 @@
 #include "kit/panels/PanelTools.hpp"
 #include "kit/panels/Panels.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/PointerCatcher.hpp"
-#include "support/GameTest.hpp"
+#include "support/UiTest.hpp"
 
 namespace {
 
@@ -165,6 +166,26 @@ TEST_F(PanelsTest, ABlockerSwitchesItsPointerCatcherAndASettingButtonItsContent)
     EXPECT_TRUE(button.content->IsActiveSelf());
     button.OnClick();
     EXPECT_FALSE(button.content->IsActiveSelf());
+}
+
+class UiBlockerTest : public UiTest {};
+
+TEST_F(UiBlockerTest, AnEnabledBlockerKeepsTapsFromTheButtonBelow) {
+    int clicks = 0;
+    AddBox({0, 0}, {400, 400}).Add<Button>().onClick.AddStatic([&] { ++clicks; });
+    SceneObject& wall = canvas->Object().AddChild("Wall");
+    wall.Rect().Place(Anchor::kBottomLeft, {200, 200}, {400, 400});
+    wall.Add<PointerCatcher>();
+    auto& blocker = wall.Add<UiBlocker>();  // off by default
+
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    blocker.Enable();
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    blocker.Disable();
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
