@@ -17,7 +17,14 @@ using SampleOrchardTest = GameTest;
 TEST_F(SampleOrchardTest, TheGameKeepsItsSceneIndexesAndTheOpenedGateLetsTheGardenerThrough) {
     RegisterContent();
     EXPECT_EQ(Scenes::NameAt(0), SceneNames::kStartUp);
-    EXPECT_EQ(Scenes::NameAt(Scenes::Count() - 1), SampleScenes::kOrchard) << "the sample comes after the game";
+    // The sample's scenes, the orchard first, come after every scene of the game.
+    bool isInSample = false;
+    for (int index = 0; index < Scenes::Count(); ++index) {
+        const std::string& name = Scenes::NameAt(index);
+        isInSample = isInSample || name == SampleScenes::kOrchard;
+        EXPECT_EQ(SampleScenes::IsSample(name), isInSample) << name << " at " << index;
+    }
+    EXPECT_TRUE(isInSample);
 
     runtime->Start(SampleScenes::kOrchard);
     StepFrames();

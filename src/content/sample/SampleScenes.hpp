@@ -13,6 +13,7 @@ namespace SampleScenes {
 /// a slope, and a gate that opens a while after the scene starts.
 constexpr const char* kOrchard = "SampleOrchardScene";
 
+/// The orchard, then the levels of `SampleLevels`.
 void Register();
 bool IsSample(std::string_view sceneName);
 
