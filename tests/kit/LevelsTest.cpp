@@ -75,11 +75,15 @@ TEST_F(LevelsTest, TheNextLevelIsSavedAndARestartKeepsIt) {
     EXPECT_EQ(Scenes::ActiveName(), "Orchard");
     EXPECT_EQ(LevelNumber::Value(), 4);
 
+    // The number moves on without a load: a restart builds the open scene afresh all the same.
+    LevelNumber::SetValue(5);
+    const Ref<LevelManager> before = LevelManager::Instance;
     LevelManager::RestartLevel();
     StepFrames();
     EXPECT_EQ(Scenes::ActiveName(), "Orchard");
-    EXPECT_EQ(LevelNumber::Value(), 4);
-    EXPECT_EQ(LevelManager::Instance->allScenes.size(), 3u) << "the new scene's manager";
+    EXPECT_FALSE(before) << "the old scene's manager is gone";
+    ASSERT_TRUE(LevelManager::Instance) << "the new scene's manager";
+    EXPECT_EQ(LevelNumber::Value(), 5);
 }
 
 TEST_F(LevelsTest, WithNoLevelScenesNothingIsLoadedAndTheFaultIsTold) {
