@@ -174,6 +174,7 @@ TEST_F(SettingTest, BothSwitchesStartOnAndEachClickSavesItsOwnAcrossARestart) {
     EXPECT_EQ(setting.vibrationIcon->sprite.Get(), &Icon("vibrate on"));
 
     Restart();
+    EXPECT_TRUE(*Setting::isSoundOn) << "a new run holds nothing over until a menu reads the save";
     Setting& later = AddSetting();
     EXPECT_FALSE(*Setting::isSoundOn);
     EXPECT_TRUE(*Setting::isVibrationOn);
