@@ -93,4 +93,14 @@ TEST_F(SamplePropsTest, ThePropsMoveByTheKitsToolsAndTheTreesStandInTheirRows) {
     }
 }
 
+TEST_F(SamplePropsTest, AChestThatWasHiddenGleamsAgainOnceItShows) {
+    Kit::GlowLine& chest = SampleProps::AddGleamingChest(world, {0, 0, -2}, 0);
+    const auto gleams = [&] { return chest.Glowmat->GetVector("_ScreenBound") != Vector4(0); };
+    StepSeconds(1);
+    chest.Object().SetActive(false);
+    chest.Object().SetActive(true);
+    EXPECT_FALSE(gleams());
+    EXPECT_TRUE(StepUntil(gleams, 4)) << "its round began again";
+}
+
 }  // namespace

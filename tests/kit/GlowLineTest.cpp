@@ -84,6 +84,14 @@ TEST_F(GlowLineTest, WhileEnabledItsOwnCopyOfTheGlowIsDrawnOverTheMeshesItFound)
     own.SetEnabled(true);
     EXPECT_THAT(MaterialsOf(body), testing::ElementsAre(wood, own.Glowmat.Get()));
 
+    // A mesh with no material of its own keeps its standard look under the glow, rather than showing the glow alone.
+    SceneObject& plain = SceneObject::Build("Plain", nullptr, [](SceneObject& plain) {
+        plain.Add<MeshRenderer>().mesh = MeshShapes::Box(Vector3(1));
+        plain.Add<GlowLine>();
+    });
+    EXPECT_THAT(MaterialsOf(plain.Get<MeshRenderer>()),
+                testing::ElementsAre(&Material::Standard(), plain.Get<GlowLine>().Glowmat.Get()));
+
     // An object with no mesh has nothing to glow over, and a sweep of it does nothing.
     auto& bare = Spawn<GlowLine>();
     bare.Glow();

@@ -52,14 +52,16 @@ TEST_F(StateMachineTest, EntersItsInitialStateAtItsStartAndChangesStateInOrder) 
     EXPECT_THAT(diary, IsEmpty()) << "nothing is entered before the start";
 
     StepFrames();
+    machine.ChangeState(*walk);
     machine.ChangeState(*rest);
-    machine.ChangeState(*walk);
-    machine.ChangeState(*walk);
     StepFrames();
+    machine.ChangeState(*walk);
+    EXPECT_EQ(machine.CurrentState(), walk);
     EXPECT_THAT(diary, ElementsAre("walk sets up", "walk enters", "walk updates",            //
+                                   "walk leaves", "walk enters", "changed",                  //
                                    "walk leaves", "rest sets up", "rest enters", "changed",  //
-                                   "rest leaves", "walk enters", "changed",                  //
-                                   "walk leaves", "walk enters", "changed", "walk updates"));
+                                   "rest updates",                                           //
+                                   "rest leaves", "walk enters", "changed"));
 }
 
 TEST_F(StateMachineTest, AStateIsSetUpOnceWhicheverMachineEntersIt) {

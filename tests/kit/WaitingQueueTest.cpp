@@ -58,8 +58,11 @@ TEST_F(WaitingQueueTest, NewcomersTakeTheNextSpotAndThoseBehindOneWhoLeavesMoveU
     line.LeaveWaitingPosition(ali);  // gone already
     line.Join(AddCustomer("Dara"));
     EXPECT_EQ(line.WaitingCount(), 3);
+    line.LeaveWaitingPosition(cyrus);  // from the middle: Bita, ahead of him, stays put
     EXPECT_THAT(line.told, ElementsAre("Ali joins at spot 0", "Bita joins at spot 1", "Cyrus joins at spot 2",
-                                       "Ali leaves", "Bita to spot 0", "Cyrus to spot 1", "Dara joins at spot 2"));
+                                       "Ali leaves", "Bita to spot 0", "Cyrus to spot 1", "Dara joins at spot 2",
+                                       "Cyrus leaves", "Dara to spot 1"));
+    EXPECT_EQ(line.WaitingCount(), 2);
 }
 
 TEST_F(WaitingQueueTest, KeepsEverySpotWithinTheRowAndNeedsOne) {

@@ -166,12 +166,13 @@ Kit::ObjectFollower& ButterflyTemplate() {
 constexpr float kGleamEverySeconds = 3;
 constexpr float kGleamSeconds = 0.9f;
 
-/// Sweeps the gleam over its chest now and then, so that it catches the eye.
+/// Sweeps the gleam over its chest now and then, so that it catches the eye. Its round begins each time the chest
+/// shows, as hiding the chest ends it.
 class Gleaming final : public Component {
 public:
     Ref<Kit::GlowLine> glow;
 
-    void HandleStarted() override { StartRoutine(Gleam()); }
+    void HandleEnabled() override { StartRoutine(Gleam()); }
 
 private:
     Routine Gleam() {

@@ -102,7 +102,7 @@ public:
 /// One row of the upgrade panel: the lines of what the next step brings, and its price or the mark of the last step.
 class UpgradeRow final : public Component {
 public:
-    Ref<DrelkAssets::Upgrade::IUpgradable> upgradable;
+    Ref<Kit::IUpgradable> upgradable;
     Ref<ScriptableInventory> wallet;
     Ref<Kit::UpgradeValueDataDisplayer> lineTemplate;
     Ref<SceneObject> lines;

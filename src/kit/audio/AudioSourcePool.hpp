@@ -16,7 +16,8 @@ namespace Kit {
 class AudioSourcePool final : public Component {
 public:
     std::vector<Ref<AudioSource>> AllSource;
-    /// The free ones, in the order that they became free.
+    /// The free ones, first come first served: a stopped loop joins at once, and a source that has finished joins at
+    /// the next play, in the order of `AllSource`.
     std::deque<Ref<AudioSource>> EmptySources;
 
     /// Starts the clip on a free source, and gives that source.

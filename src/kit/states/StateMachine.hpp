@@ -19,16 +19,16 @@ public:
     virtual void OnUpdate() {}
     virtual void OnExit() {}
 
-    // What the machine calls.
-    void Enter() {
+    // What the machine calls: the setup on the first entry, then the hooks.
+    void _OnEnter() {
         if (!m_inited) {
             m_inited = true;
             OnInit();
         }
         OnEnter();
     }
-    void Update() { OnUpdate(); }
-    void Exit() { OnExit(); }
+    void _OnUpdate() { OnUpdate(); }
+    void _OnExit() { OnExit(); }
 };
 
 /// Runs one state at a time: it enters the initial state as it starts, updates the current one every frame, and
@@ -53,10 +53,10 @@ public:
     /// again.
     virtual void ChangeState(T& newState) {
         if (T* current = CurrentState()) {
-            current->Exit();
+            current->_OnExit();
         }
         _currentState = newState;
-        newState.Enter();
+        newState._OnEnter();
         StateChangedEvent.Raise();
     }
 
@@ -64,12 +64,12 @@ protected:
     void HandleCreated() override { _currentState = initialState; }
     void HandleStarted() override {
         if (T* state = initialState.Get()) {
-            state->Enter();
+            state->_OnEnter();
         }
     }
     void HandleFrame() override {
         if (T* state = CurrentState()) {
-            state->Update();
+            state->_OnUpdate();
         }
     }
 

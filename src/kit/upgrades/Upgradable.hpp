@@ -13,14 +13,14 @@ namespace Kit {
 template <class T>
 class UpgradeState {
 public:
-    UpgradeState(T value, int price) : value_(std::move(value)), price_(price) {}
+    UpgradeState(T stepValue, int stepPrice) : value(std::move(stepValue)), price(stepPrice) {}
 
-    const T& Value() const { return value_; }
-    int Price() const { return price_; }
+    const T& Value() const { return value; }
+    int Price() const { return price; }
 
 private:
-    T value_;
-    int price_;
+    T value;
+    int price;
 };
 
 /// An upgradable stat with its table of steps. Step 0 is where the player starts, so its price is never asked; step i

@@ -7,10 +7,8 @@
 #include <vector>
 
 namespace Kit {
-struct UpgradeValueData;
-}
 
-namespace DrelkAssets::Upgrade {
+struct UpgradeValueData;
 
 /// Something that the player can raise step by step, for a price that whoever sells it takes.
 class IUpgradable {
@@ -25,13 +23,17 @@ public:
     virtual int UpgradeResourcePrice() const = 0;
     virtual void Upgrade() = 0;
     /// The lines that an upgrade screen shows of the step to come.
-    virtual std::vector<Kit::UpgradeValueData> GetUpgradeValueDatas() = 0;
+    virtual std::vector<UpgradeValueData> GetUpgradeValueDatas() = 0;
 };
+
+}  // namespace Kit
+
+namespace DrelkAssets::Upgrade {
 
 /// The saved part of an upgradable stat: its step, under its key and "Upgrade", and whether it was raised since an
 /// upgrade screen last looked, under its key and "UpgradeRecent". The asset holds nothing else: every read and write
 /// goes to the save. A game derives one asset a stat from `Upgradable<T>`, which knows the steps.
-class UpgradableBase : public Asset, public IUpgradable {
+class UpgradableBase : public Asset, public Kit::IUpgradable {
 public:
     /// The beginning of both keys.
     std::string key;
