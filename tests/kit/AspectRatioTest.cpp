@@ -63,10 +63,12 @@ TEST_F(AspectRatioTest, ATurnOfTheScreenIsPickedUpOnTheNextFrame) {
     EXPECT_EQ(Match(), 0);
     EXPECT_EQ(cameraSizer->lastKnownAspectRatio, 1080.0f / 1920.0f);
 
-    // Something else that sizes the camera is left alone while the screen keeps its shape.
+    // Something else that sizes the camera or sets the canvas's match is left alone while the screen keeps its shape.
     cameraSizer->camera->orthographicSize = 2;
+    canvasScaler->scaler->scaler.matchWidthOrHeight = 0.5f;
     StepFrames();
     EXPECT_EQ(cameraSizer->camera->orthographicSize, 2);
+    EXPECT_EQ(Match(), 0.5f);
 }
 
 }  // namespace

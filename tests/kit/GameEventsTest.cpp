@@ -41,6 +41,8 @@ protected:
 
     GameStartEvent& start = Assets::Create<GameStartEvent>("GameStart");
     int starts = 0;
+    /// A listener that outlives the scene's manager.
+    SubscriptionScope listener;
 };
 
 TEST_F(GameEventsTest, WakesItsEventsByOrderAndThenByFieldAndClearsThemWhenDestroyed) {
@@ -58,7 +60,7 @@ TEST_F(GameEventsTest, WakesItsEventsByOrderAndThenByFieldAndClearsThemWhenDestr
     EXPECT_EQ(GameEventsManager::Instance.Get(), &manager);
 
     int heard = 0;
-    late.RegisterListener(manager, [&](int value) { heard += value; });
+    late.RegisterListener(listener, [&](int value) { heard += value; });
     late.Raise(3);
     late.Raise(4);
     EXPECT_EQ(heard, 7);
@@ -68,12 +70,13 @@ TEST_F(GameEventsTest, WakesItsEventsByOrderAndThenByFieldAndClearsThemWhenDestr
     EXPECT_FALSE(late.isActive);
     EXPECT_FALSE(late.hasListener());
     EXPECT_FALSE(GameEventsManager::Instance);
+    late.Raise(5);  // the next scene's listeners only
+    EXPECT_EQ(heard, 7);
 }
 
 TEST_F(GameEventsTest, AStartIsHeardOnceUntilItIsReset) {
     Spawn<GameEventsManager>([&](GameEventsManager& manager) { manager.gameStartEvent = start; });
     ASSERT_EQ(GameStartEvent::EventObject.Get(), &start);
-    auto& listener = Spawn<GameEventsManager>();  // any living owner will do
     GameStartEvent::Register(listener, [&] { ++starts; });
 
     GameStartEvent::Invoke();
@@ -88,7 +91,7 @@ TEST_F(GameEventsTest, AStartIsHeardOnceUntilItIsReset) {
 TEST_F(GameEventsTest, AStartRaisedBeforeAnybodyListensStaysSpent) {
     Spawn<GameEventsManager>([&](GameEventsManager& manager) { manager.gameStartEvent = start; });
     GameStartEvent::Invoke();
-    GameStartEvent::Register(start, [&] { ++starts; });
+    GameStartEvent::Register(listener, [&] { ++starts; });
     GameStartEvent::Invoke();
     EXPECT_EQ(starts, 0);
 }

@@ -47,6 +47,8 @@ protected:
 
     LevelNumber& levelNumber = Assets::Create<LevelNumber>();
     Seeds& seeds = Assets::Create<Seeds>();
+    /// A listener that outlives the scene's manager.
+    SubscriptionScope listener;
 };
 
 TEST_F(GameResourcesTest, TheLevelNumberStartsAtItsDefaultAndIsSavedAtEveryWrite) {
@@ -56,7 +58,7 @@ TEST_F(GameResourcesTest, TheLevelNumberStartsAtItsDefaultAndIsSavedAtEveryWrite
     EXPECT_FALSE(SaveStore().HasKey("LN"));
 
     std::vector<int> heard;
-    levelNumber.RegisterListener(manager, [&](int number) { heard.push_back(number); });
+    levelNumber.RegisterListener(listener, [&](int number) { heard.push_back(number); });
     LevelNumber::SetValue(4);
     LevelNumber::SetValue(4);
     EXPECT_EQ(SaveStore().GetInt("LN"), 4);

@@ -92,6 +92,23 @@ TEST_F(InventoryTest, SavesItsItemsInOrderAndAddsWhatWasSavedToWhatItHolds) {
     EXPECT_EQ(SaveStore().GetString("Stall"), R"({"coin":7})");
 }
 
+TEST_F(InventoryTest, SavesWhenTheGamePausesAndWhenItsStoringGoesThoughNotAtEveryChange) {
+    auto& storing = Spawn<InventoryStoringManager>([](InventoryStoringManager& storing) {
+        storing.Object().Add<Inventory>();
+        storing.inventoryPrefsKey = "Stall";
+    });
+    auto& inventory = storing.Object().Get<Inventory>();
+    inventory.Add("coin", 2);
+    EXPECT_FALSE(SaveStore().HasKey("Stall"));
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    EXPECT_EQ(SaveStore().GetString("Stall"), R"({"coin":2})");
+
+    inventory.Add("seed", 1);
+    storing.DestroyImmediately();
+    EXPECT_EQ(SaveStore().GetString("Stall"), R"({"coin":2,"seed":1})");
+}
+
 TEST_F(InventoryTest, KeepsWhatItHoldsWhereTheSavedTextCannotBeRead) {
     SaveStore().SetString("Stall", "[1,2");
     auto& inventory = AddStoredInventory([](Inventory& fresh) { fresh.Add("coin", 2); });

@@ -75,11 +75,15 @@ TEST_F(LevelsTest, TheNextLevelIsSavedAndARestartKeepsIt) {
     EXPECT_EQ(Scenes::ActiveName(), "Orchard");
     EXPECT_EQ(LevelNumber::Value(), 4);
 
+    // The number moves on without a load: a restart builds the open scene afresh all the same.
+    LevelNumber::SetValue(5);
+    const Ref<LevelManager> before = LevelManager::Instance;
     LevelManager::RestartLevel();
     StepFrames();
     EXPECT_EQ(Scenes::ActiveName(), "Orchard");
-    EXPECT_EQ(LevelNumber::Value(), 4);
-    EXPECT_EQ(LevelManager::Instance->allScenes.size(), 3u) << "the new scene's manager";
+    EXPECT_FALSE(before) << "the old scene's manager is gone";
+    ASSERT_TRUE(LevelManager::Instance) << "the new scene's manager";
+    EXPECT_EQ(LevelNumber::Value(), 5);
 }
 
 TEST_F(LevelsTest, WithNoLevelScenesNothingIsLoadedAndTheFaultIsTold) {
@@ -170,6 +174,7 @@ TEST_F(SettingTest, BothSwitchesStartOnAndEachClickSavesItsOwnAcrossARestart) {
     EXPECT_EQ(setting.vibrationIcon->sprite.Get(), &Icon("vibrate on"));
 
     Restart();
+    EXPECT_TRUE(*Setting::isSoundOn) << "a new run holds nothing over until a menu reads the save";
     Setting& later = AddSetting();
     EXPECT_FALSE(*Setting::isSoundOn);
     EXPECT_TRUE(*Setting::isVibrationOn);

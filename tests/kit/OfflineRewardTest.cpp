@@ -272,6 +272,18 @@ protected:
 
     OfflineRewardScreenUITest() { Localization::SetLanguage(Localization::kEnglish); }
 
+    /// An icon that flies in a straight line, shrinking to half and fading out.
+    static OfflineRewardFlyingObject& FlyerTemplate() {
+        return DefineTemplate<OfflineRewardFlyingObject>("Flyer", [](SceneObject& flyer) {
+            auto& flight = flyer.Add<OfflineRewardFlyingObject>();
+            flight.icon = flyer.Add<Image>();
+            flight.duration = kFlightSeconds;
+            flight.flyCurve = AnimationCurve::Linear(0, 0, 1, 1);
+            flight.scaleCurve = AnimationCurve::Linear(0, 1, 1, 0.5f);
+            flight.alphaCurve = AnimationCurve::Linear(0, 1, 1, 0);
+        });
+    }
+
     /// The screen with every part of its interface, which it shows on the next frame.
     OfflineRewardScreenUIManager& OpenScreenWithUI() {
         OfflineRewardScreen& screen = AddScreen([](SceneObject& root) {
@@ -294,14 +306,7 @@ protected:
             ui.fillPopupText = ui.fillPopup->Add<Text>();
             ui.fillDuration = kFillSeconds;
             ui.fillCurve = AnimationCurve::Linear(0, 0, 1, 1);
-            ui.flyingObjectTemplate = DefineTemplate<OfflineRewardFlyingObject>("Flyer", [](SceneObject& flyer) {
-                auto& flight = flyer.Add<OfflineRewardFlyingObject>();
-                flight.icon = flyer.Add<Image>();
-                flight.duration = kFlightSeconds;
-                flight.flyCurve = AnimationCurve::Linear(0, 0, 1, 1);
-                flight.scaleCurve = AnimationCurve::Linear(0, 1, 1, 0.5f);
-                flight.alphaCurve = AnimationCurve::Linear(0, 1, 1, 0);
-            });
+            ui.flyingObjectTemplate = FlyerTemplate();
         });
         StepFrames();
         return screen.Object().Get<OfflineRewardScreenUIManager>();
@@ -387,6 +392,24 @@ TEST_F(OfflineRewardScreenUITest, AClaimPaysSendsEachRowsIconFlyingAndHidesTheSc
     ui.rewardScreen->Object().Get<OfflineRewardPanel>().Show();
     ui.claimButton->onClick.Raise();
     EXPECT_EQ(Coins(), 12) << "paid once";
+}
+
+TEST_F(OfflineRewardScreenUITest, AnIconFliesOnTopOfItsParentAndCallsBackOnceWhenItLands) {
+    canvas->Object().AddChild("Beneath");
+    int landings = 0;
+    OfflineRewardFlyingObject& flight = FlyerTemplate().Create(
+        canvas->Object(), SpriteLibrary::Shared().Get("ui/icons/coin"), {0, 0}, {1, 0.5f}, [&] { ++landings; });
+    EXPECT_EQ(canvas->Object().Children().back(), &flight.Object()) << "drawn over what was there";
+    EXPECT_EQ(flight.icon->sprite, SpriteLibrary::Shared().Get("ui/icons/coin"));
+
+    StepSeconds(kFlightSeconds / 2);
+    EXPECT_THAT(Flights(), ElementsAre("0.50,0.25 x0.75 a0.50"));
+    EXPECT_EQ(landings, 0);
+    StepSeconds(kFlightSeconds / 2 + kFrameTime);
+    EXPECT_EQ(landings, 1);
+    EXPECT_THAT(Flights(), IsEmpty());
+    StepSeconds(kFlightSeconds);
+    EXPECT_EQ(landings, 1);
 }
 
 TEST_F(OfflineRewardScreenUITest, APartAbsenceListsOnlyTheRewardsItEarns) {

@@ -4,8 +4,9 @@
 #include "kit/panels/PanelTools.hpp"
 #include "kit/panels/Panels.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/PointerCatcher.hpp"
-#include "support/GameTest.hpp"
+#include "support/UiTest.hpp"
 
 namespace {
 
@@ -103,6 +104,18 @@ TEST_F(PanelsTest, APanelDestroyedWhileOpenNoLongerCounts) {
     UpgradePanel::HidePanel();
 }
 
+TEST_F(PanelsTest, ANewRunStartsWithNoPanelOpenAndNobodyHearingOfPanels) {
+    AddPanel<ShoppingPanel>().Show();
+    Restart();
+    EXPECT_EQ(*GameUIPanelsManager::activePanels, 0);
+    EXPECT_FALSE(ShoppingPanel::Instance);
+
+    news.clear();
+    AddPanel<UpgradePanel>().Show();
+    EXPECT_EQ(*GameUIPanelsManager::activePanels, 1);
+    EXPECT_TRUE(news.empty());
+}
+
 TEST_F(PanelsTest, TheStartPanelStartsTheGameWhichOpensThePlayPanel) {
     auto& start = Assets::Create<GameStartEvent>();
     Spawn<GameEventsManager>([&](GameEventsManager& manager) { manager.gameStartEvent = start; });
@@ -123,7 +136,7 @@ TEST_F(PanelsTest, APanelEventOpensThePanelOfItsConnectorWhileTheConnectorIsEnab
     auto& shop = AddPanel<ShoppingPanel>();
     auto& connector = shop.Object().Add<UIPanelEventConnector>();
     connector.panelEvent = event;
-    connector.SetEnabled(false);
+    connector.SetEnabled(false);  // it was enabled as it was added, before it had its event
     connector.SetEnabled(true);
     event.Show();
     EXPECT_TRUE(shop.IsActive);
@@ -153,6 +166,26 @@ TEST_F(PanelsTest, ABlockerSwitchesItsPointerCatcherAndASettingButtonItsContent)
     EXPECT_TRUE(button.content->IsActiveSelf());
     button.OnClick();
     EXPECT_FALSE(button.content->IsActiveSelf());
+}
+
+class UiBlockerTest : public UiTest {};
+
+TEST_F(UiBlockerTest, AnEnabledBlockerKeepsTapsFromTheButtonBelow) {
+    int clicks = 0;
+    AddBox({0, 0}, {400, 400}).Add<Button>().onClick.AddStatic([&] { ++clicks; });
+    SceneObject& wall = canvas->Object().AddChild("Wall");
+    wall.Rect().Place(Anchor::kBottomLeft, {200, 200}, {400, 400});
+    wall.Add<PointerCatcher>();
+    auto& blocker = wall.Add<UiBlocker>();  // off by default
+
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    blocker.Enable();
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 1);
+    blocker.Disable();
+    Tap({100, 100});
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace

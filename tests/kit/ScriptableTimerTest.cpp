@@ -59,6 +59,14 @@ TEST_F(ScriptableTimerTest, SubtractingBringsTheEndNearerAndStopsAtTheEarliestDa
     timer.SubtractTime(3600);
     EXPECT_EQ(timer.StartTime(), DateTime::MinValue());
     EXPECT_TRUE(timer.IsFinished());
+
+    // What was saved reads back as the same earliest date, not as an unreadable text that would start it afresh.
+    Restart();
+    auto& again = Assets::Create<ScriptableTimer>();
+    again.key = "Harvest";
+    again.duration = 300;
+    EXPECT_EQ(again.StartTime(), DateTime::MinValue());
+    EXPECT_TRUE(again.IsFinished());
 }
 
 TEST_F(ScriptableTimerTest, ClearingForgetsTheStartAndSaysSo) {

@@ -78,6 +78,12 @@ TEST_F(StackLayoutTest, CellsTakeTheirSizeFromAReferenceAndTheFirstLayerRestsOnT
     ExpectNear(grid.FixedScale(), {0.5f, 0.8f, 1});
     ExpectNear(grid.FixedCenter(), {0, 0.4f, 0});
     ExpectNear(grid.IndexToWorldPosition(3).position, {0.25f, 1.2f, 0});
+
+    // A stretched reference counts its stretch twice across, once in its world size and once more by itself; its
+    // height stays the world's.
+    crate.Object().SetLocalScale({2, 1, 1});
+    ExpectNear(grid.FixedScale(), {2, 0.8f, 1});
+    ExpectNear(grid.IndexToWorldPosition(3).position, {1, 1.2f, 0});
 }
 
 TEST_F(StackLayoutTest, AGridWithNoCellsInALayerFailsRatherThanDividingByZero) {

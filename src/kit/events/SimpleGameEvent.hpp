@@ -10,8 +10,9 @@ namespace Kit {
 GameEventBase* FindGameEvent(const std::type_info& type);
 
 /// An event that code reaches by its type alone, with no reference to the asset: `GameStartEvent::Invoke()`. The
-/// asset is the one that the scene's `GameEventsManager` holds; while none does, these do nothing and `IsActive` is
-/// false.
+/// asset is the one that the last `GameEventsManager` to hold it found when it woke its events. Until a manager has,
+/// these do nothing and `IsActive` is false; as the asset outlives the scene, they still reach it once that manager is
+/// gone, with its listeners dropped.
 template <class Concrete>
 class SimpleGameEvent : public GameEvent<> {
 public:

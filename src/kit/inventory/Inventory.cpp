@@ -24,10 +24,7 @@ void Inventory::Remove(std::string_view itemName, int amount, Ref<SceneObject> o
 bool Inventory::HasItem(std::string_view itemName, int& amount) const {
     const int* held = InventoryItems.Find(itemName);
     amount = held ? *held : 0;
-    if (amount == 0) {
-        return false;
-    }
-    return true;
+    return amount != 0;
 }
 
 int Inventory::GetItemAmount(std::string_view itemName) const {

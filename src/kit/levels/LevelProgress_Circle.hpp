@@ -10,8 +10,8 @@ class Text;
 namespace Kit {
 
 /// Shows how far the player is through the level: this level's number, the next one's, and a fill that eases towards
-/// the progress the game gives it. The first one made lives on across scenes, and any later one removes its object,
-/// which must be a root object.
+/// the progress the game gives it. The first one made lives on across scenes, so its object must be a root object; any
+/// later one removes its own object.
 class LevelProgress_Circle final : public Component {
 public:
     static inline Ref<LevelProgress_Circle> instance;

@@ -9,8 +9,10 @@ namespace Kit {
 /// The resource of the live `GameResourceManager` whose class is exactly `type`, or null.
 GameResourceBase* FindGameResource(const std::type_info& type);
 
-/// A resource that code reaches by its type alone: `Coins::Value()`. The asset is the one that the scene's
-/// `GameResourceManager` holds; while none does, reading gives the value type's default and writing does nothing.
+/// A resource that code reaches by its type alone: `Coins::Value()`. The asset is the one that the last
+/// `GameResourceManager` to hold it found when it woke its resources. Until a manager has, reading gives the value
+/// type's default and writing does nothing; as the asset outlives the scene, it is still read and saved once that
+/// manager is gone.
 template <class Concrete, class TValue>
 class SimpleGameResource : public GameResource<TValue> {
 public:

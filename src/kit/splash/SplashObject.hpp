@@ -28,7 +28,7 @@ public:
 };
 
 /// The base of a component that splashes move. Its splashes stop where they are when it is disabled or destroyed;
-/// what it does as each one ends is for the object of its own to say.
+/// what it does as each one ends is for each derived object to say.
 class SplashObject : public Component, public ISplashObject {
 public:
     /// Emptied each time it is enabled.

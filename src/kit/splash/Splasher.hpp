@@ -12,8 +12,8 @@ namespace TamskAssets::Splash {
 class ISplashLerper;
 class ISplashObject;
 
-/// Runs splashes as its own routines, one a lerper, and numbers them with indexes that are handed out again once a
-/// splash is over. A splash can be stopped only through the object that it moves.
+/// Runs each splash as a routine of its own, one for each lerper, and numbers them with indexes that are handed out
+/// again once a splash is over or stopped. A splash can be stopped only through the object that it moves.
 class Splasher : public Component {
 public:
     struct RunningSplash {

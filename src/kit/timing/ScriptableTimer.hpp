@@ -11,7 +11,7 @@ namespace Kit {
 
 /// A countdown on the wall clock that lasts through restarts. It saves only the moment it started, as the local
 /// clock's text under its key and "_timerStart", and works out the rest from the clock. It is not started while
-/// nothing is saved, finished once its time has run out, and not started again once cleared.
+/// nothing is saved, finished once its time has run out, and back to not started once cleared.
 class ScriptableTimer : public Asset {
 public:
     /// When `Clear` has forgotten the start.
