@@ -360,8 +360,8 @@ TEST_F(OfflineRewardScreenUITest, AFullAbsenceSaysWhatWasCutAndFillsTheWholeBar)
     ComeBackAfter(TimeSpan::FromHours(5));
     OfflineRewardScreenUIManager& ui = OpenScreenWithUI();
     EXPECT_EQ(ui.infoText->text,
-              "You were offline for <color=#E8A317>5h </color>, but only received offline earnings for "
-              "<color=#E8A317>2h </color>");
+              "You were offline for <color=#E8A317>5h</color>, but only received offline earnings for "
+              "<color=#E8A317>2h</color>");
     EXPECT_THAT(Rows(ui), ElementsAre("12 Coins", "4 Stars"));
     EXPECT_EQ(ui.maxText->text, "Max 2h ");
 
@@ -417,7 +417,7 @@ TEST_F(OfflineRewardScreenUITest, APartAbsenceListsOnlyTheRewardsItEarns) {
     OfflineRewardScreenUIManager& ui = OpenScreenWithUI();
     ui.useCustomColorForDuration = false;
     ui.SetInfoText();
-    EXPECT_EQ(ui.infoText->text, "You have been offline for 30m  and have received earnings");
+    EXPECT_EQ(ui.infoText->text, "You have been offline for 30m and have received earnings");
     EXPECT_THAT(Rows(ui), ElementsAre("3 Coins"));
 
     StepSeconds(kFillSeconds + kFrameTime);

@@ -5,6 +5,7 @@
 #include "kit/offline/OfflineRewardFlyingObject.hpp"
 #include "kit/offline/OfflineRewardScreen.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Strings.hpp"
 #include "platform/scene/Templates.hpp"
 #include "platform/scene/UiRect.hpp"
 #include "platform/text/Text.hpp"
@@ -106,8 +107,10 @@ void OfflineRewardScreenUIManager::SetInfoText() {
         return;
     }
     const LocalizedString& format = rewardScreen->OfflineRatio() >= 1 ? infoString_maxed : infoString_default;
-    infoText->SetText(format.Translate({{"DURATION", Highlighted(TimeText(rewardScreen->OfflineDuration()))},
-                                        {"MAXIMUM", Highlighted(TimeText(rewardScreen->GetMaxDuration()))}}));
+    // A time's text ends in a blank, which has no place before the sentence's own punctuation.
+    const auto inSentence = [this](TimeSpan span) { return Highlighted(std::string(Strings::Trim(TimeText(span)))); };
+    infoText->SetText(format.Translate({{"DURATION", inSentence(rewardScreen->OfflineDuration())},
+                                        {"MAXIMUM", inSentence(rewardScreen->GetMaxDuration())}}));
 }
 
 void OfflineRewardScreenUIManager::SetRewardDisplayers() {
