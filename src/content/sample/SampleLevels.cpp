@@ -254,8 +254,8 @@ void AddMarket(SceneObject& things, SceneObject& hud) {
 }
 
 /// The second: rows of young trees behind, a pile of crates and coins flying from a basket to a chest.
-void AddStore(SceneObject& plot, SceneObject& things) {
-    SampleProps::AddTreeRows(plot, {-4.6f, 0, 1.7f}, {4.6f, 0, 3.6f}, {5, 1, 2});
+void AddStore(SceneObject& things) {
+    SampleProps::AddTreeRows(things, {-4.6f, 0, 1.7f}, {4.6f, 0, 3.6f}, {5, 1, 2});
     SampleFlights::AddCratePile(things, {-3.2f, 0, -2.4f}, 6);
     SampleFlights::AddCoinFountain(things, {1.6f, 0, -3.6f}, {3.6f, 0, -2.2f});
 }
@@ -280,7 +280,7 @@ void AddLevelThings(SceneObject& plot, int level, SceneObject& hud) {
             AddMarket(things, hud);
             break;
         case 1:
-            AddStore(things, things);
+            AddStore(things);
             break;
         default:
             AddWaterside(things);
