@@ -15,53 +15,36 @@ Quaternion BlendRotations(Quaternion from, Quaternion to, float t) {
     return length < 1e-5f ? Quaternion() : blend / length;
 }
 
-void SplashPositionLerper_Vector3::OnSplashLoop(float t) {
-    CurrentValue = Math::Lerp(Start, End, t);
-    if (targetTransform) {
-        targetTransform->SetPosition(CurrentValue);
-    }
+Vector3 WorldPosition::Read(const SceneObject& end) {
+    return end.Position();
 }
 
-void SplashPositionLerper_Transform::OnSplashLoop(float t) {
-    CurrentValue = Math::Lerp(Start->Position(), End->Position(), t);
-    if (targetTransform) {
-        targetTransform->SetPosition(CurrentValue);
-    }
+void WorldPosition::Pose(SceneObject& target, Vector3 value) {
+    target.SetPosition(value);
 }
 
-void SplashRotationLerper_Vector3::OnSplashLoop(float t) {
-    CurrentValue = Math::Lerp(Start, End, t);
-    if (targetTransform) {
-        targetTransform->SetRotation(Math::Euler(CurrentValue));
-    }
+void EulerWorldRotation::Pose(SceneObject& target, Vector3 angles) {
+    target.SetRotation(Math::Euler(angles));
 }
 
-void SplashRotationLerper_Quaternioin::OnSplashLoop(float t) {
-    CurrentValue = BlendRotations(Start, End, t);
-    if (targetTransform) {
-        targetTransform->SetRotation(CurrentValue);
-    }
+Quaternion WorldRotation::Read(const SceneObject& end) {
+    return end.Rotation();
 }
 
-void SplashRotationLerper_Transform::OnSplashLoop(float t) {
-    CurrentValue = BlendRotations(Start->Rotation(), End->Rotation(), t);
-    if (targetTransform) {
-        targetTransform->SetRotation(CurrentValue);
-    }
+Quaternion WorldRotation::Blend(Quaternion from, Quaternion to, float t) {
+    return BlendRotations(from, to, t);
 }
 
-void SplashScaleLerper_Vector3::OnSplashLoop(float t) {
-    CurrentValue = Math::Lerp(Start, End, t);
-    if (targetTransform) {
-        targetTransform->SetLocalScale(CurrentValue);
-    }
+void WorldRotation::Pose(SceneObject& target, Quaternion value) {
+    target.SetRotation(value);
 }
 
-void SplashScaleLerper_Transform::OnSplashLoop(float t) {
-    CurrentValue = Math::Lerp(Start->LocalScale(), End->LocalScale(), t);
-    if (targetTransform) {
-        targetTransform->SetLocalScale(CurrentValue);
-    }
+Vector3 LocalScale::Read(const SceneObject& end) {
+    return end.LocalScale();
+}
+
+void LocalScale::Pose(SceneObject& target, Vector3 value) {
+    target.SetLocalScale(value);
 }
 
 }  // namespace TamskAssets::Splash

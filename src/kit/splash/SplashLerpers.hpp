@@ -5,6 +5,7 @@
 
 #include <any>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class SceneObject;
@@ -104,67 +105,75 @@ public:
     SplashLerper_Transform(Ref<SceneObject> start, Ref<SceneObject> end) : Start(start), End(end) {}
 };
 
-/// A lerper that runs for a set time and poses a target, if it has one.
-template <class Base>
-class SplashTargetLerper : public Base {
+/// What a lerper blends and how it poses its target: `Read` takes the value from an end that is an object, `Blend`
+/// mixes the two ends' values, and `Pose` sets the target to the mix.
+struct WorldPosition {
+    static Vector3 Read(const SceneObject& end);
+    static Vector3 Blend(Vector3 from, Vector3 to, float t) { return Math::Lerp(from, to, t); }
+    static void Pose(SceneObject& target, Vector3 value);
+};
+
+/// Euler angles, each blended on its own, as the target's world rotation.
+struct EulerWorldRotation {
+    static Vector3 Blend(Vector3 from, Vector3 to, float t) { return Math::Lerp(from, to, t); }
+    static void Pose(SceneObject& target, Vector3 angles);
+};
+
+struct WorldRotation {
+    static Quaternion Read(const SceneObject& end);
+    static Quaternion Blend(Quaternion from, Quaternion to, float t);
+    static void Pose(SceneObject& target, Quaternion value);
+};
+
+struct LocalScale {
+    static Vector3 Read(const SceneObject& end);
+    static Vector3 Blend(Vector3 from, Vector3 to, float t) { return Math::Lerp(from, to, t); }
+    static void Pose(SceneObject& target, Vector3 value);
+};
+
+/// A lerper that runs for a set time, blends its ends by `Motion` and poses a target with the blend, if it has one.
+template <class Base, class Motion>
+class SplashMotionLerper : public Base {
 public:
     /// May be empty: the lerper then only works out its `CurrentValue`.
     Ref<SceneObject> targetTransform;
     float duration = 0;
 
-    SplashTargetLerper(typename Base::Ends start, typename Base::Ends end, float duration,
+    SplashMotionLerper(typename Base::Ends start, typename Base::Ends end, float duration,
                        Ref<SceneObject> targetTransform = nullptr)
         : Base(start, end), targetTransform(targetTransform), duration(duration) {}
 
     float SplashDuration() const override { return duration; }
     void OnSplashStart() override {}
     void OnSplashEnd() override {}
+    void OnSplashLoop(float t) override {
+        this->CurrentValue = Motion::Blend(ValueOf(this->Start), ValueOf(this->End), t);
+        if (targetTransform) {
+            Motion::Pose(*targetTransform, this->CurrentValue);
+        }
+    }
+
+private:
+    /// An end that is an object is read afresh at every step, so that the splash follows it as it moves.
+    static auto ValueOf(const typename Base::Ends& end) {
+        if constexpr (std::is_same_v<typename Base::Ends, Ref<SceneObject>>) {
+            return Motion::Read(*end);
+        } else {
+            return end;
+        }
+    }
 };
 
 /// Moves the target's world position.
-class SplashPositionLerper_Vector3 : public SplashTargetLerper<SplashLerper_Vector3> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
-
-class SplashPositionLerper_Transform : public SplashTargetLerper<SplashLerper_Transform<Vector3>> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
-
-/// Blends Euler angles, each on its own, and turns the target's world rotation to them.
-class SplashRotationLerper_Vector3 : public SplashTargetLerper<SplashLerper_Vector3> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
-
-class SplashRotationLerper_Quaternioin : public SplashTargetLerper<SplashLerper_Quaternioin> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
-
-class SplashRotationLerper_Transform : public SplashTargetLerper<SplashLerper_Transform<Quaternion>> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
-
+using SplashPositionLerper_Vector3 = SplashMotionLerper<SplashLerper_Vector3, WorldPosition>;
+using SplashPositionLerper_Transform = SplashMotionLerper<SplashLerper_Transform<Vector3>, WorldPosition>;
+/// Turns the target's world rotation.
+using SplashRotationLerper_Vector3 = SplashMotionLerper<SplashLerper_Vector3, EulerWorldRotation>;
+using SplashRotationLerper_Quaternioin = SplashMotionLerper<SplashLerper_Quaternioin, WorldRotation>;
+using SplashRotationLerper_Transform = SplashMotionLerper<SplashLerper_Transform<Quaternion>, WorldRotation>;
 /// Sets the target's local scale.
-class SplashScaleLerper_Vector3 : public SplashTargetLerper<SplashLerper_Vector3> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
-
-class SplashScaleLerper_Transform : public SplashTargetLerper<SplashLerper_Transform<Vector3>> {
-public:
-    using SplashTargetLerper::SplashTargetLerper;
-    void OnSplashLoop(float t) override;
-};
+using SplashScaleLerper_Vector3 = SplashMotionLerper<SplashLerper_Vector3, LocalScale>;
+using SplashScaleLerper_Transform = SplashMotionLerper<SplashLerper_Transform<Vector3>, LocalScale>;
 
 /// The normalised straight blend of two rotations, the short way round; the identity where it would vanish.
 Quaternion BlendRotations(Quaternion from, Quaternion to, float t);
