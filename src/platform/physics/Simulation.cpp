@@ -415,31 +415,41 @@ struct Simulation::Parts {
         if (body.isReshaped) {
             Reshape(body);
         }
-        SceneObject& object = settings.Object();
+        FollowObject(body);
+        if (isStep) {
+            HandOverRequests(body);
+        }
+    }
+
+    /// A kinematic body travels there, pushing what is in its way; any other is set down there.
+    void MoveTo(SimulatedBody& body, const btTransform& pose) {
+        if (body.body->isKinematic) {
+            Travel(body, pose);
+        } else {
+            Teleport(body, pose);
+        }
+    }
+
+    /// Takes the body to where its object was put since the last look.
+    void FollowObject(SimulatedBody& body) {
+        const SceneObject& object = body.body->Object();
         if (object.Position() != body.position || object.Rotation() != body.rotation) {
             body.position = object.Position();
             body.rotation = object.Rotation();
-            if (settings.isKinematic) {
-                Travel(body, Pose(body.position, body.rotation));
-            } else {
-                Teleport(body, Pose(body.position, body.rotation));
-            }
+            MoveTo(body, Pose(body.position, body.rotation));
         }
-        if (!isStep) {
-            return;
-        }
+    }
+
+    /// The settings, moves, velocities, forces and wake-ups that the body's component took since the last step.
+    void HandOverRequests(SimulatedBody& body) {
+        RigidBody& settings = *body.body;
         btRigidBody& rigid = *body.rigid;
         rigid.setDamping(Math::Clamp01(settings.drag), Math::Clamp01(settings.angularDrag));
         rigid.setAngularFactor(settings.freezeRotation ? 0 : 1);
         rigid.setGravity(settings.useGravity ? ToBullet(Physics().gravity) : btVector3(0, 0, 0));
         if (settings.targetPosition_ || settings.targetRotation_) {
-            const btTransform target(ToBullet(settings.targetRotation_.value_or(body.rotation)),
-                                     ToBullet(settings.targetPosition_.value_or(body.position)));
-            if (settings.isKinematic) {
-                Travel(body, target);
-            } else {
-                Teleport(body, target);
-            }
+            MoveTo(body, btTransform(ToBullet(settings.targetRotation_.value_or(body.rotation)),
+                                     ToBullet(settings.targetPosition_.value_or(body.position))));
             settings.targetPosition_.reset();
             settings.targetRotation_.reset();
         }
