@@ -1,0 +1,64 @@
+#pragma once
+
+#include "kit/movement/Movement.hpp"
+
+#include <string>
+
+class SceneObject;
+
+namespace TamskAssets::Movement {
+class CharacterMover;
+}
+
+/// The hillside beside the orchard: a grassy slope up to a terrace that a wall closes, where the keeper walks on its
+/// own rigid body and feels the slope underfoot.
+namespace SampleHillside {
+
+/// The slope lies on a layer of its own, so that walkers tell it from the flat ground, which stays on the orchard's.
+constexpr int kSlopeLayer = 6;
+constexpr int kGroundMask = 1 << 0 | 1 << kSlopeLayer;
+/// In degrees, well within what the keeper can walk.
+constexpr float kSlopeTilt = 20;
+constexpr float kSlopeLength = 4;
+constexpr float kWidth = 4;
+constexpr float kFootLength = 3;
+constexpr float kTerraceLength = 3;
+constexpr float kWallThickness = 0.4f;
+/// The steepest slope that the keeper walks up.
+constexpr float kKeeperMaxSlope = 30;
+
+/// How high the terrace stands above the foot.
+float TerraceHeight();
+/// Where the wall's face looks down the slope, along the hillside's z.
+constexpr float kWallFaceZ = kSlopeLength + kTerraceLength - kWallThickness;
+
+/// Builds the hillside with the foot of its slope at `foot`: a flat stretch before it, the slope rising along the
+/// hillside's z, and the terrace at its top with the wall across its far end. Agents find their way over it too.
+SceneObject& AddHillside(SceneObject& parent, Vector3 foot, Quaternion rotation = {});
+
+/// Lets a figure whose feet are at its position walk on a rigid body of its own by the character mover, which lays
+/// its steps along the hillside's slopes. Give it no agent that moves it. Steer it through the directional movement
+/// that this adds, as drag input does.
+TamskAssets::Movement::CharacterMover& MakeSlopeWalker(SceneObject& figure);
+
+/// Steers a character mover on the same object as a directional movement: the direction and the final speed go to the
+/// mover every frame, and the body turns to face the way it walks.
+class CharacterMoverSteering final : public DrelkAssets::Navigation::DirectionalMovement {
+public:
+    Ref<TamskAssets::Movement::CharacterMover> mover;
+
+    Vector3 MovementDirection() const override { return direction_; }
+    void SetMovementDirection(Vector3 direction) override { direction_ = direction; }
+    bool IsMoving() const override { return CanMove() && direction_ != Vector3(0); }
+    void TeleportToPosition(Vector3 position) override { Object().SetPosition(position); }
+    void LookAt(Vector3 position) override;
+    void GradualLookAt(Vector3 position) override;
+
+protected:
+    void HandleFrame() override;
+
+private:
+    Vector3 direction_;
+};
+
+}  // namespace SampleHillside
