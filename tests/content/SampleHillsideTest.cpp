@@ -58,7 +58,7 @@ protected:
         const Vector3 atTheWall = figure.Position();
         StepSeconds(0.5f);
         EXPECT_NEAR(glm::length(figure.Position() - atTheWall), 0, 0.05f) << "it stands at the wall";
-        EXPECT_NEAR(atTheWall.z, kWallFaceZ - SampleScenes::kGardenerRadius, 0.1f);
+        EXPECT_NEAR(atTheWall.z, kWallFaceZ - kKeeperRadius, 0.1f);
         EXPECT_NEAR(atTheWall.y, TerraceHeight(), 0.1f) << "on the terrace, not up the wall";
     }
 };
@@ -84,7 +84,9 @@ TEST_F(SampleHillsideTest, TheKeeperWalksUpTheSlopeAtItsSpeedAndStopsAtTheWall) 
         },
         6));
     EXPECT_TRUE(wasOnSlope);
-    EXPECT_NEAR(fastestAlongSlope, steering.linearSpeed, 0.15f) << "full speed along the slope";
+    // Along the slope at full speed, or a little more while the climb that it has counts in.
+    EXPECT_GE(fastestAlongSlope, steering.linearSpeed - 0.01f);
+    EXPECT_LE(fastestAlongSlope, steering.linearSpeed * 1.1f);
     EXPECT_NEAR(glm::length(keeper.Forward() - Math::kForward), 0, 0.01f) << "facing the way it walks";
     ExpectStoppedAtTheWall(keeper);
     EXPECT_FALSE(mover.IsOnSlope());
@@ -95,9 +97,9 @@ TEST_F(SampleHillsideTest, AWalkerThatProbesTheGroundAheadClimbsTheSlopeToo) {
         auto& body = figure.Add<RigidBody>();
         body.freezeRotation = true;
         auto& capsule = figure.Add<CapsuleCollider>();
-        capsule.radius = SampleScenes::kGardenerRadius;
-        capsule.height = 1.7f;
-        capsule.center = {0, 0.85f, 0};
+        capsule.radius = kKeeperRadius;
+        capsule.height = kKeeperHeight;
+        capsule.center = {0, kKeeperHeight / 2, 0};
         capsule.friction = 0;
         auto& walker = figure.Add<GroundProbingWalker>();
         walker.linearSpeed = 3;

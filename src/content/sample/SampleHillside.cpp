@@ -11,6 +11,8 @@ namespace SampleHillside {
 
 namespace {
 
+static_assert(kKeeperRadius == SampleScenes::kGardenerRadius);
+
 using SampleScenes::AddBlock;
 using SampleScenes::Mix;
 
@@ -19,8 +21,6 @@ const Color kGrass = Mix(SampleScenes::kSand, SampleScenes::kLeaves, 0.45f);
 constexpr float kDepth = 1;
 constexpr float kWallHeight = 1.2f;
 
-constexpr float kKeeperRadius = SampleScenes::kGardenerRadius;
-constexpr float kKeeperHeight = 1.7f;
 constexpr float kKeeperSpeed = 3;
 /// Degrees a second.
 constexpr float kKeeperTurnSpeed = 540;

@@ -26,6 +26,9 @@ constexpr float kTerraceLength = 3;
 constexpr float kWallThickness = 0.4f;
 /// The steepest slope that the keeper walks up.
 constexpr float kKeeperMaxSlope = 30;
+/// The keeper's body: as wide as the gardeners, whom the navigation mesh is baked for.
+constexpr float kKeeperRadius = 0.35f;
+constexpr float kKeeperHeight = 1.7f;
 
 /// How high the terrace stands above the foot.
 float TerraceHeight();
