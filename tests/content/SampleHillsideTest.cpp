@@ -90,6 +90,12 @@ TEST_F(SampleHillsideTest, TheKeeperWalksUpTheSlopeAtItsSpeedAndStopsAtTheWall) 
     EXPECT_NEAR(glm::length(keeper.Forward() - Math::kForward), 0, 0.01f) << "facing the way it walks";
     ExpectStoppedAtTheWall(keeper);
     EXPECT_FALSE(mover.IsOnSlope());
+
+    // The kerbs keep it on the hillside.
+    steering.SetMovementDirection(Math::kRight);
+    StepSeconds(2);
+    EXPECT_NEAR(keeper.Position().x, kWidth / 2 - kKeeperRadius, 0.1f);
+    EXPECT_NEAR(keeper.Position().y, TerraceHeight(), 0.1f);
 }
 
 TEST_F(SampleHillsideTest, AWalkerThatProbesTheGroundAheadClimbsTheSlopeToo) {
@@ -108,11 +114,11 @@ TEST_F(SampleHillsideTest, AWalkerThatProbesTheGroundAheadClimbsTheSlopeToo) {
     ASSERT_TRUE(WalksUpToTheTerrace(walker));
     ExpectStoppedAtTheWall(walker);
 
-    // Off the side of the foot there is no ground ahead, so it stops at the edge.
+    // The kerbs keep it on the foot too.
     walker.SetPosition({0, 0.02f, -2});
     walker.Get<GroundProbingWalker>().SetMovementDirection(Math::kRight);
     StepSeconds(2);
-    EXPECT_NEAR(walker.Position().x, kWidth / 2 - 0.5f, 0.15f);
+    EXPECT_NEAR(walker.Position().x, kWidth / 2 - kKeeperRadius, 0.1f);
     EXPECT_NEAR(walker.Position().y, 0, 0.05f);
 }
 

@@ -20,10 +20,39 @@ const Color kGrass = Mix(SampleScenes::kSand, SampleScenes::kLeaves, 0.45f);
 /// Sunk below the foot, so that the hill reads as solid from the side.
 constexpr float kDepth = 1;
 constexpr float kWallHeight = 1.2f;
+/// How far the kerbs along its sides stand above the ground.
+constexpr float kKerbHeight = 0.5f;
 
 constexpr float kKeeperSpeed = 3;
 /// Degrees a second.
 constexpr float kKeeperTurnSpeed = 540;
+
+/// A low tiled wall with a cream cap along a side of the hillside, reaching down into the hill so that it reads as
+/// solid.
+void AddKerb(SceneObject& hill, Vector3 center, Vector3 size, Quaternion rotation = {}) {
+    SceneObject& kerb = AddBlock(hill, "Kerb", center, size, SampleScenes::kTiles, rotation);
+    kerb.Find<MeshRenderer>()->mesh.Append(MeshShapes::Box({size.x + 0.1f, 0.12f, size.z + 0.02f}), Theme::kCream,
+                                           SampleScenes::At({0, size.y / 2, 0}));
+}
+
+/// Both sides of the foot, the slope and the terrace, so that whoever climbs it stays on it.
+void AddKerbs(SceneObject& hill, float height) {
+    const float tilt = glm::radians(kSlopeTilt);
+    const float slopeSpan = kSlopeLength / std::cos(tilt);
+    const Quaternion along = Math::AngleAxis(-kSlopeTilt, Math::kRight);
+    const float reach = kKerbHeight + kDepth;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kWidth + kWallThickness) / 2;
+        AddKerb(hill, {x, kKerbHeight - reach / 2, -kFootLength / 2}, {kWallThickness, reach, kFootLength});
+        // Its top runs kKerbHeight above the slope's middle line, across it.
+        const Vector3 middle{x, height / 2, kSlopeLength / 2};
+        const float slopeReach = reach + height;
+        AddKerb(hill, middle + along * Vector3(0, kKerbHeight - slopeReach / 2, 0),
+                {kWallThickness, slopeReach, slopeSpan}, along);
+        AddKerb(hill, {x, height + kKerbHeight - (reach + height) / 2, kSlopeLength + kTerraceLength / 2},
+                {kWallThickness, reach + height, kTerraceLength});
+    }
+}
 
 }  // namespace
 
@@ -64,6 +93,7 @@ SceneObject& AddHillside(SceneObject& parent, Vector3 foot, Quaternion rotation)
              SampleScenes::kSand);
     SampleScenes::AddWall(hill, {0, height + kWallHeight / 2, kWallFaceZ + kWallThickness / 2},
                           {kWidth + kWallThickness, kWallHeight, kWallThickness});
+    AddKerbs(hill, height);
     SampleScenes::AddOrangeTree(hill, {kWidth / 2 - 0.7f, height, terraceZ - 0.4f});
     return hill;
 }
