@@ -120,6 +120,12 @@ TEST_F(CharacterMoverTest, AWalkerWaitsToBeLetMoveAndThenWalksUpTheSlopeAtItsFul
     // Level and across the slope, which rises towards +x.
     EXPECT_NEAR(glm::length(Math::Normalized(walker.SlopeEulerAngles()) - Vector3(0, 0, -1)), 0, 1e-3f);
 
+    // Told to tilt with the slope, it faces up along it rather than level.
+    walker.setGraphicRotationOnSlope = true;
+    walker.RotateTo(*walker.m_Rigidbody, Math::kRight, 90);
+    StepSeconds(0.05f);
+    EXPECT_NEAR(Math::Angle(walker.Object().Forward(), Math::RotationZ(kTilt) * Math::kRight), 0, 2);
+
     walker.SetCanMove(false);
     StepSeconds(0.1f);
     const Vector3 stopped = walker.Object().Position();

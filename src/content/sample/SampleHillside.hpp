@@ -16,6 +16,7 @@ namespace SampleHillside {
 
 /// The slope lies on a layer of its own, so that walkers tell it from the flat ground, which stays on the orchard's.
 constexpr int kSlopeLayer = 6;
+/// What any walker that feels for the ground should count as ground here.
 constexpr int kGroundMask = 1 << 0 | 1 << kSlopeLayer;
 /// In degrees, well within what the keeper can walk.
 constexpr float kSlopeTilt = 20;

@@ -42,9 +42,7 @@ bool Mover::IsOnGround(Quaternion rotation) {
 
 bool Mover::IsOnSlopeSurface(Quaternion rotation) {
     const auto hit = CastDown(rotation, kSlopeProbeAbove, slopeCheckOffset, slopesLayer);
-    if (hit) {
-        slopeHit = *hit;
-    }
+    slopeHit = hit.value_or(RaycastHit());
     return hit.has_value();
 }
 

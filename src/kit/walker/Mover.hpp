@@ -30,7 +30,7 @@ public:
     Vector3 customeGravity{0, -9.81f, 0};
     float stoppingDistance = 0.5f;
 
-    /// What the last slope probe met.
+    /// What the last slope probe met; nothing, with no normal, when it met nothing.
     RaycastHit slopeHit;
     /// The rigid body's rotation at its last move.
     Quaternion orientation;
