@@ -1,5 +1,6 @@
 #include "content/sample/SampleHillside.hpp"
 #include "kit/walker/CharacterMover.hpp"
+#include "platform/navigation/NavMesh.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "support/GameTest.hpp"
@@ -69,6 +70,9 @@ TEST_F(SampleHillsideTest, TheKeeperWalksUpTheSlopeAtItsSpeedAndStopsAtTheWall) 
     const auto& mover = keeper.Get<TamskAssets::Movement::CharacterMover>();
     StepSeconds(0.5f);
     EXPECT_NEAR(keeper.Position().z, -2, 0.02f) << "it waits to be steered";
+
+    const NavMeshPath path = NavMesh::CalculatePath(keeper.Position(), {0, TerraceHeight(), kWallFaceZ - 1});
+    EXPECT_EQ(path.status, NavMeshPathStatus::Complete) << "agents find their way up too";
 
     steering.SetMovementDirection(Math::kForward);
     bool wasOnSlope = false;
