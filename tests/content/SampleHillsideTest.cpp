@@ -1,3 +1,4 @@
+#include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleHillside.hpp"
 #include "kit/walker/CharacterMover.hpp"
 #include "platform/navigation/NavMesh.hpp"
@@ -36,13 +37,17 @@ private:
 
 class SampleHillsideTest : public GameTest {
 protected:
+    /// On the ground before the foot of the slope.
+    static constexpr Vector3 kStart{0.5f, 0.02f, kFootZ - 1.5f};
+
     /// The hillside with a figure standing on its foot, which `walk` makes a walker of.
     SceneObject& BuildWithFigure(const std::function<void(SceneObject&)>& walk) {
         SceneObject* figure = nullptr;
         SceneObject::Build("Scene", nullptr, [&](SceneObject& root) {
+            SampleScenes::AddBlock(root, "Ground", {0, -0.5f, 0}, {12, 1, 16}, SampleScenes::kSand);
             AddHillside(root, {});
             figure = &root.AddChild("Keeper");
-            figure->SetPosition({0.5f, 0.02f, -2});
+            figure->SetPosition(kStart);
             walk(*figure);
         });
         return *figure;
@@ -69,7 +74,7 @@ TEST_F(SampleHillsideTest, TheKeeperWalksUpTheSlopeAtItsSpeedAndStopsAtTheWall) 
     auto& steering = keeper.Get<CharacterMoverSteering>();
     const auto& mover = keeper.Get<TamskAssets::Movement::CharacterMover>();
     StepSeconds(0.5f);
-    EXPECT_NEAR(keeper.Position().z, -2, 0.02f) << "it waits to be steered";
+    EXPECT_NEAR(keeper.Position().z, kStart.z, 0.02f) << "it waits to be steered";
 
     const NavMeshPath path = NavMesh::CalculatePath(keeper.Position(), {0, TerraceHeight(), kWallFaceZ - 1});
     EXPECT_EQ(path.status, NavMeshPathStatus::Complete) << "agents find their way up too";
@@ -118,12 +123,11 @@ TEST_F(SampleHillsideTest, AWalkerThatProbesTheGroundAheadClimbsTheSlopeToo) {
     ASSERT_TRUE(WalksUpToTheTerrace(walker));
     ExpectStoppedAtTheWall(walker);
 
-    // The kerbs keep it on the foot too.
-    walker.SetPosition({0, 0.02f, -2});
+    // The kerbs keep it on the terrace.
     walker.Get<GroundProbingWalker>().SetMovementDirection(Math::kRight);
     StepSeconds(2);
     EXPECT_NEAR(walker.Position().x, kWidth / 2 - kKeeperRadius, 0.1f);
-    EXPECT_NEAR(walker.Position().y, 0, 0.05f);
+    EXPECT_NEAR(walker.Position().y, TerraceHeight(), 0.1f);
 }
 
 }  // namespace

@@ -17,40 +17,35 @@ using SampleScenes::AddBlock;
 using SampleScenes::Mix;
 
 const Color kGrass = Mix(SampleScenes::kSand, SampleScenes::kLeaves, 0.45f);
-/// Sunk below the foot, so that the hill reads as solid from the side.
-constexpr float kDepth = 1;
 constexpr float kWallHeight = 1.2f;
-/// How far the kerbs along its sides stand above the ground.
+/// How far the kerbs stand above what they line.
 constexpr float kKerbHeight = 0.5f;
 
 constexpr float kKeeperSpeed = 3;
 /// Degrees a second.
 constexpr float kKeeperTurnSpeed = 540;
 
-/// A low tiled wall with a cream cap along a side of the hillside, reaching down into the hill so that it reads as
-/// solid.
+/// A low tiled wall with a cream cap along a side of the hillside, from the ground up.
 void AddKerb(SceneObject& hill, Vector3 center, Vector3 size, Quaternion rotation = {}) {
     SceneObject& kerb = AddBlock(hill, "Kerb", center, size, SampleScenes::kTiles, rotation);
-    kerb.Find<MeshRenderer>()->mesh.Append(MeshShapes::Box({size.x + 0.1f, 0.12f, size.z + 0.02f}), Theme::kCream,
+    kerb.Find<MeshRenderer>()->mesh.Append(MeshShapes::Box({size.x + 0.06f, 0.1f, size.z + 0.02f}), Theme::kCream,
                                            SampleScenes::At({0, size.y / 2, 0}));
 }
 
-/// Both sides of the foot, the slope and the terrace, so that whoever climbs it stays on it.
+/// Both sides of the slope and the terrace, so that whoever climbs it stays on it.
 void AddKerbs(SceneObject& hill, float height) {
-    const float tilt = glm::radians(kSlopeTilt);
-    const float slopeSpan = kSlopeLength / std::cos(tilt);
+    const float slopeSpan = kSlopeLength / std::cos(glm::radians(kSlopeTilt));
     const Quaternion along = Math::AngleAxis(-kSlopeTilt, Math::kRight);
-    const float reach = kKerbHeight + kDepth;
+    const float terraceZ = kFootZ + kSlopeLength + kTerraceLength / 2;
     for (const float side : {-1.0f, 1.0f}) {
-        const float x = side * (kWidth + kWallThickness) / 2;
-        AddKerb(hill, {x, kKerbHeight - reach / 2, -kFootLength / 2}, {kWallThickness, reach, kFootLength});
-        // Its top runs kKerbHeight above the slope's middle line, across it.
-        const Vector3 middle{x, height / 2, kSlopeLength / 2};
-        const float slopeReach = reach + height;
-        AddKerb(hill, middle + along * Vector3(0, kKerbHeight - slopeReach / 2, 0),
-                {kWallThickness, slopeReach, slopeSpan}, along);
-        AddKerb(hill, {x, height + kKerbHeight - (reach + height) / 2, kSlopeLength + kTerraceLength / 2},
-                {kWallThickness, reach + height, kTerraceLength});
+        const float x = side * (kWidth + kKerbThickness) / 2;
+        // Its top runs kKerbHeight above the slope's middle line, and it reaches down into the ground.
+        const Vector3 middle{x, height / 2, kFootZ + kSlopeLength / 2};
+        const float reach = kKerbHeight + height;
+        AddKerb(hill, middle + along * Vector3(0, kKerbHeight - reach / 2, 0), {kKerbThickness, reach, slopeSpan},
+                along);
+        AddKerb(hill, {x, (height + kKerbHeight) / 2, terraceZ},
+                {kKerbThickness, height + kKerbHeight, kTerraceLength});
     }
 }
 
@@ -60,20 +55,17 @@ float TerraceHeight() {
     return kSlopeLength * std::tan(glm::radians(kSlopeTilt));
 }
 
-SceneObject& AddHillside(SceneObject& parent, Vector3 foot, Quaternion rotation) {
+SceneObject& AddHillside(SceneObject& parent, Vector3 center, Quaternion rotation) {
     SceneObject& hill = parent.AddChild("Hillside");
-    hill.SetLocalPosition(foot);
+    hill.SetLocalPosition(center);
     hill.SetLocalRotation(rotation);
     auto& source = hill.Add<NavMeshSource>();
     const float height = TerraceHeight();
 
-    AddBlock(hill, "HillFoot", {0, -kDepth / 2, -kFootLength / 2}, {kWidth, kDepth, kFootLength}, kGrass);
-    AddBlock(hill, "HillBank", {0, -kDepth / 2, kSlopeLength / 2}, {kWidth, kDepth, kSlopeLength}, kGrass);
-
     const Vector3 slopeSize{kWidth, height, kSlopeLength};
     SceneObject& slope = hill.AddChild("HillSlope");
     slope.SetLayer(kSlopeLayer);
-    slope.SetLocalPosition({0, height / 2, kSlopeLength / 2});
+    slope.SetLocalPosition({0, height / 2, kFootZ + kSlopeLength / 2});
     const Mesh ramp = SampleScenes::Colored(MeshShapes::Ramp(slopeSize), kGrass);
     slope.Add<MeshCollider>().SetTriangles(ramp.vertices, ramp.triangles);
     // A path of cream stones up its middle, a little above the grass.
@@ -83,18 +75,17 @@ SceneObject& AddHillside(SceneObject& parent, Vector3 foot, Quaternion rotation)
     for (int i = 0; i < kStones; ++i) {
         const float z = -kSlopeLength / 2 + (static_cast<float>(i) + 0.5f) * kSlopeLength / kStones;
         const float y = -height / 2 + (z + kSlopeLength / 2) * std::tan(glm::radians(kSlopeTilt)) + 0.02f;
-        look.Append(MeshShapes::Box({1.2f, 0.04f, 0.6f}), Theme::kCream, SampleScenes::At({0, y, z}, along));
+        look.Append(MeshShapes::Box({1.1f, 0.04f, 0.55f}), Theme::kCream, SampleScenes::At({0, y, z}, along));
     }
     SampleScenes::Show(slope, std::move(look));
     source.AddRamp(slope.LocalPosition(), slopeSize);
 
-    const float terraceZ = kSlopeLength + kTerraceLength / 2;
-    AddBlock(hill, "HillTop", {0, (height - kDepth) / 2, terraceZ}, {kWidth, height + kDepth, kTerraceLength},
-             SampleScenes::kSand);
+    const float terraceZ = kFootZ + kSlopeLength + kTerraceLength / 2;
+    AddBlock(hill, "HillTop", {0, height / 2, terraceZ}, {kWidth, height, kTerraceLength}, SampleScenes::kSand);
     SampleScenes::AddWall(hill, {0, height + kWallHeight / 2, kWallFaceZ + kWallThickness / 2},
-                          {kWidth + kWallThickness, kWallHeight, kWallThickness});
+                          {kWidth + 2 * kKerbThickness, kWallHeight, kWallThickness});
     AddKerbs(hill, height);
-    SampleScenes::AddOrangeTree(hill, {kWidth / 2 - 0.7f, height, terraceZ - 0.4f});
+    SampleScenes::AddOrangeTree(hill, {-kWidth / 2 + 0.5f, height, terraceZ - 0.2f});
     return hill;
 }
 
