@@ -1,9 +1,12 @@
+#include "content/Content.hpp"
 #include "content/sample/OrchardParts.hpp"
+#include "content/sample/SampleGrove.hpp"
 #include "content/sample/SampleHillside.hpp"
 #include "kit/walker/CharacterMover.hpp"
 #include "platform/navigation/NavMesh.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/physics/RigidBody.hpp"
+#include "platform/scene/Scenes.hpp"
 #include "support/GameTest.hpp"
 
 namespace {
@@ -128,6 +131,31 @@ TEST_F(SampleHillsideTest, AWalkerThatProbesTheGroundAheadClimbsTheSlopeToo) {
     StepSeconds(2);
     EXPECT_NEAR(walker.Position().x, kWidth / 2 - kKeeperRadius, 0.1f);
     EXPECT_NEAR(walker.Position().y, TerraceHeight(), 0.1f);
+}
+
+TEST_F(SampleHillsideTest, InItsPlaceInTheGroveItLeavesTheWayToTheStallOpenAndTheKeeperClimbsIt) {
+    RegisterContent();
+    runtime->Start(SampleGrove::kGrove);
+    StepFrames();
+    const SampleGrove::GroveLayout& layout = SampleGrove::Layout();
+    const Quaternion southwards = Math::AngleAxis(180, Math::kUp);
+    SceneObject& keeper = *SceneObject::Build("Hill", nullptr, [&](SceneObject& root) {
+                               AddHillside(root, layout.hillsideAt, southwards);
+                               SceneObject& figure = root.AddChild("Climber");
+                               figure.SetPosition(layout.hillsideAt + southwards * Vector3(0, 0.02f, kFootZ - 1));
+                               MakeSlopeWalker(figure);
+                           }).FindChild("Climber");
+    StepFrames();
+    EXPECT_EQ(NavMesh::CalculatePath(layout.keeperStart, layout.stallFront).status, NavMeshPathStatus::Complete);
+    const Vector3 terrace = layout.hillsideAt + southwards * Vector3(0, TerraceHeight(), kWallFaceZ - 1);
+    EXPECT_EQ(NavMesh::CalculatePath(layout.keeperStart, terrace).status, NavMeshPathStatus::Complete);
+
+    keeper.Get<CharacterMoverSteering>().SetMovementDirection(southwards * Math::kForward);
+    ASSERT_TRUE(WalksUpToTheTerrace(keeper));
+    StepSeconds(2);
+    const Vector3 wallFace = layout.hillsideAt + southwards * Vector3(0, 0, kWallFaceZ);
+    EXPECT_NEAR(keeper.Position().z, wallFace.z + kKeeperRadius, 0.1f) << "it stops at the wall";
+    EXPECT_NEAR(keeper.Position().y, TerraceHeight(), 0.1f);
 }
 
 }  // namespace
