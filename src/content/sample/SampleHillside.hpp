@@ -2,8 +2,6 @@
 
 #include "kit/movement/Movement.hpp"
 
-#include <string>
-
 class SceneObject;
 
 namespace TamskAssets::Movement {
