@@ -66,6 +66,9 @@ protected:
 TEST_F(SampleSteeringTest, TheStickUnderTheFingerWalksTheKeeperAndTheCameraChasesAfter) {
     EXPECT_EQ(&KeeperStick().DragInput(), stick->dragInput.Get()) << "the stick on screen is the one the keeper hears";
     EXPECT_FALSE(stick->content->IsActiveSelf());
+    StickHint* hint = stick->Object().FindInChildren<StickHint>(Search::IncludeInactive);
+    ASSERT_TRUE(hint);
+    EXPECT_TRUE(hint->Object().IsActiveInHierarchy()) << "the hint stands where the stick will rest";
     const Vector3 start = keeper->Object().Position();
 
     InputFeed::Press({270, 300});
@@ -73,6 +76,7 @@ TEST_F(SampleSteeringTest, TheStickUnderTheFingerWalksTheKeeperAndTheCameraChase
     InputFeed::Move({270, 400});
     StepSeconds(1);
     EXPECT_TRUE(stick->content->IsActiveSelf());
+    EXPECT_FALSE(hint->Object().IsActiveSelf()) << "gone with the first drag";
     EXPECT_NEAR(stick->background->Rect().AnchorMin().x, 0.5f, 1e-4f) << "the ring stands where the finger went down";
     EXPECT_NEAR(stick->center->Rect().AnchorMin().y, 400.0f / 960, 1e-3f) << "the knob under the finger";
     const Vector3 walked = keeper->Object().Position() - start;

@@ -31,6 +31,8 @@ constexpr float kStickRadius = 0.06f;
 constexpr Vector2 kStickRest{0.5f, 0.16f};
 /// The knob is a little smaller than the ring round it.
 constexpr float kKnobShare = 0.55f;
+/// The hint stands over the stick's resting place, in canvas units.
+constexpr Widgets::Box kHintBox = Widgets::Bottom(0, 440, 900, 90);
 
 /// From the keeper to the camera, and the point a little ahead of the keeper that it looks at.
 constexpr Vector3 kCameraOffset{0, 10.5f, -7.5f};
@@ -92,12 +94,21 @@ DragInputVisualizer& AddFloatingStick(SceneObject& parent, Ref<SceneObject> rela
     // Hidden until the first drag, after which it rests low on the screen.
     content.SetActive(false);
 
+    Widgets::AddLabel(root, "Sample/Steering/Hint", kHintBox, TextStyles::kLight).Object().Add<StickHint>().dragInput =
+        input;
+
     auto& stick = root.Add<DragInputVisualizer>();
     stick.content = content;
     stick.dragInput = input;
     stick.background = base;
     stick.center = knob;
     return stick;
+}
+
+void StickHint::HandleCreated() {
+    if (dragInput) {
+        dragInput->DragStarted.Add(*this, &StickHint::OnDragStarted);
+    }
 }
 
 Kit::CameraManager& AddChaseCamera(SceneObject& parent, SceneObject& keeper) {

@@ -3,6 +3,7 @@
 #include "platform/scene/Component.hpp"
 
 namespace DrelkAssets::InputSystem {
+class DragInput;
 class DragInputProvider;
 class DragInputVisualizer;
 }  // namespace DrelkAssets::InputSystem
@@ -27,8 +28,21 @@ DrelkAssets::InputSystem::DragInputProvider& KeeperStick();
 DrelkAssets::Navigation::DirectionalMovementController_DragInput& SteerByStick(SceneObject& keeper);
 
 /// The stick and its picture on a canvas of their own: a turquoise ring where the finger went down and a gold knob
-/// under it, which rest low on the screen between drags. The stick pulls in the axes of `relativeTo` when given.
+/// under it, which rest low on the screen between drags, and a hint there before the first. The stick pulls in the axes
+/// of `relativeTo` when given.
 DrelkAssets::InputSystem::DragInputVisualizer& AddFloatingStick(SceneObject& parent, Ref<SceneObject> relativeTo = {});
+
+/// Tells the player how to walk until they first do.
+class StickHint final : public Component {
+public:
+    Ref<DrelkAssets::InputSystem::DragInput> dragInput;
+
+protected:
+    void HandleCreated() override;
+
+private:
+    void OnDragStarted() { Object().SetActive(false); }
+};
 
 /// A rig that chases `keeper`, holding the main camera behind and above it and looking down at it.
 Kit::CameraManager& AddChaseCamera(SceneObject& parent, SceneObject& keeper);
