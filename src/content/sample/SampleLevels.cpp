@@ -25,6 +25,7 @@
 #include "kit/tools/GlowLine.hpp"
 #include "kit/tools/OnScreenFollower.hpp"
 #include "platform/animation/ClipPlayer.hpp"
+#include "platform/core/Failures.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -247,10 +248,13 @@ void AddMarket(SceneObject& things, SceneObject& hud) {
     SceneObject& stall = SampleStall::AddStall(things, {3.0f, 0, -2.4f}, SampleInventory::Wallet());
     // Turned so that its line runs across the view, where each customer shows beside the next.
     stall.SetLocalRotation(Math::AngleAxis(kStallYaw, Math::kUp));
-    SceneObject& keeper = *stall.FindChild("Keeper");
-    SampleProps::AddButterfly(keeper);
+    SceneObject* keeper = stall.FindChild("Keeper");
+    if (!keeper) {
+        Fail("{} has no Keeper", stall.Path());
+    }
+    SampleProps::AddButterfly(*keeper);
     // Held in from the screen's edge, over the stall's roof.
-    SampleProps::AddSpeechBubble(hud, keeper).worldOffset = kGreetingOffset;
+    SampleProps::AddSpeechBubble(hud, *keeper).worldOffset = kGreetingOffset;
 }
 
 /// The second: rows of young trees behind, a pile of crates and coins flying from a basket to a chest.
@@ -267,7 +271,6 @@ void AddWaterside(SceneObject& things) {
     // Turned to show its face to the camera.
     SampleProps::AddWaterWheel(things, {3.1f, 0, -0.6f}, 90);
     SampleProps::AddPinwheel(things, {-3.8f, 0, 0.6f}, {1, 0, -1});
-    // These two are placed in the world's space.
     SampleSounds::AddFountain(things, {0.9f, 0, -2.0f});
     SampleSounds::AddLantern(things, {-0.8f, 0, -2.4f});
 }

@@ -1,6 +1,7 @@
 #include "content/sample/SampleStall.hpp"
 
 #include "content/sample/OrchardParts.hpp"
+#include "content/sample/SampleInventory.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/inventory/Inventory.hpp"
 #include "kit/inventory/InventoryStoring.hpp"
@@ -415,7 +416,7 @@ void AddStallPanels(SceneObject& canvas, ScriptableInventory& wallet) {
     count.text = coins;
     SceneObject& goods = AddColumn(shop.panel, "Goods", Middle(0, 20, kRowSize.x, 420), 24);
     AddGoodRow(goods, "Oranges", "ui/icons/orange", "Stall/Shop/Oranges", SampleOffline::kOrange, 5, 10, walletRef);
-    AddGoodRow(goods, "Chest", "ui/icons/chest", "Stall/Shop/Chest", "chest", 1, 30, walletRef);
+    AddGoodRow(goods, "Chest", "ui/icons/chest", "Stall/Shop/Chest", SampleInventory::kChest, 1, 30, walletRef);
     Button& upgrades = AddButton(shop.panel, "Upgrades", "Stall/Shop/Upgrades", Bottom(0, 170, 520, 150));
     upgrades.onClick.AddStatic([] {
         Kit::ShoppingPanel::HidePanel();
