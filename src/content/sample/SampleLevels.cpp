@@ -392,7 +392,9 @@ void BuildLevel(Scene& scene, int level) {
     SampleAudio(scene, cameraObject, screen);
     TamskAssets::Inventory::Inventory& inventory = SampleInventory::AddInventory(managers);
     SampleInventory::AddInventoryHud(screen, inventory);
-    SampleStall::AddStallPanels(screen, SampleInventory::Wallet());
+    // Over the progress circle, which has a canvas of its own above the play's.
+    SampleStall::AddStallPanels(AddAdaptingCanvas(scene, "StallScreen", CanvasOrder::kMenu - 10).Object(),
+                                SampleInventory::Wallet());
     AddProgressCircle(scene);
     AddLevelEnd(AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), harvest);
     // Over the play, and opened as the scene starts.
@@ -424,7 +426,8 @@ Kit::GamePlayPanel& AddGamePlayPanel(SceneObject& canvas, int orangesToPick) {
     auto& panel = root.Add<Kit::GamePlayPanel>();
     SceneObject& content = AddGroup(root, "Content");
     panel.content = content;
-    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -380, 760, 90), TextStyles::kLight);
+    // Below the column of counters, which would otherwise meet a long goal.
+    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -530, 760, 90), TextStyles::kLight);
     ParametersOf(goal).Set("COUNT", orangesToPick);
     AddLabel(content, "Sample/Levels/Hint", Bottom(0, 260, 800, 80), TextStyles::kLight.Sized(40));
     Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);
