@@ -176,7 +176,8 @@ void AddGoodRow(SceneObject& parent, std::string name, std::string_view icon, st
                 int amount, int price, const Ref<ScriptableInventory>& wallet) {
     SceneObject& card = AddCard(parent, std::move(name), Sized(kRowSize.x, kRowSize.y));
     AddImage(card, icon, Left(90, 0, 110).Mirrored());
-    Text& label = AddLabel(card, title, Middle(-20, 0, 360, 90).Mirrored());
+    // Held a little off the price, which a long name would otherwise touch.
+    Text& label = AddLabel(card, title, Middle(-30, 0, 340, 90).Mirrored());
     ParametersOf(label).Set("COUNT", amount);
     auto& good = card.Add<ShopGood>();
     good.wallet = wallet;
