@@ -1,0 +1,65 @@
+#include "kit/movement/MovementExtensions.hpp"
+
+#include <cmath>
+
+namespace DrelkAssets::Navigation {
+
+namespace {
+
+/// Below this the lengths of two vectors make no angle.
+constexpr float kNoLengths = 1e-15f;
+
+float DegreesBetween(Vector3 a, Vector3 b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths < kNoLengths) {
+        return 0;
+    }
+    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * Math::kRadiansToDegrees;
+}
+
+}  // namespace
+
+Routine MovementExtensions::MoveToPosition(Ref<PositionalMovement> movement, Vector3 position) {
+    movement->SetDestination(position);
+    // The mover tells that it moves from the moment it has a new destination, while its way is still being found.
+    while (movement && movement->IsMoving()) {
+        co_await NextFrame();
+    }
+}
+
+Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Vector3 position, Vector3 forward) {
+    const Vector3 across = Math::Normalized(Vector3(forward.x, 0, forward.z));
+    // Only the way matters: the mover turns where it stands, so it looks from there, not from `position`.
+    (void)position;
+    while (movement) {
+        SceneObject& object = movement->Object();
+        if (DegreesBetween(object.Forward(), across) <= kFacingWithinDegrees) {
+            co_return;
+        }
+        movement->GradualLookAt(object.Position() + across);
+        co_await NextFrame();
+    }
+}
+
+Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Ref<SceneObject> reference) {
+    return AlignRotationWith(movement, reference->Position(), reference->Forward());
+}
+
+Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Vector3 lookAt) {
+    const Vector3 from = movement->Object().Position();
+    return AlignRotationWith(movement, from, lookAt - from);
+}
+
+Routine MovementExtensions::MoveAndRotateTo(Ref<PositionalMovement> agent, Vector3 position, Vector3 forward) {
+    co_await MoveToPosition(agent, position);
+    co_await AlignRotationWith(agent, position, forward);
+}
+
+Routine MovementExtensions::MoveAndRotateToTransform(Ref<PositionalMovement> movement, Ref<SceneObject> reference) {
+    co_await MoveToPosition(movement, reference->Position());
+    if (reference) {
+        co_await AlignRotationWith(movement, reference);
+    }
+}
+
+}  // namespace DrelkAssets::Navigation
