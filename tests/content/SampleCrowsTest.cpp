@@ -31,7 +31,9 @@ protected:
 };
 
 TEST_F(SampleCrowsTest, ACrowWalksFromTreeToTreeHoppingAndStandsAtEachTrunkFacingIt) {
-    auto& crow = AddCrow(*orchard, {0, 0, -3}, kTrees);
+    auto& crow = *SceneObject::Build("Flock", orchard, [](SceneObject& root) {
+                      AddCrow(root, {0, 0, -3}, kTrees);
+                  }).FindInChildren<DrelkAssets::Navigation::PositionalMovement_NavMesh>();
     auto& round = crow.Object().Get<CrowRound>();
     auto& animator = crow.Object().Get<Animator>();
     std::vector<std::pair<Vector3, Vector3>> stops;
@@ -55,7 +57,9 @@ TEST_F(SampleCrowsTest, ACrowWalksFromTreeToTreeHoppingAndStandsAtEachTrunkFacin
 }
 
 TEST_F(SampleCrowsTest, AHeldCrowStandsWhereItIsAndGoesOnWithItsRoundWhenLetGo) {
-    SceneObject& flock = AddCrows(*orchard, {0, 0, -3}, 3, kTrees);
+    SceneObject& flock = *SceneObject::Build("Flock", orchard, [](SceneObject& root) {
+                              AddCrows(root, {0, 0, -3}, 3, kTrees);
+                          }).FindChild("Crows");
     ASSERT_EQ(flock.ChildCount(), 3u);
     auto& crow = flock.Children()[1]->Get<DrelkAssets::Navigation::PositionalMovement_NavMesh>();
     auto& animator = crow.Object().Get<Animator>();

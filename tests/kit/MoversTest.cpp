@@ -81,7 +81,7 @@ TEST_F(NavMeshMoversTest, APositionalMoverTellsItMovesFromTheMomentItIsSentAndIg
     ASSERT_TRUE(crow.IsMoving());
     const Vector3 goal = crow.Destination();
     // Asked again every frame, or for a place 0.2 away, it keeps the way it has.
-    for (const Vector3 again : {Vector3(6, 0, 0), Vector3(6, 0, 0.2f), Vector3(5.8f, 0, 0)}) {
+    for (const Vector3& again : {Vector3(6, 0, 0), Vector3(6, 0, 0.2f), Vector3(5.8f, 0, 0)}) {
         crow.SetDestination(again);
         EXPECT_FALSE(crow.Agent().PathPending());
         EXPECT_EQ(crow.Destination(), goal);

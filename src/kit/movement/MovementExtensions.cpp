@@ -1,5 +1,6 @@
 #include "kit/movement/MovementExtensions.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DrelkAssets::Navigation {
@@ -8,6 +9,14 @@ namespace {
 
 /// Below this the lengths of two vectors make no angle.
 constexpr float kNoLengths = 1e-15f;
+/// A way across the ground this short, or shorter, is no way at all.
+constexpr float kNoWay = 1e-5f;
+
+Vector3 AcrossTheGround(Vector3 forward) {
+    const Vector3 flat(forward.x, 0, forward.z);
+    const float length = glm::length(flat);
+    return length <= kNoWay ? Vector3(0, 0, 0) : flat / length;
+}
 
 float DegreesBetween(Vector3 a, Vector3 b) {
     const float lengths = glm::length(a) * glm::length(b);
@@ -28,7 +37,7 @@ Routine MovementExtensions::MoveToPosition(Ref<PositionalMovement> movement, Vec
 }
 
 Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Vector3 position, Vector3 forward) {
-    const Vector3 across = Math::Normalized(Vector3(forward.x, 0, forward.z));
+    const Vector3 across = AcrossTheGround(forward);
     // Only the way matters: the mover turns where it stands, so it looks from there, not from `position`.
     (void)position;
     while (movement) {
