@@ -36,10 +36,9 @@ Routine MovementExtensions::MoveToPosition(Ref<PositionalMovement> movement, Vec
     }
 }
 
-Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Vector3 position, Vector3 forward) {
+// Only the way matters: the mover turns where it stands, so it looks from there, not from where the facing is wanted.
+Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Vector3 /*position*/, Vector3 forward) {
     const Vector3 across = AcrossTheGround(forward);
-    // Only the way matters: the mover turns where it stands, so it looks from there, not from `position`.
-    (void)position;
     while (movement) {
         SceneObject& object = movement->Object();
         if (DegreesBetween(object.Forward(), across) <= kFacingWithinDegrees) {
