@@ -78,7 +78,8 @@ TEST_F(LastingEffectsTest, AFreezeDealsExactlyItsWholeAndStunsForItsLength) {
     EXPECT_FLOAT_EQ(stunnable.Duration(), 2);
     StepSeconds(2.5f);
     EXPECT_NEAR(Dealt(), 10, 1e-4f);
-    EXPECT_EQ(effects, "stunned freezing thawed free ");
+    // Both end with the same frame, in whichever order that frame takes them.
+    EXPECT_THAT(effects, testing::AnyOf("stunned freezing thawed free ", "stunned freezing free thawed "));
     EXPECT_EQ(movement.LinearSpeedRatio(), 1);
 }
 

@@ -1,0 +1,188 @@
+#include "content/sample/SampleCrows.hpp"
+
+#include "content/sample/OrchardParts.hpp"
+#include "content/theme/Theme.hpp"
+#include "kit/damage/DamageTypes.hpp"
+#include "kit/damage/DamageableListeners.hpp"
+#include "kit/damage/FreezableListener.hpp"
+#include "kit/damage/LastingEffects.hpp"
+#include "kit/movement/Movement.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/render/MeshShapes.hpp"
+#include "platform/scene/Assets.hpp"
+
+#include <array>
+
+namespace SampleCrows {
+
+namespace {
+
+using namespace DrelkAssets::DamageableSystem;
+
+using SampleScenes::At;
+using SampleScenes::kLeaves;
+using SampleScenes::Mix;
+using SampleScenes::Show;
+
+const Color kFeathers = Mix(Theme::kNight, Theme::kInk, 0.3f);
+const Color kFlame = Mix(Theme::kWarning, Theme::kGold, 0.35f);
+const Color kFrost = Mix(Theme::kCream, Theme::kTurquoise, 0.3f);
+const Color kThorn = Mix(Theme::kInk, Theme::kNight, 0.2f);
+
+constexpr float kBodyRadius = 0.3f;
+constexpr float kBodyHeight = 0.45f;
+
+Mesh CrowMesh() {
+    Mesh mesh;
+    mesh.Append(MeshShapes::Sphere(kBodyRadius, 10), kFeathers, At({0, kBodyHeight, 0}));
+    mesh.Append(MeshShapes::Sphere(0.17f, 8), kFeathers, At({0, 0.8f, 0.16f}));
+    // A gold beak and a tail, so that the way it faces shows.
+    mesh.Append(MeshShapes::Cone(0.06f, 0.18f, 6), Theme::kGold,
+                At({0, 0.8f, 0.36f}, Math::AngleAxis(90, Math::kRight)));
+    mesh.Append(MeshShapes::Box({0.22f, 0.04f, 0.3f}), kFeathers, At({0, 0.5f, -0.35f}));
+    for (const float side : {-1.0f, 1.0f}) {
+        mesh.Append(MeshShapes::Cylinder(0.025f, 0.2f, 5), Theme::kGold, At({0.1f * side, 0.1f, 0}));
+        mesh.Append(MeshShapes::Sphere(0.035f, 5), Theme::kCream, At({0.08f * side, 0.86f, 0.28f}));
+    }
+    return mesh;
+}
+
+Mesh FlamesMesh() {
+    Mesh mesh;
+    constexpr std::array<Vector3, 4> kTongues{
+        {{0, 1.0f, 0}, {0.18f, 0.85f, 0.05f}, {-0.17f, 0.9f, -0.05f}, {0, 0.8f, -0.2f}}};
+    for (std::size_t i = 0; i < kTongues.size(); ++i) {
+        mesh.Append(MeshShapes::Cone(0.1f, 0.3f, 6), i % 2 == 0 ? kFlame : Theme::kGold, At(kTongues[i]));
+    }
+    return mesh;
+}
+
+/// A pale shell round the crow, with crystals on its back.
+Mesh FrostMesh() {
+    Mesh mesh;
+    mesh.Append(MeshShapes::Sphere(kBodyRadius * 1.15f, 10), kFrost, At({0, kBodyHeight, 0}));
+    constexpr std::array<Vector3, 3> kCrystals{{{0, 0.8f, -0.1f}, {0.2f, 0.65f, -0.1f}, {-0.2f, 0.65f, -0.1f}}};
+    for (const Vector3& crystal : kCrystals) {
+        mesh.Append(MeshShapes::Cone(0.06f, 0.22f, 4), Theme::kTurquoise, At(crystal));
+    }
+    return mesh;
+}
+
+/// A look that shows only while its effect lasts.
+SceneObject& AddLook(SceneObject& crow, std::string name, Mesh mesh) {
+    SceneObject& look = crow.AddChild(std::move(name));
+    Show(look, std::move(mesh));
+    look.SetActive(false);
+    return look;
+}
+
+Mesh HedgeMesh(Vector3 size) {
+    Mesh mesh;
+    mesh.Append(MeshShapes::Box(size), kLeaves, At({0, size.y / 2, 0}));
+    // Thorns along the top, one every half unit.
+    const int thorns = std::max(1, static_cast<int>(size.x * 2));
+    for (int i = 0; i < thorns; ++i) {
+        const float x = (i + 0.5f) / thorns * size.x - size.x / 2;
+        mesh.Append(MeshShapes::Cone(0.05f, 0.18f, 4), kThorn, At({x, size.y + 0.09f, 0}));
+    }
+    return mesh;
+}
+
+}  // namespace
+
+DamageType_Kinetic& StoneHit() {
+    return Assets::Define<DamageType_Kinetic>("SampleStoneHit");
+}
+
+DamageType_Fire& FireSeedHit() {
+    return Assets::Define<DamageType_Fire>("SampleFireSeedHit", [](DamageType_Fire& fire) {
+        fire.duration = 3;
+        fire.relativeDamage = 0.5f;
+    });
+}
+
+DamageType_Ice& IceSeedHit() {
+    return Assets::Define<DamageType_Ice>("SampleIceSeedHit", [](DamageType_Ice& ice) {
+        ice.duration = 2;
+        ice.relativeDamage = 0.25f;
+    });
+}
+
+void CrowFall::Fall() {
+    StartRoutine(TipOver());
+}
+
+Routine CrowFall::TipOver() {
+    if (auto* movement = Object().Find<DrelkAssets::Navigation::Movement>()) {
+        movement->SetCanMove(false);
+    }
+    const Quaternion standing = Object().Rotation();
+    const Quaternion lying = standing * Math::AngleAxis(90, Math::kForward);
+    const float start = Time::Now();
+    for (;;) {
+        const float t = Math::Progress(Time::Now() - start, tipSeconds);
+        Object().SetRotation(Math::Slerp(standing, lying, t));
+        if (t >= 1) {
+            break;
+        }
+        co_await NextFrame();
+    }
+    co_await Seconds(lieSeconds);
+    Object().SetActive(false);
+}
+
+bool ThornHedge::MeetsCondition(Damageable& damageable) {
+    return damageable.Object().Tag() == kCrowTag;
+}
+
+SceneObject& AddCrow(SceneObject& parent, std::string name, Vector3 feet,
+                     const std::function<void(SceneObject&)>& fit) {
+    return SceneObject::Build(std::move(name), &parent, [&](SceneObject& crow) {
+        crow.SetTag(kCrowTag);
+        crow.SetPosition(feet);
+        Show(crow, CrowMesh());
+        auto& body = crow.Add<SphereCollider>();
+        body.radius = kBodyRadius;
+        body.center = {0, kBodyHeight, 0};
+
+        crow.Add<Damageable>().maxHealth = kCrowHealth;
+        crow.Add<Stunnable_Default>();
+        auto& burnable = crow.Add<Burnable_Default>();
+        auto& freezable = crow.Add<Freezable_Default>();
+
+        SceneObject& flames = AddLook(crow, "Flames", FlamesMesh());
+        auto& burning = crow.Add<BurnableListener>();
+        burning.burnable = burnable;
+        burning.onBurningStarted.Add(flames, &SceneObject::SetActive, true);
+        burning.onBurningFinished.Add(flames, &SceneObject::SetActive, false);
+
+        SceneObject& frost = AddLook(crow, "Frost", FrostMesh());
+        auto& freezing = crow.Add<Kit::FreezableListener>();
+        freezing.freezable = freezable;
+        freezing.onFreezingStarted.Add(frost, &SceneObject::SetActive, true);
+        freezing.onFreezingFinished.Add(frost, &SceneObject::SetActive, false);
+
+        auto& fall = crow.Add<CrowFall>();
+        crow.Add<DamageableListenerBase>().onDied.Add(fall, &CrowFall::Fall);
+        if (fit) {
+            fit(crow);
+        }
+    });
+}
+
+ThornHedge& AddThornHedge(SceneObject& parent, Vector3 center, Vector3 size, float damage) {
+    SceneObject& hedge = SceneObject::Build("ThornHedge", &parent, [&](SceneObject& root) {
+        root.SetLocalPosition(center);
+        Show(root, HedgeMesh(size));
+        auto& zone = root.Add<BoxCollider>();
+        zone.isTrigger = true;
+        zone.size = size;
+        zone.center = {0, size.y / 2, 0};
+        auto& thorns = root.Add<ThornHedge>();
+        thorns.damage = damage;
+        thorns.damageTriggerEnterListeners = {root.Add<ZoneEnterListener>()};
+    });
+    return hedge.Get<ThornHedge>();
+}
+
+}  // namespace SampleCrows
