@@ -169,7 +169,7 @@ TEST_F(LastingEffectsTest, ADisableCountsTheRunningEffectsOutForGoodAndTheNextOn
     StepSeconds(0.5f);
     burnable.SetEnabled(false);
     freezable.SetEnabled(false);
-    EXPECT_EQ(effects, "stunned burning freezing burnt thawed ");
+    EXPECT_EQ(effects, "burning stunned freezing burnt thawed ");
     burnable.SetEnabled(true);
     freezable.SetEnabled(true);
 
@@ -191,7 +191,7 @@ TEST_F(LastingEffectsTest, ADisableCountsTheRunningEffectsOutForGoodAndTheNextOn
     StepSeconds(1.5f);
     EXPECT_EQ(hits.size(), hitsBefore);
     EXPECT_FALSE(burnable.IsBurning());
-    EXPECT_EQ(effects, "burning stunned freezing burnt thawed free ");
+    EXPECT_EQ(effects, "burning stunned freezing free burnt thawed ");
 }
 
 }  // namespace

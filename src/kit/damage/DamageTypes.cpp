@@ -3,6 +3,7 @@
 #include "kit/damage/IBurnable.hpp"
 #include "kit/damage/IDamageable.hpp"
 #include "kit/damage/IFreezable.hpp"
+#include "platform/scene/Component.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace DrelkAssets::DamageableSystem {

@@ -2,6 +2,7 @@
 
 #include "kit/damage/IBurnable.hpp"
 #include "kit/damage/IDamageable.hpp"
+#include "platform/scene/Component.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace DrelkAssets::DamageableSystem {
