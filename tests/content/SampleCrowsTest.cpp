@@ -56,6 +56,8 @@ TEST_F(SampleCrowsTest, ACrowHitByAFireSeedBurnsDownOverTimeAndAStoneFellsIt) {
     EXPECT_NEAR(glm::dot(crow.Up(), Math::kUp), 0, 1e-3f) << "it lies on its side";
     EXPECT_TRUE(crow.IsActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return !crow.IsActiveSelf(); }, 2)) << "and leaves the field";
+    EXPECT_NEAR(glm::dot(crow.Up(), Math::kUp), 1, 1e-3f) << "stood up again for reuse";
+    EXPECT_TRUE(movement.CanMove());
 }
 
 TEST_F(SampleCrowsTest, ACrowHitByAnIceSeedStopsUnderFrostAndWalksOnWhenItThaws) {

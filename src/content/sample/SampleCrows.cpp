@@ -113,7 +113,8 @@ void CrowFall::Fall() {
 }
 
 Routine CrowFall::TipOver() {
-    if (auto* movement = Object().Find<DrelkAssets::Navigation::Movement>()) {
+    const Ref<DrelkAssets::Navigation::Movement> movement = Object().Find<DrelkAssets::Navigation::Movement>();
+    if (movement) {
         movement->SetCanMove(false);
     }
     const Quaternion standing = Object().Rotation();
@@ -128,6 +129,11 @@ Routine CrowFall::TipOver() {
         co_await NextFrame();
     }
     co_await Seconds(lieSeconds);
+    // Stood up again out of sight, for whoever brings it back.
+    Object().SetRotation(standing);
+    if (movement) {
+        movement->SetCanMove(true);
+    }
     Object().SetActive(false);
 }
 

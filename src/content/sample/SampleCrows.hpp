@@ -28,7 +28,8 @@ DrelkAssets::DamageableSystem::DamageType_Fire& FireSeedHit();
 /// An ice seed also freezes a crow, and so stops it, for a quarter of its hit a second, for two seconds.
 DrelkAssets::DamageableSystem::DamageType_Ice& IceSeedHit();
 
-/// Tips its crow onto its side when the crow falls, stops its mover, and takes it off the field a moment later.
+/// Tips its crow onto its side when the crow falls, stops its mover, and takes it off the field a moment later, stood
+/// up again for reuse. Its health is for the reuser to fill.
 class CrowFall final : public Component {
 public:
     float tipSeconds = 0.35f;
