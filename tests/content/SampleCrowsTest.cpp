@@ -1,9 +1,16 @@
 #include "content/sample/SampleCrows.hpp"
+#include "content/theme/Theme.hpp"
 #include "kit/damage/DamageTypes.hpp"
 #include "kit/movement/Movement.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshShapes.hpp"
+#include "platform/render/Sun.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "support/GameTest.hpp"
+#include "support/PixelTest.hpp"
+
+#include <cstdlib>
 
 namespace {
 
@@ -89,6 +96,74 @@ TEST_F(SampleCrowsTest, AThornHedgeHurtsTheCrowsThatWalkInAndSparesTheKeeper) {
     StepFrames(3);
     EXPECT_EQ(health.Health(), kCrowHealth - 5);
     EXPECT_EQ(keeper.Get<Damageable>().Health(), 10);
+}
+
+/// Three crows on sunlit ground, as the orchard's camera sees them.
+class SampleCrowsPictureTest : public PixelTest {
+protected:
+    SampleCrowsPictureTest() {
+        Screen::SetSize(540, 960);
+        cameraObject.SetTag(std::string(Camera::kMainTag));
+        cameraObject.SetPosition({0, 3, -5});
+        cameraObject.SetRotation(Math::LookRotation({0, -2.4f, 5}));
+        camera.background = Theme::kCream * 0.6f + Theme::kTurquoise * 0.4f;
+        sunlight.SetRotation(Math::Euler({50, -35, 0}));
+        sun.color = Theme::kSunlight;
+        sun.intensity = 0.7f;
+        sun.ambient = Color{0.45f, 0.5f, 0.5f, 1};
+        auto& ground = field.Add<MeshRenderer>();
+        ground.mesh = Mesh().Append(MeshShapes::Plane({20, 20}, 4), Theme::kCream * 0.55f + Theme::kFadedInk * 0.45f);
+        ground.SetSharedMaterial(Material::Lit());
+    }
+
+    /// How much the picture changed in a small square round where `point` is seen.
+    float ChangeAround(const Bitmap& before, const Bitmap& after, Vector3 point) const {
+        const Vector3 seen = camera.WorldToViewportPoint(point);
+        const int cx = static_cast<int>(seen.x * static_cast<float>(before.width));
+        const int cy = static_cast<int>(seen.y * static_cast<float>(before.height));
+        float change = 0;
+        for (int y = cy - 8; y <= cy + 8; ++y) {
+            for (int x = cx - 8; x <= cx + 8; ++x) {
+                const Color a = before.At(x, y);
+                const Color b = after.At(x, y);
+                change += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+            }
+        }
+        return change;
+    }
+
+    SceneObject& cameraObject = SceneObject::Create("Camera");
+    Camera& camera = AttachPerspectiveCamera(cameraObject, 55);
+    SceneObject& sunlight = SceneObject::Create("Sun");
+    Sun& sun = sunlight.Add<Sun>();
+    SceneObject& field = SceneObject::Create("Field");
+};
+
+TEST_F(SampleCrowsPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {
+    const Damageable& still = AddCrow(field, "Crow", {-1.2f, 0, 0}).Get<Damageable>();
+    Damageable& burning = AddCrow(field, "Crow", {0, 0, 0}).Get<Damageable>();
+    Damageable& frozen = AddCrow(field, "Crow", {1.2f, 0, 0}).Get<Damageable>();
+    for (SceneObject* crow : field.Children()) {
+        crow->SetRotation(Math::AngleAxis(180, Math::kUp));
+    }
+    StepFrames(2);
+    const Bitmap before = window.Capture();
+    FireSeedHit().Damage(burning, 4, false);
+    IceSeedHit().Damage(frozen, 4, false);
+    StepFrames(2);
+    const Bitmap after = window.Capture();
+
+    const Vector3 overHead{0, 1.2f, 0};
+    const Vector3 belly{0, 0.4f, -0.3f};
+    EXPECT_GT(ChangeAround(before, after, burning.GetSceneObject().Position() + overHead), 20) << "flames";
+    EXPECT_GT(ChangeAround(before, after, frozen.GetSceneObject().Position() + belly), 20) << "frost";
+    EXPECT_LT(ChangeAround(before, after, still.GetSceneObject().Position() + overHead), 1);
+    EXPECT_LT(ChangeAround(before, after, still.GetSceneObject().Position() + belly), 1);
+
+    // Set NARENJ_CROWS to a folder to keep the picture.
+    if (const char* folder = std::getenv("NARENJ_CROWS")) {
+        after.SavePng(std::string(folder) + "/crows.png");
+    }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using SampleScenes::Show;
 
 const Color kFeathers = Mix(Theme::kNight, Theme::kInk, 0.3f);
 const Color kFlame = Mix(Theme::kWarning, Theme::kGold, 0.35f);
-const Color kFrost = Mix(Theme::kCream, Theme::kTurquoise, 0.3f);
+const Color kFrost = Mix(Mix(Theme::kCream, Theme::kTurquoise, 0.3f), Theme::kCobalt, 0.15f);
 const Color kThorn = Mix(Theme::kInk, Theme::kNight, 0.2f);
 
 constexpr float kBodyRadius = 0.3f;
@@ -47,12 +47,26 @@ Mesh CrowMesh() {
     return mesh;
 }
 
+/// Tongues of fire round its back and head, the tallest in the middle.
 Mesh FlamesMesh() {
+    struct Tongue {
+        Vector3 foot;
+        float height;
+    };
+    constexpr std::array<Tongue, 7> kTongues{{{{0, 0.95f, -0.05f}, 0.42f},
+                                              {{0.16f, 0.85f, -0.05f}, 0.3f},
+                                              {{-0.16f, 0.85f, -0.05f}, 0.3f},
+                                              {{0.24f, 0.62f, -0.1f}, 0.26f},
+                                              {{-0.24f, 0.62f, -0.1f}, 0.26f},
+                                              {{0.08f, 0.7f, -0.26f}, 0.34f},
+                                              {{-0.08f, 0.7f, -0.26f}, 0.34f}}};
     Mesh mesh;
-    constexpr std::array<Vector3, 4> kTongues{
-        {{0, 1.0f, 0}, {0.18f, 0.85f, 0.05f}, {-0.17f, 0.9f, -0.05f}, {0, 0.8f, -0.2f}}};
     for (std::size_t i = 0; i < kTongues.size(); ++i) {
-        mesh.Append(MeshShapes::Cone(0.1f, 0.3f, 6), i % 2 == 0 ? kFlame : Theme::kGold, At(kTongues[i]));
+        const Tongue& tongue = kTongues[i];
+        mesh.Append(MeshShapes::Cone(0.09f, tongue.height, 6), i % 3 == 0 ? Theme::kGold : kFlame,
+                    At(tongue.foot + Vector3(0, tongue.height / 2, 0)));
+        mesh.Append(MeshShapes::Cone(0.05f, tongue.height * 0.6f, 6), Theme::kSunlight,
+                    At(tongue.foot + Vector3(0, tongue.height * 0.3f, 0.04f)));
     }
     return mesh;
 }
@@ -61,6 +75,7 @@ Mesh FlamesMesh() {
 Mesh FrostMesh() {
     Mesh mesh;
     mesh.Append(MeshShapes::Sphere(kBodyRadius * 1.15f, 10), kFrost, At({0, kBodyHeight, 0}));
+    mesh.Append(MeshShapes::Sphere(0.2f, 8), kFrost, At({0, 0.8f, 0.1f}));
     constexpr std::array<Vector3, 3> kCrystals{{{0, 0.8f, -0.1f}, {0.2f, 0.65f, -0.1f}, {-0.2f, 0.65f, -0.1f}}};
     for (const Vector3& crystal : kCrystals) {
         mesh.Append(MeshShapes::Cone(0.06f, 0.22f, 4), Theme::kTurquoise, At(crystal));
