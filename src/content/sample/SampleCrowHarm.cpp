@@ -1,4 +1,4 @@
-#include "content/sample/SampleCrows.hpp"
+#include "content/sample/SampleCrowHarm.hpp"
 
 #include "content/sample/OrchardParts.hpp"
 #include "content/theme/Theme.hpp"
@@ -13,7 +13,7 @@
 
 #include <array>
 
-namespace SampleCrows {
+namespace SampleCrowHarm {
 
 namespace {
 
@@ -24,28 +24,15 @@ using SampleScenes::kLeaves;
 using SampleScenes::Mix;
 using SampleScenes::Show;
 
-const Color kFeathers = Mix(Theme::kNight, Theme::kInk, 0.3f);
 const Color kFlame = Mix(Theme::kWarning, Theme::kGold, 0.35f);
 const Color kFrost = Mix(Mix(Theme::kCream, Theme::kTurquoise, 0.3f), Theme::kCobalt, 0.15f);
 const Color kThorn = Mix(Theme::kInk, Theme::kNight, 0.2f);
 
-constexpr float kBodyRadius = 0.3f;
-constexpr float kBodyHeight = 0.45f;
-
-Mesh CrowMesh() {
-    Mesh mesh;
-    mesh.Append(MeshShapes::Sphere(kBodyRadius, 10), kFeathers, At({0, kBodyHeight, 0}));
-    mesh.Append(MeshShapes::Sphere(0.17f, 8), kFeathers, At({0, 0.8f, 0.16f}));
-    // A gold beak and a tail, so that the way it faces shows.
-    mesh.Append(MeshShapes::Cone(0.06f, 0.18f, 6), Theme::kGold,
-                At({0, 0.8f, 0.36f}, Math::AngleAxis(90, Math::kRight)));
-    mesh.Append(MeshShapes::Box({0.22f, 0.04f, 0.3f}), kFeathers, At({0, 0.5f, -0.35f}));
-    for (const float side : {-1.0f, 1.0f}) {
-        mesh.Append(MeshShapes::Cylinder(0.025f, 0.2f, 5), Theme::kGold, At({0.1f * side, 0.1f, 0}));
-        mesh.Append(MeshShapes::Sphere(0.035f, 5), Theme::kCream, At({0.08f * side, 0.86f, 0.28f}));
-    }
-    return mesh;
-}
+// Where a crow's body and head stand above its feet, and how large they are.
+constexpr Vector3 kBodyCenter{0, 0.32f, 0};
+constexpr float kBodyRadius = 0.22f;
+constexpr Vector3 kHeadCenter{0, 0.52f, 0.14f};
+constexpr float kHeadRadius = 0.13f;
 
 /// Tongues of fire round its back and head, the tallest in the middle.
 Mesh FlamesMesh() {
@@ -53,20 +40,20 @@ Mesh FlamesMesh() {
         Vector3 foot;
         float height;
     };
-    constexpr std::array<Tongue, 7> kTongues{{{{0, 0.95f, -0.05f}, 0.42f},
-                                              {{0.16f, 0.85f, -0.05f}, 0.3f},
-                                              {{-0.16f, 0.85f, -0.05f}, 0.3f},
-                                              {{0.24f, 0.62f, -0.1f}, 0.26f},
-                                              {{-0.24f, 0.62f, -0.1f}, 0.26f},
-                                              {{0.08f, 0.7f, -0.26f}, 0.34f},
-                                              {{-0.08f, 0.7f, -0.26f}, 0.34f}}};
+    constexpr std::array<Tongue, 7> kTongues{{{{0, 0.6f, -0.02f}, 0.32f},
+                                              {{0.12f, 0.5f, -0.04f}, 0.24f},
+                                              {{-0.12f, 0.5f, -0.04f}, 0.24f},
+                                              {{0.18f, 0.38f, -0.06f}, 0.2f},
+                                              {{-0.18f, 0.38f, -0.06f}, 0.2f},
+                                              {{0.06f, 0.42f, -0.2f}, 0.26f},
+                                              {{-0.06f, 0.42f, -0.2f}, 0.26f}}};
     Mesh mesh;
     for (std::size_t i = 0; i < kTongues.size(); ++i) {
         const Tongue& tongue = kTongues[i];
-        mesh.Append(MeshShapes::Cone(0.09f, tongue.height, 6), i % 3 == 0 ? Theme::kGold : kFlame,
+        mesh.Append(MeshShapes::Cone(0.07f, tongue.height, 6), i % 3 == 0 ? Theme::kGold : kFlame,
                     At(tongue.foot + Vector3(0, tongue.height / 2, 0)));
-        mesh.Append(MeshShapes::Cone(0.05f, tongue.height * 0.6f, 6), Theme::kSunlight,
-                    At(tongue.foot + Vector3(0, tongue.height * 0.3f, 0.04f)));
+        mesh.Append(MeshShapes::Cone(0.04f, tongue.height * 0.6f, 6), Theme::kSunlight,
+                    At(tongue.foot + Vector3(0, tongue.height * 0.3f, 0.03f)));
     }
     return mesh;
 }
@@ -74,11 +61,11 @@ Mesh FlamesMesh() {
 /// A pale shell round the crow, with crystals on its back.
 Mesh FrostMesh() {
     Mesh mesh;
-    mesh.Append(MeshShapes::Sphere(kBodyRadius * 1.15f, 10), kFrost, At({0, kBodyHeight, 0}));
-    mesh.Append(MeshShapes::Sphere(0.2f, 8), kFrost, At({0, 0.8f, 0.1f}));
-    constexpr std::array<Vector3, 3> kCrystals{{{0, 0.8f, -0.1f}, {0.2f, 0.65f, -0.1f}, {-0.2f, 0.65f, -0.1f}}};
+    mesh.Append(MeshShapes::Sphere(kBodyRadius * 1.15f, 10), kFrost, At(kBodyCenter));
+    mesh.Append(MeshShapes::Sphere(kHeadRadius * 1.15f, 8), kFrost, At(kHeadCenter));
+    constexpr std::array<Vector3, 3> kCrystals{{{0, 0.5f, -0.1f}, {0.15f, 0.42f, -0.08f}, {-0.15f, 0.42f, -0.08f}}};
     for (const Vector3& crystal : kCrystals) {
-        mesh.Append(MeshShapes::Cone(0.06f, 0.22f, 4), Theme::kTurquoise, At(crystal));
+        mesh.Append(MeshShapes::Cone(0.05f, 0.18f, 4), Theme::kTurquoise, At(crystal));
     }
     return mesh;
 }
@@ -156,39 +143,35 @@ bool ThornHedge::MeetsCondition(Damageable& damageable) {
     return damageable.Object().Tag() == kCrowTag;
 }
 
-SceneObject& AddCrow(SceneObject& parent, std::string name, Vector3 feet,
-                     const std::function<void(SceneObject&)>& fit) {
-    return SceneObject::Build(std::move(name), &parent, [&](SceneObject& crow) {
-        crow.SetTag(kCrowTag);
-        crow.SetPosition(feet);
-        Show(crow, CrowMesh());
-        auto& body = crow.Add<SphereCollider>();
-        body.radius = kBodyRadius;
-        body.center = {0, kBodyHeight, 0};
+Damageable& MakeHurtable(SceneObject& crow) {
+    crow.SetTag(kCrowTag);
+    auto& body = crow.Add<SphereCollider>();
+    body.radius = kBodyRadius * 1.15f;
+    body.center = kBodyCenter + Vector3(0, 0.05f, 0);
 
-        crow.Add<Damageable>().maxHealth = kCrowHealth;
-        crow.Add<Stunnable_Default>();
-        auto& burnable = crow.Add<Burnable_Default>();
-        auto& freezable = crow.Add<Freezable_Default>();
+    auto& health = crow.Add<Damageable>();
+    health.maxHealth = kCrowHealth;
+    crow.Add<Stunnable_Default>();
+    auto& burnable = crow.Add<Burnable_Default>();
+    auto& freezable = crow.Add<Freezable_Default>();
 
-        SceneObject& flames = AddLook(crow, "Flames", FlamesMesh());
-        auto& burning = crow.Add<BurnableListener>();
-        burning.burnable = burnable;
-        burning.onBurningStarted.Add(flames, &SceneObject::SetActive, true);
-        burning.onBurningFinished.Add(flames, &SceneObject::SetActive, false);
+    SceneObject* bodyPart = crow.FindChild("Body");
+    SceneObject& looks = bodyPart ? *bodyPart : crow;
+    SceneObject& flames = AddLook(looks, "Flames", FlamesMesh());
+    auto& burning = crow.Add<BurnableListener>();
+    burning.burnable = burnable;
+    burning.onBurningStarted.Add(flames, &SceneObject::SetActive, true);
+    burning.onBurningFinished.Add(flames, &SceneObject::SetActive, false);
 
-        SceneObject& frost = AddLook(crow, "Frost", FrostMesh());
-        auto& freezing = crow.Add<Kit::FreezableListener>();
-        freezing.freezable = freezable;
-        freezing.onFreezingStarted.Add(frost, &SceneObject::SetActive, true);
-        freezing.onFreezingFinished.Add(frost, &SceneObject::SetActive, false);
+    SceneObject& frost = AddLook(looks, "Frost", FrostMesh());
+    auto& freezing = crow.Add<Kit::FreezableListener>();
+    freezing.freezable = freezable;
+    freezing.onFreezingStarted.Add(frost, &SceneObject::SetActive, true);
+    freezing.onFreezingFinished.Add(frost, &SceneObject::SetActive, false);
 
-        auto& fall = crow.Add<CrowFall>();
-        crow.Add<DamageableListenerBase>().onDied.Add(fall, &CrowFall::Fall);
-        if (fit) {
-            fit(crow);
-        }
-    });
+    auto& fall = crow.Add<CrowFall>();
+    crow.Add<DamageableListenerBase>().onDied.Add(fall, &CrowFall::Fall);
+    return health;
 }
 
 ThornHedge& AddThornHedge(SceneObject& parent, Vector3 center, Vector3 size, float damage) {
@@ -206,4 +189,4 @@ ThornHedge& AddThornHedge(SceneObject& parent, Vector3 center, Vector3 size, flo
     return hedge.Get<ThornHedge>();
 }
 
-}  // namespace SampleCrows
+}  // namespace SampleCrowHarm

@@ -1,7 +1,10 @@
+#include "content/sample/SampleCrowHarm.hpp"
 #include "content/sample/SampleCrows.hpp"
 #include "content/theme/Theme.hpp"
 #include "kit/damage/DamageTypes.hpp"
 #include "kit/movement/Movement.hpp"
+#include "kit/movement/PositionalMovement_NavMesh.hpp"
+#include "platform/navigation/NavMeshSource.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
@@ -14,7 +17,7 @@
 
 namespace {
 
-using namespace SampleCrows;
+using namespace SampleCrowHarm;
 using DrelkAssets::DamageableSystem::Damageable;
 
 /// Stands in for the level's mover: only whether it may move, and how fast, matter here.
@@ -26,15 +29,20 @@ public:
     void GradualLookAt(Vector3 /*position*/) override {}
 };
 
-class SampleCrowsTest : public GameTest {
+class SampleCrowHarmTest : public GameTest {
 protected:
-    SampleCrowsTest()
+    SampleCrowHarmTest()
         : field(SceneObject::Create("Field")),
-          crow(AddCrow(field, "Crow", {0, 0, 0}, [](SceneObject& crow) { crow.Add<PerchedMovement>(); })),
+          crow(SceneObject::Build("Crow", &field,
+                                  [](SceneObject& crow) {
+                                      crow.AddChild("Body");
+                                      crow.Add<PerchedMovement>();
+                                      MakeHurtable(crow);
+                                  })),
           health(crow.Get<Damageable>()),
           movement(crow.Get<PerchedMovement>()) {}
 
-    bool Shows(const char* look) const { return crow.FindChild(look)->IsActiveSelf(); }
+    bool Shows(const std::string& look) const { return crow.FindChild("Body/" + look)->IsActiveSelf(); }
 
     SceneObject& field;
     SceneObject& crow;
@@ -42,7 +50,7 @@ protected:
     PerchedMovement& movement;
 };
 
-TEST_F(SampleCrowsTest, ACrowHitByAFireSeedBurnsDownOverTimeAndAStoneFellsIt) {
+TEST_F(SampleCrowHarmTest, ACrowHitByAFireSeedBurnsDownOverTimeAndAStoneFellsIt) {
     EXPECT_EQ(health.Health(), kCrowHealth);
     EXPECT_FALSE(Shows("Flames"));
     FireSeedHit().Damage(health, 10, false);
@@ -67,7 +75,7 @@ TEST_F(SampleCrowsTest, ACrowHitByAFireSeedBurnsDownOverTimeAndAStoneFellsIt) {
     EXPECT_TRUE(movement.CanMove());
 }
 
-TEST_F(SampleCrowsTest, ACrowHitByAnIceSeedStopsUnderFrostAndWalksOnWhenItThaws) {
+TEST_F(SampleCrowHarmTest, ACrowHitByAnIceSeedStopsUnderFrostAndWalksOnWhenItThaws) {
     IceSeedHit().Damage(health, 8, false);
     EXPECT_EQ(movement.LinearSpeedRatio(), 0);
     EXPECT_TRUE(Shows("Frost"));
@@ -80,7 +88,7 @@ TEST_F(SampleCrowsTest, ACrowHitByAnIceSeedStopsUnderFrostAndWalksOnWhenItThaws)
     EXPECT_TRUE(movement.CanMove());
 }
 
-TEST_F(SampleCrowsTest, AThornHedgeHurtsTheCrowsThatWalkInAndSparesTheKeeper) {
+TEST_F(SampleCrowHarmTest, AThornHedgeHurtsTheCrowsThatWalkInAndSparesTheKeeper) {
     AddThornHedge(field, {0, 0, 0}, {2, 1, 0.6f}, 5);
     SceneObject& keeper = SceneObject::Build("Keeper", nullptr, [](SceneObject& root) {
         root.Add<Damageable>().maxHealth = 10;
@@ -99,13 +107,13 @@ TEST_F(SampleCrowsTest, AThornHedgeHurtsTheCrowsThatWalkInAndSparesTheKeeper) {
 }
 
 /// Three crows on sunlit ground, as the orchard's camera sees them.
-class SampleCrowsPictureTest : public PixelTest {
+class SampleCrowHarmPictureTest : public PixelTest {
 protected:
-    SampleCrowsPictureTest() {
+    SampleCrowHarmPictureTest() {
         Screen::SetSize(540, 960);
         cameraObject.SetTag(std::string(Camera::kMainTag));
-        cameraObject.SetPosition({0, 3, -5});
-        cameraObject.SetRotation(Math::LookRotation({0, -2.4f, 5}));
+        cameraObject.SetPosition({0, 2, -3.4f});
+        cameraObject.SetRotation(Math::LookRotation({0, -1.6f, 3.4f}));
         camera.background = Theme::kCream * 0.6f + Theme::kTurquoise * 0.4f;
         sunlight.SetRotation(Math::Euler({50, -35, 0}));
         sun.color = Theme::kSunlight;
@@ -139,13 +147,19 @@ protected:
     SceneObject& field = SceneObject::Create("Field");
 };
 
-TEST_F(SampleCrowsPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {
-    const Damageable& still = AddCrow(field, "Crow", {-1.2f, 0, 0}).Get<Damageable>();
-    Damageable& burning = AddCrow(field, "Crow", {0, 0, 0}).Get<Damageable>();
-    Damageable& frozen = AddCrow(field, "Crow", {1.2f, 0, 0}).Get<Damageable>();
-    for (SceneObject* crow : field.Children()) {
-        crow->SetRotation(Math::AngleAxis(180, Math::kUp));
-    }
+TEST_F(SampleCrowHarmPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {
+    SceneObject& grove = SceneObject::Build("Grove", &field, [](SceneObject& root) {
+        root.Add<NavMeshSource>().AddBox({0, -0.5f, 0}, {10, 1, 10});
+        for (const float x : {-0.9f, 0.0f, 0.9f}) {
+            SceneObject& crow = SampleCrows::AddCrow(root, {x, 0, 0}, {}).Object();
+            crow.SetRotation(Math::AngleAxis(180, Math::kUp));
+            MakeHurtable(crow);
+        }
+    });
+    const auto crow = [&](int index) -> Damageable& { return grove.Child(index).Get<Damageable>(); };
+    const Damageable& still = crow(0);
+    Damageable& burning = crow(1);
+    Damageable& frozen = crow(2);
     StepFrames(2);
     const Bitmap before = window.Capture();
     FireSeedHit().Damage(burning, 4, false);
@@ -153,8 +167,8 @@ TEST_F(SampleCrowsPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {
     StepFrames(2);
     const Bitmap after = window.Capture();
 
-    const Vector3 overHead{0, 1.2f, 0};
-    const Vector3 belly{0, 0.4f, -0.3f};
+    const Vector3 overHead{0, 0.85f, 0};
+    const Vector3 belly{0, 0.3f, -0.2f};
     EXPECT_GT(ChangeAround(before, after, burning.GetSceneObject().Position() + overHead), 20) << "flames";
     EXPECT_GT(ChangeAround(before, after, frozen.GetSceneObject().Position() + belly), 20) << "frost";
     EXPECT_LT(ChangeAround(before, after, still.GetSceneObject().Position() + overHead), 1);
@@ -162,7 +176,7 @@ TEST_F(SampleCrowsPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {
 
     // Set NARENJ_CROWS to a folder to keep the picture.
     if (const char* folder = std::getenv("NARENJ_CROWS")) {
-        after.SavePng(std::string(folder) + "/crows.png");
+        after.SavePng(std::string(folder) + "/crow-harm.png");
     }
 }
 

@@ -5,7 +5,6 @@
 #include "platform/core/Math.hpp"
 #include "platform/core/Routine.hpp"
 
-#include <functional>
 #include <string>
 
 namespace DrelkAssets::DamageableSystem {
@@ -14,9 +13,9 @@ class DamageType_Ice;
 class DamageType_Kinetic;
 }  // namespace DrelkAssets::DamageableSystem
 
-/// The orchard's crows and what hurts them: the three hits of the keeper's sling, and a thorny hedge. A crow shows
-/// flames while it burns, frost while it freezes, and lies down when it falls.
-namespace SampleCrows {
+/// What hurts the orchard's crows: the three hits of the keeper's sling, and a thorny hedge; and what a crow takes
+/// and shows of them: health, flames while it burns, frost while it freezes, and lying down when it falls.
+namespace SampleCrowHarm {
 
 inline constexpr const char* kCrowTag = "Crow";
 constexpr float kCrowHealth = 30;
@@ -48,12 +47,12 @@ public:
     bool MeetsCondition(DrelkAssets::DamageableSystem::Damageable& damageable) override;
 };
 
-/// A crow of `kCrowHealth` standing at `feet`, that burns, freezes and can be stunned. `fit` adds what the level
-/// gives it (a mover, a health bar) before it comes alive, so that its stun finds its mover.
-SceneObject& AddCrow(SceneObject& parent, std::string name, Vector3 feet,
-                     const std::function<void(SceneObject&)>& fit = {});
+/// Gives a crow that a recipe is building its `kCrowHealth` of health, a body to be hit, burning, freezing and
+/// stunning, and their looks, which ride on its child "Body" where it has one. Its stun holds the mover that the
+/// recipe gives it.
+DrelkAssets::DamageableSystem::Damageable& MakeHurtable(SceneObject& crow);
 
 /// A hedge of `size`, standing on the ground at `center`, that takes `damage` from each crow walking in.
 ThornHedge& AddThornHedge(SceneObject& parent, Vector3 center, Vector3 size, float damage = 5);
 
-}  // namespace SampleCrows
+}  // namespace SampleCrowHarm
