@@ -4,6 +4,8 @@
 #include "kit/damage/DamageTypes.hpp"
 #include "kit/movement/Movement.hpp"
 #include "kit/movement/PositionalMovement_NavMesh.hpp"
+#include "platform/animation/Animator.hpp"
+#include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/navigation/NavMeshSource.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/Camera.hpp"
@@ -150,12 +152,18 @@ protected:
 TEST_F(SampleCrowHarmPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {
     SceneObject& grove = SceneObject::Build("Grove", &field, [](SceneObject& root) {
         root.Add<NavMeshSource>().AddBox({0, -0.5f, 0}, {10, 1, 10});
-        for (const float x : {-0.9f, 0.0f, 0.9f}) {
-            SceneObject& crow = SampleCrows::AddCrow(root, {x, 0, 0}, {}).Object();
-            crow.SetRotation(Math::AngleAxis(180, Math::kUp));
-            MakeHurtable(crow);
+        for (int i = 0; i < 3; ++i) {
+            MakeHurtable(SampleCrows::AddCrow(root, {}, {}).Object());
         }
     });
+    // Held still and in a row, so that only their looks change the picture.
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& crow = grove.Child(i);
+        crow.Get<NavMeshAgent>().SetEnabled(false);
+        crow.Get<Animator>().SetEnabled(false);
+        crow.SetPosition({0.9f * static_cast<float>(i - 1), 0, 0});
+        crow.SetRotation(Math::AngleAxis(180, Math::kUp));
+    }
     const auto crow = [&](int index) -> Damageable& { return grove.Child(index).Get<Damageable>(); };
     const Damageable& still = crow(0);
     Damageable& burning = crow(1);
