@@ -77,8 +77,8 @@ protected:
             look.mesh = Mesh().Append(MeshShapes::Sphere(0.35f, 10), Theme::kNight,
                                       Math::Compose({0, 0.4f, 0}, {}, Vector3(1)));
             look.SetSharedMaterial(Material::Lit());
-            SampleHealth::ShowFloatingHealth(crow, 1.1f);
-            SampleHealth::AddHealthPanel(crow, 1.4f, cameraObject);
+            SampleHealth::ShowFloatingHealth(crow, 0.95f);
+            SampleHealth::AddHealthPanel(crow, 1.9f, cameraObject);
             SampleHealth::ShrinkWithHealth(body, 0.5f);
         });
         return crow.Get<Crow>();
@@ -116,21 +116,20 @@ TEST_F(SampleHealthBarsTest, AHitCrowShowsWhatItHasLeftAndAFallenOneShowsNoPanel
     EXPECT_EQ(bar.fillImage_delayed->fillAmount, 0.7f);
     EXPECT_EQ(panel.CurrentAlpha(), 0) << "and hides once the hits stop";
 
-    // Set NARENJ_HEALTH to a folder to keep a picture of two crows under fire in each language.
-    if (const char* folder = std::getenv("NARENJ_HEALTH")) {
-        for (const char* language : Localization::kLanguages) {
-            Localization::SetLanguage(language);
-            crow.Damage(1, false);
-            other.Damage(2, false);
-            StepSeconds(0.25f);
-            window.Capture().SavePng(std::string(folder) + "/health-" + language + ".png");
-        }
-    }
-
     other.Damage(20, false);
     StepSeconds(0.3f);
     EXPECT_EQ(other.Object().FindInChildren<HealthDisplayer_AutoShowHide>()->CurrentAlpha(), 0);
     EXPECT_EQ(other.Object().FindChild("Body")->LocalScale(), Vector3(0.5f));
+
+    // Set NARENJ_HEALTH to a folder to keep a picture of a crow under fire beside a fallen one in each language.
+    if (const char* folder = std::getenv("NARENJ_HEALTH")) {
+        for (const char* language : Localization::kLanguages) {
+            Localization::SetLanguage(language);
+            crow.Damage(1, false);
+            StepSeconds(0.25f);
+            window.Capture().SavePng(std::string(folder) + "/health-" + language + ".png");
+        }
+    }
 }
 
 }  // namespace

@@ -145,6 +145,7 @@ TEST_F(HealthDisplayersTest, AnAutoShowingDisplayFadesInOnAHitItSurvivesHoldsAnd
     });
     Dummy& dummy = DummyOf(display);
     EXPECT_FLOAT_EQ(display.CurrentAlpha(), 0.1f) << "hidden when enabled";
+    StepFrames();
 
     dummy.Damage(1, false);
     EXPECT_GT(display.CurrentAlpha(), 0.1f) << "the fade begins in the frame of the hit";
@@ -168,6 +169,12 @@ TEST_F(HealthDisplayersTest, AnAutoShowingDisplayFadesInOnAHitItSurvivesHoldsAnd
     dummy.Damage(20, false);
     StepFrames();
     EXPECT_FLOAT_EQ(display.CurrentAlpha(), 0.1f) << "a killing hit shows nothing";
+
+    // Hidden away with its object, a hit has nothing to show: no routine could run there.
+    dummy.SetHealth(10);
+    display.Object().Parent()->SetActive(false);
+    dummy.Damage(1, false);
+    EXPECT_FALSE(display.showRoutine.IsSet());
 }
 
 }  // namespace

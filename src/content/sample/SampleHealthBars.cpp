@@ -109,7 +109,7 @@ HealthDisplayer_AutoShowHide& AddHealthPanel(SceneObject& creature, float height
         shown.idleDuration = 1.8f;
         shown.fadeOutDuration = 0.6f;
 
-        Image& filling = AddProgressBar(panel, "Track", Bottom(0, 0, kPanelSize.x, 40), Hue::Red);
+        Image& filling = AddProgressBar(panel, "Track", Bottom(0, 0, kPanelSize.x, 40));
         filling.fillDirection = FillDirection::LeftToRight;
         auto& bar = filling.Object().Add<HealthDisplayer_Bar>();
         bar.fillImage = filling;
