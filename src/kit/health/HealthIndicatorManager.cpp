@@ -39,7 +39,7 @@ void HealthIndicatorManager::HandleLateFrame() {
     if (!mainCamera) {
         return;
     }
-    // By index, as handing a bar back may reach a target's handlers.
+    // By index: giving a bar back runs its own steps, which may bring targets or take them away.
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (HealthIndicatorTarget* target = targets[i].Get()) {
             Draw(*target);

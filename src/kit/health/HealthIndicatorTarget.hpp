@@ -13,7 +13,7 @@ class HealthIndicator;
 class HealthIndicatorTarget : public Component {
 public:
     /// Where over the object the bar floats, in the world's axes.
-    Vector3 worldPosOffset{0, 2, 0};
+    Vector3 worldPosOffset{0, 0, 0};
     /// Found on the same object when left empty.
     Ref<IHealthProvider> HealthProvider;
     /// The bar that the manager gave it, while it has one.
