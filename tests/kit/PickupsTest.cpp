@@ -46,23 +46,24 @@ protected:
 
     /// An orange that hops for half a second, a metre high at the middle, and fades out when its time is up.
     static TallyPickup& OrangeTemplate(bool hasTimeout = false) {
-        return DefineTemplate<TallyPickup>(hasTimeout ? "TestTimedOrange" : "TestOrange", [hasTimeout](SceneObject& root) {
-            auto& trigger = root.Add<SphereCollider>();
-            trigger.isTrigger = true;
-            trigger.radius = 0.2f;
-            auto& pickup = root.Add<TallyPickup>();
-                        pickup.triggerCollider = trigger;
-            pickup.heightCurve = AnimationCurve::Polyline({{0, 0}, {0.5f, 1}, {1, 0}});
-            pickup.maxHeight = 1;
-            pickup.dropDuration = kHop;
-            pickup.hasTimeout = hasTimeout;
-            pickup.timeout = 5;
-            auto& animator = root.Add<Animator>();
-            animator.Add(Clip("Idle"));
-            animator.Add(Clip("Deactivate").Scale({{0, 1}, {0.3f, 0}}).AtEnd(root, &SceneObject::SetActive, false))
-                .OnTrigger();
-            root.Add<PickupListener>();
-        });
+        return DefineTemplate<TallyPickup>(
+            hasTimeout ? "TestTimedOrange" : "TestOrange", [hasTimeout](SceneObject& root) {
+                auto& trigger = root.Add<SphereCollider>();
+                trigger.isTrigger = true;
+                trigger.radius = 0.2f;
+                auto& pickup = root.Add<TallyPickup>();
+                pickup.triggerCollider = trigger;
+                pickup.heightCurve = AnimationCurve::Polyline({{0, 0}, {0.5f, 1}, {1, 0}});
+                pickup.maxHeight = 1;
+                pickup.dropDuration = kHop;
+                pickup.hasTimeout = hasTimeout;
+                pickup.timeout = 5;
+                auto& animator = root.Add<Animator>();
+                animator.Add(Clip("Idle"));
+                animator.Add(Clip("Deactivate").Scale({{0, 1}, {0.3f, 0}}).AtEnd(root, &SceneObject::SetActive, false))
+                    .OnTrigger();
+                root.Add<PickupListener>();
+            });
     }
 
     /// A collector at `at` whose pickups fly in over `seconds`, shrinking to nothing on the way.
