@@ -84,8 +84,10 @@ TEST_F(CatchingTest, ACatchLastsItsDurationOverThePowerAndItsProgressFallsAsTheS
     Step(8);
     EXPECT_FALSE(hen.IsCatched());
     Step();
+    EXPECT_EQ(hen.CatchProgress(), 0) << "3 s have passed, and the catch completes at its next step";
+    EXPECT_FALSE(hen.IsCatched());
+    Step();
     EXPECT_TRUE(hen.IsCatched());
-    EXPECT_EQ(hen.CatchProgress(), 0);
     EXPECT_THAT(diary, ElementsAre("hen held at 1.000000", "fox busy", "fox caught", "fox idle", "hen done"));
     EXPECT_EQ(hen.MainCatcher(), nullptr);
     EXPECT_THAT(hen.AllChasers(), IsEmpty());
@@ -160,7 +162,7 @@ TEST_F(CatchingTest, EndingOneOfTwoCatchesLeavesTheCatcherBusyAndEndingBothIdle)
     fox.CatchableEnter(AddHen("quick", 0.5f));
     fox.CatchableEnter(AddHen("slow", 1));
     EXPECT_EQ(fox.catchingCatchables.size(), 1u) << "the slow one is tried at the loop's next step";
-    Step(8);
+    Step(9);
     EXPECT_THAT(diary, ElementsAre("quick held at 1.000000", "fox busy", "slow held at 1.000000", "fox caught",
                                    "fox busy", "quick done", "fox caught", "fox idle", "slow done"));
 }

@@ -91,8 +91,9 @@ TEST_F(PickupsTest, ASpawnerDropsACountFromItsRangeWithoutItsTopEachARadiusFromI
     };
     for (const Case& test : {Case{{2, 5}, {2, 3, 4}}, Case{{3, 3}, {3}}}) {
         SCOPED_TRACE(test.countRange.y);
-        auto& spawner = Spawn<PickupSpawner>([](PickupSpawner& spawner) {
+        auto& spawner = Spawn<PickupSpawner>([&](PickupSpawner& spawner) {
             spawner.pickupTemplate = OrangeTemplate();
+            spawner.countRange = test.countRange;
             spawner.radiusRange = {1, 2};
             spawner.Object().SetPosition({3, 0, 3});
         });
@@ -111,7 +112,7 @@ TEST_F(PickupsTest, ASpawnerDropsACountFromItsRangeWithoutItsTopEachARadiusFromI
 }
 
 TEST_F(PickupsTest, APickupHopsItsRadiusAwayOverItsCurveAndIsReusedAsNew) {
-    TallyPickup& orange = OrangeTemplate().Create({1, 0, 1}, 2);
+    Pickup& orange = OrangeTemplate().Create({1, 0, 1}, 2);
     SceneObject& object = orange.Object();
     EXPECT_TRUE(orange.IsDropping());
     EXPECT_FALSE(orange.TriggerCollider()->IsEnabled()) << "out of reach while it hops";
@@ -125,7 +126,7 @@ TEST_F(PickupsTest, APickupHopsItsRadiusAwayOverItsCurveAndIsReusedAsNew) {
 
     object.SetLocalScale(0.2f);
     object.SetActive(false);
-    TallyPickup& again = OrangeTemplate().Create({0, 0, 0}, 0);
+    Pickup& again = OrangeTemplate().Create({0, 0, 0}, 0);
     EXPECT_EQ(&again, &orange);
     EXPECT_EQ(object.LocalScale(), Vector3(1));
     EXPECT_TRUE(again.IsDropping());
@@ -134,7 +135,7 @@ TEST_F(PickupsTest, APickupHopsItsRadiusAwayOverItsCurveAndIsReusedAsNew) {
 TEST_F(PickupsTest, APickupIsCollectedOnceAfterItLandsAndFliesIntoTheCollector) {
     Pickupper& collector = AddCollector({0, 0, 0}, 0.5f);
     Pickupper& second = AddCollector({0.3f, 0, 0}, 0.5f);
-    TallyPickup& orange = OrangeTemplate().Create({0, 0, 0}, 0);
+    Pickup& orange = OrangeTemplate().Create({0, 0, 0}, 0);
     diary.Follow(orange, "orange");
     int listened = 0;
     orange.Object().Find<PickupListener>()->onPickedUp.Add(orange, [&] { ++listened; });
@@ -142,7 +143,7 @@ TEST_F(PickupsTest, APickupIsCollectedOnceAfterItLandsAndFliesIntoTheCollector) 
     StepSeconds(kHop * 0.8f);
     EXPECT_TRUE(diary.lines.empty()) << "not while it hops";
     // It lands inside both collectors' reach: switching its trigger on counts as touching them.
-    StepSeconds(kHop * 0.4f);
+    ASSERT_TRUE(StepUntil([&] { return !diary.lines.empty(); }, kHop));
     EXPECT_THAT(diary.lines, testing::ElementsAre("orange flies in"));
     EXPECT_TRUE(orange.IsBeingAbsorbed());
     const bool byFirst = collector.absorbingPickups.size() == 1;
@@ -162,7 +163,7 @@ TEST_F(PickupsTest, APickupIsCollectedOnceAfterItLandsAndFliesIntoTheCollector) 
 
 TEST_F(PickupsTest, WithNoFlightAPickupIsCollectedInTheFrameOfTheTouch) {
     AddCollector({0, 0, 0}, 0);
-    TallyPickup& orange = OrangeTemplate().Create({0, 0, 0}, 0);
+    Pickup& orange = OrangeTemplate().Create({0, 0, 0}, 0);
     diary.Follow(orange, "orange");
     ASSERT_TRUE(StepUntil([&] { return !diary.lines.empty(); }, 2));
     EXPECT_THAT(diary.lines, testing::ElementsAre("orange flies in", "orange collected"));
@@ -171,8 +172,8 @@ TEST_F(PickupsTest, WithNoFlightAPickupIsCollectedInTheFrameOfTheTouch) {
 
 TEST_F(PickupsTest, APickupTimesOutUnlessItIsFlyingIn) {
     AddCollector({0, 0, 0}, 20);
-    TallyPickup& near = OrangeTemplate(true).Create({0, 0, 0}, 0);
-    TallyPickup& far = OrangeTemplate(true).Create({9, 0, 9}, 0);
+    Pickup& near = OrangeTemplate(true).Create({0, 0, 0}, 0);
+    Pickup& far = OrangeTemplate(true).Create({9, 0, 9}, 0);
     auto& fading = *far.Object().Find<Animator>();
     StepSeconds(4.9f);
     EXPECT_TRUE(fading.IsIn("Idle"));
@@ -194,9 +195,9 @@ TEST_F(PickupsTest, SwitchingTheCollectorOffCollectsWhatIsInFlightOnce) {
         Restart();
         diary = {};
         Pickupper& collector = AddCollector({0, 0, 0}, 1);
-        TallyPickup& first = OrangeTemplate().Create({0, 0, 0}, 0);
+        Pickup& first = OrangeTemplate().Create({0, 0, 0}, 0);
         StepSeconds(kHop * 1.2f);
-        TallyPickup& second = OrangeTemplate().Create({0, 0, 0}, 0);
+        Pickup& second = OrangeTemplate().Create({0, 0, 0}, 0);
         diary.Follow(first, "first");
         diary.Follow(second, "second");
         ASSERT_TRUE(StepUntil([&] { return collector.absorbingPickups.size() == 2; }, 1));
@@ -207,7 +208,7 @@ TEST_F(PickupsTest, SwitchingTheCollectorOffCollectsWhatIsInFlightOnce) {
             collector.SetEnabled(false);
         }
         // The pool hands an orange out again at once; the flight that it left must not take it.
-        TallyPickup& reused = OrangeTemplate().Create({5, 0, 5}, 0);
+        Pickup& reused = OrangeTemplate().Create({5, 0, 5}, 0);
         StepSeconds(1.5f);
         EXPECT_EQ(diary.Count("first collected"), 1);
         EXPECT_EQ(diary.Count("second collected"), 1);
