@@ -62,7 +62,9 @@ protected:
         std::vector<Pickup*> oranges;
         for (SceneObject* top : World::Current().Roots()) {
             for (Pickup* orange : top->FindAllInChildren<Pickup>()) {
-                oranges.push_back(orange);
+                if (orange->Object().IsActiveInHierarchy()) {
+                    oranges.push_back(orange);
+                }
             }
         }
         return oranges;
