@@ -179,4 +179,19 @@ TEST_F(CatchingTest, ACatchWhoseCatcherIsGoneStillCompletes) {
     EXPECT_EQ(diary.back(), "hen done");
 }
 
+TEST_F(CatchingTest, ACatchableThatIsGoneFreesItsCatcher) {
+    Hunter& fox = AddHunter("fox");
+    fox.hands = 1;
+    Hen& hen = AddHen("hen", 1);
+    Hen& next = AddHen("next", 1);
+    fox.CatchableEnter(hen);
+    fox.CatchableEnter(next);
+    Step();
+    hen.Object().DestroyImmediately();
+    Step();
+    EXPECT_EQ(next.MainCatcher(), &fox);
+    EXPECT_EQ(fox.catchingCatchables.size(), 1u);
+    EXPECT_THAT(fox.inRangeCatchables, testing::SizeIs(1));
+}
+
 }  // namespace

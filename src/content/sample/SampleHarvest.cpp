@@ -47,10 +47,11 @@ constexpr Vector2 kHopDistance{0.6f, 1.6f};
 
 constexpr float kHenReach = 1.2f;
 constexpr int kRingBeads = 12;
-constexpr float kRingRadius = 0.5f;
-constexpr float kBeadRadius = 0.06f;
+constexpr float kRingRadius = 0.62f;
+constexpr float kBeadRadius = 0.075f;
 
 const Color kComb = Mix(Theme::kWarning, kOrange, 0.2f);
+const Color kRingBase = Mix(Theme::kTurquoise, Theme::kCobalt, 0.45f);
 const Color kFeathers = Mix(Theme::kCream, Theme::kFadedInk, 0.12f);
 
 /// Once round the up axis, at an even pace.
@@ -73,15 +74,20 @@ Mesh OrangeMesh() {
 
 Mesh HenMesh() {
     const Quaternion pointing = Math::AngleAxis(90, Math::kRight);
+    const Color wing = Mix(kFeathers, Theme::kFadedInk, 0.25f);
     Mesh hen;
-    hen.Append(MeshShapes::Sphere(0.26f, 10), kFeathers, At({0, 0.34f, -0.04f}));
-    hen.Append(MeshShapes::Cone(0.14f, 0.2f, 6), kFeathers, At({0, 0.5f, -0.26f}, Math::AngleAxis(-40, Math::kRight)));
-    hen.Append(MeshShapes::Sphere(0.14f, 8), Theme::kCream, At({0, 0.62f, 0.14f}));
-    hen.Append(MeshShapes::Sphere(0.06f, 6), kComb, At({0, 0.77f, 0.14f}));
-    hen.Append(MeshShapes::Cone(0.045f, 0.1f, 6), Theme::kGold, At({0, 0.62f, 0.3f}, pointing));
-    for (const float side : {-0.08f, 0.08f}) {
-        hen.Append(MeshShapes::Cylinder(0.02f, 0.14f, 5), Theme::kGold, At({side, 0.07f, 0}));
+    hen.Append(MeshShapes::Sphere(0.3f, 12), kFeathers, Math::Compose({0, 0.42f, 0}, {}, {1, 0.85f, 1.3f}));
+    for (const float side : {-1.0f, 1.0f}) {
+        hen.Append(MeshShapes::Sphere(0.2f, 8), wing,
+                   Math::Compose({side * 0.27f, 0.45f, -0.05f}, {}, {0.3f, 0.7f, 1.1f}));
+        hen.Append(MeshShapes::Cylinder(0.025f, 0.2f, 5), Theme::kGold, At({side * 0.1f, 0.1f, 0}));
     }
+    hen.Append(MeshShapes::Cone(0.16f, 0.32f, 7), kFeathers,
+               At({0, 0.62f, -0.36f}, Math::AngleAxis(-35, Math::kRight)));
+    hen.Append(MeshShapes::Sphere(0.16f, 10), Theme::kCream, At({0, 0.76f, 0.3f}));
+    hen.Append(MeshShapes::Sphere(0.07f, 6), kComb, Math::Compose({0, 0.93f, 0.3f}, {}, {0.6f, 1, 1.5f}));
+    hen.Append(MeshShapes::Sphere(0.04f, 5), kComb, At({0, 0.66f, 0.43f}));
+    hen.Append(MeshShapes::Cone(0.05f, 0.12f, 6), Theme::kGold, At({0, 0.76f, 0.5f}, pointing));
     return hen;
 }
 
@@ -132,7 +138,7 @@ SceneObject& AddRing(SceneObject& hen, Catchable& catchable) {
     Mesh base;
     for (int bead = 0; bead < kRingBeads; ++bead) {
         const Quaternion turn = Math::AngleAxis(360.0f * static_cast<float>(bead) / kRingBeads, Math::kUp);
-        base.Append(MeshShapes::Sphere(kBeadRadius, 5), Theme::kCream, At(turn * Vector3(0, 0.03f, kRingRadius)));
+        base.Append(MeshShapes::Sphere(kBeadRadius, 5), kRingBase, At(turn * Vector3(0, 0.03f, kRingRadius)));
     }
     Show(ring, std::move(base));
     auto& filler = hen.Add<CatchRing>();
@@ -222,15 +228,16 @@ Pickupper& AddOrangeCollector(SceneObject& keeper) {
     return collector;
 }
 
-Hen& AddHen(SceneObject& parent, Vector3 feet, float seconds) {
+Hen& AddHen(SceneObject& parent, Vector3 feet, float facing, float seconds) {
     SceneObject& root = parent.AddChild("Hen");
     root.SetLocalPosition(feet);
+    root.SetLocalRotation(Math::AngleAxis(facing, Math::kUp));
     SceneObject& body = root.AddChild("Body");
     Show(body, HenMesh());
     auto& trigger = root.Add<SphereCollider>();
     trigger.isTrigger = true;
-    trigger.radius = 0.3f;
-    trigger.center = {0, 0.35f, 0};
+    trigger.radius = 0.35f;
+    trigger.center = {0, 0.45f, 0};
 
     auto& hen = root.Add<Hen>();
     hen.catchDuration = seconds;

@@ -67,8 +67,8 @@ DrelkAssets::PickupSystem::PickupSpawner& AddOrangeDrop(SceneObject& crow,
 /// A basket at the keeper's chest that the oranges within its reach fly into.
 DrelkAssets::PickupSystem::Pickupper& AddOrangeCollector(SceneObject& keeper);
 
-/// A hen at `feet`, caught in `seconds` at a power of 1.
-Hen& AddHen(SceneObject& parent, Vector3 feet, float seconds = 1.5f);
+/// A hen at `feet`, turned `facing` degrees from looking along z, and caught in `seconds` at a power of 1.
+Hen& AddHen(SceneObject& parent, Vector3 feet, float facing = 150, float seconds = 1.5f);
 
 /// Lets the keeper catch the hens within reach.
 HenCatcher& AddHenCatcher(SceneObject& keeper);

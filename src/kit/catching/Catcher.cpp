@@ -25,7 +25,12 @@ void Catcher::CatchableExit(ICatchable& catchable) {
 
 Routine Catcher::CatchingLoop() {
     for (;;) {
-        std::erase_if(inRangeCatchables, [](const Ref<ICatchable>& catchable) { return !catchable; });
+        // What was destroyed tells nobody that it left.
+        const auto isGone = [](const Ref<ICatchable>& catchable) { return !catchable; };
+        std::erase_if(inRangeCatchables, isGone);
+        if (std::erase_if(catchingCatchables, isGone) > 0) {
+            OnCatchingStateChanged();
+        }
         if (inRangeCatchables.empty()) {
             co_return;
         }
