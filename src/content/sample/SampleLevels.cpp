@@ -2,6 +2,7 @@
 
 #include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleFlights.hpp"
+#include "content/sample/SampleGrove.hpp"
 #include "content/sample/SampleInventory.hpp"
 #include "content/sample/SampleOffline.hpp"
 #include "content/sample/SampleProps.hpp"
@@ -25,6 +26,7 @@
 #include "kit/tools/GlowLine.hpp"
 #include "kit/tools/OnScreenFollower.hpp"
 #include "platform/animation/ClipPlayer.hpp"
+#include "platform/core/Failures.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -247,10 +249,13 @@ void AddMarket(SceneObject& things, SceneObject& hud) {
     SceneObject& stall = SampleStall::AddStall(things, {3.0f, 0, -2.4f}, SampleInventory::Wallet());
     // Turned so that its line runs across the view, where each customer shows beside the next.
     stall.SetLocalRotation(Math::AngleAxis(kStallYaw, Math::kUp));
-    SceneObject& keeper = *stall.FindChild("Keeper");
-    SampleProps::AddButterfly(keeper);
+    SceneObject* keeper = stall.FindChild("Keeper");
+    if (!keeper) {
+        Fail("{} has no Keeper", stall.Path());
+    }
+    SampleProps::AddButterfly(*keeper);
     // Held in from the screen's edge, over the stall's roof.
-    SampleProps::AddSpeechBubble(hud, keeper).worldOffset = kGreetingOffset;
+    SampleProps::AddSpeechBubble(hud, *keeper).worldOffset = kGreetingOffset;
 }
 
 /// The second: rows of young trees behind, a pile of crates and coins flying from a basket to a chest.
@@ -267,7 +272,6 @@ void AddWaterside(SceneObject& things) {
     // Turned to show its face to the camera.
     SampleProps::AddWaterWheel(things, {3.1f, 0, -0.6f}, 90);
     SampleProps::AddPinwheel(things, {-3.8f, 0, 0.6f}, {1, 0, -1});
-    // These two are placed in the world's space.
     SampleSounds::AddFountain(things, {0.9f, 0, -2.0f});
     SampleSounds::AddLantern(things, {-0.8f, 0, -2.4f});
 }
@@ -311,10 +315,11 @@ void Register() {
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
         Scenes::Register(kLevels[level], [level](Scene& scene) { BuildLevel(scene, static_cast<int>(level)); });
     }
+    Scenes::Register(SampleGrove::kGrove, SampleGrove::BuildGrove);
 }
 
 bool IsSample(std::string_view sceneName) {
-    return sceneName == kLoading || std::ranges::find(kLevels, sceneName) != kLevels.end();
+    return sceneName == kLoading || std::ranges::find(kCycle, sceneName) != kCycle.end();
 }
 
 Kit::LevelNumber& SampleLevelNumber() {
@@ -330,7 +335,7 @@ SceneObject& AddKitManagers(Scene& scene) {
     SceneObject& managers = scene.Add("KitManagers");
     managers.Add<Kit::GameEventsManager>().gameStartEvent = SampleGameStart();
     managers.Add<Kit::GameResourceManager>().levelNumber = SampleLevelNumber();
-    managers.Add<Kit::LevelManager>().allScenes.assign(kLevels.begin(), kLevels.end());
+    managers.Add<Kit::LevelManager>().allScenes.assign(kCycle.begin(), kCycle.end());
     return managers;
 }
 
@@ -389,7 +394,9 @@ void BuildLevel(Scene& scene, int level) {
     SampleAudio(scene, cameraObject, screen);
     TamskAssets::Inventory::Inventory& inventory = SampleInventory::AddInventory(managers);
     SampleInventory::AddInventoryHud(screen, inventory);
-    SampleStall::AddStallPanels(screen, SampleInventory::Wallet());
+    // Over the progress circle, which has a canvas of its own above the play's.
+    SampleStall::AddStallPanels(AddAdaptingCanvas(scene, "StallScreen", CanvasOrder::kMenu - 10).Object(),
+                                SampleInventory::Wallet());
     AddProgressCircle(scene);
     AddLevelEnd(AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), harvest);
     // Over the play, and opened as the scene starts.
@@ -402,12 +409,12 @@ void BuildLevel(Scene& scene, int level) {
     SampleOffline::AddOfflineRewardReminder(managers, SampleInventory::Wallet());
 }
 
-Kit::StartPanel& AddStartPanel(SceneObject& canvas) {
-    const Dialog dialog = AddDialog(canvas, "Sample/Levels/Title", {820, 760}, {.hasClose = false});
+Kit::StartPanel& AddStartPanel(SceneObject& canvas, std::string_view title, std::string_view welcome) {
+    const Dialog dialog = AddDialog(canvas, title, {820, 760}, {.hasClose = false});
     auto& panel = canvas.Add<Kit::StartPanel>();
     panel.content = dialog.content;
     AddImage(dialog.panel, "ui/icons/orange", Top(0, -260, 220));
-    AddLabel(dialog.panel, "Sample/Levels/Welcome", Middle(0, -50, 680, 110));
+    AddLabel(dialog.panel, welcome, Middle(0, -50, 680, 110));
     Button& start = AddButton(dialog.panel, "Start", "Sample/Levels/Start", Bottom(0, 150, 480, 150));
     start.onClick.Add(panel, &Kit::StartPanel::TapToStart);
     Breathe(FaceOf(start).Object());
@@ -421,7 +428,8 @@ Kit::GamePlayPanel& AddGamePlayPanel(SceneObject& canvas, int orangesToPick) {
     auto& panel = root.Add<Kit::GamePlayPanel>();
     SceneObject& content = AddGroup(root, "Content");
     panel.content = content;
-    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -380, 760, 90), TextStyles::kLight);
+    // Below the column of counters, which would otherwise meet a long goal.
+    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -530, 760, 90), TextStyles::kLight);
     ParametersOf(goal).Set("COUNT", orangesToPick);
     AddLabel(content, "Sample/Levels/Hint", Bottom(0, 260, 800, 80), TextStyles::kLight.Sized(40));
     Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);
