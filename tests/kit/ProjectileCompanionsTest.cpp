@@ -99,9 +99,10 @@ protected:
         });
     }
 
-    Shot& Fire(Shot& shots, Vector3 to) { return shots.Create(damage, 1, false, {}, to, AnyTarget, nullptr); }
+    Shot& Fire(Shot& shots, Vector3 to) { return shots.Create(Plain(), 1, false, {}, to, AnyTarget, nullptr); }
 
-    PlainDamage& damage = Assets::Create<PlainDamage>();
+    /// One of each run: a restart forgets the assets of the run before.
+    static PlainDamage& Plain() { return Assets::Define<PlainDamage>("TestPlainDamage"); }
 };
 
 TEST_F(ProjectileCompanionsTest, AHitThatKillsTheShotShowsItsDeathOnlyWhenAskedTo) {

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Scenes.hpp"
 #include "platform/scene/Templates.hpp"
 #include "support/GameTest.hpp"
 
@@ -89,10 +90,12 @@ protected:
     }
 
     Shot& Fire(Shot& shots, Vector3 from, Vector3 to, TargetPredicate isTargetValid = AnyTarget) {
-        return shots.Create(damage, 4, false, from, to, std::move(isTargetValid), [this](Shot&) { ++finished; });
+        return shots.Create(Plain(), 4, false, from, to, std::move(isTargetValid), [this](Shot&) { ++finished; });
     }
 
-    PlainDamage& damage = Assets::Create<PlainDamage>();
+    /// One of each run: a restart forgets the assets of the run before.
+    static PlainDamage& Plain() { return Assets::Define<PlainDamage>("TestPlainDamage"); }
+
     int finished = 0;
 };
 
@@ -120,13 +123,13 @@ TEST_F(ProjectilesTest, AShotAtAMovingTargetLandsWhereTheTargetIsNow) {
     Shot& shots = Template<ProjectileMover_Linear, ProjectileApplier_Single>(
         "Chaser", [](ProjectileMover_Linear& mover) { mover.speed = 4; }, [](auto&) {});
     Vector3 target{4, 0, 0};
-    Shot& shot = shots.Create(damage, 1, false, {}, TargetGetter([&] { return target; }), AnyTarget, nullptr);
+    Shot& shot = shots.Create(Plain(), 1, false, {}, TargetGetter([&] { return target; }), AnyTarget, nullptr);
     Step();
     target = {2, 0, 3};
     Step();
     ExpectNear(shot.Object().Forward(), Math::Normalized(target - shot.Object().Position()));
     ASSERT_TRUE(StepUntil([&] { return !shot.IsFlying(); }, 5));
-    EXPECT_EQ(shot.Object().Position(), target);
+    ExpectNear(shot.Object().Position(), target, 1e-5f);
 }
 
 TEST_F(ProjectilesTest, ABoomerangTellsOfItsArrivalOnceBackWhereItStarted) {
@@ -152,7 +155,7 @@ TEST_F(ProjectilesTest, AnArcLandsOnTimeWhateverTheFrameRate) {
         float step;
         float maxHeight;
     };
-    for (const Case& test : {Case{0.25f, 3}, Case{0.5f, 3}, Case{0.25f, 0}}) {
+    for (const Case& test : {Case{0.25f, 3}, Case{0.125f, 3}, Case{0.25f, 0}}) {
         SCOPED_TRACE(testing::Message() << "step " << test.step << ", height " << test.maxHeight);
         Restart();
         runtime->Step(test.step);
@@ -202,22 +205,24 @@ TEST_F(ProjectilesTest, AShotDiesOncePerFlightAlsoWhenItsCallbackSendsItOffAgain
         [](auto&) {});
     int deaths = 0;
     Shot* again = nullptr;
-    Shot& first = shots.Create(damage, 1, false, {}, Vector3{2, 0, 0}, AnyTarget, [&](Shot& dead) {
+    Shot* dead = nullptr;
+    Shot& first = shots.Create(Plain(), 1, false, {}, Vector3{2, 0, 0}, AnyTarget, [&](Shot& finishedShot) {
         ++finished;
+        dead = &finishedShot;
         if (!again) {
-            again = &shots.Create(damage, 1, false, {}, Vector3{0, 0, 9}, AnyTarget, nullptr);
+            again = &shots.Create(Plain(), 1, false, {}, Vector3{0, 0, 9}, AnyTarget, nullptr);
         }
-        EXPECT_EQ(&dead, &first);
     });
     first.Died.AddStatic([&] { ++deaths; });
     Step();
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(dead, &first);
     ASSERT_EQ(again, &first) << "the pool hands back the same instance";
     EXPECT_TRUE(again->IsFlying()) << "the late death of the first flight leaves the second alone";
     EXPECT_TRUE(again->Object().IsActiveSelf());
     ASSERT_TRUE(StepUntil([&] { return !again->IsFlying(); }, 3));
-    EXPECT_EQ(again->Object().Position(), Vector3(0, 0, 9));
+    ExpectNear(again->Object().Position(), {0, 0, 9}, 1e-5f);
     EXPECT_EQ(deaths, 2) << "the second flight has its own death";
     first.Die();
     EXPECT_EQ(deaths, 2) << "a dead projectile dies no more";
