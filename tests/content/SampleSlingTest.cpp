@@ -1,13 +1,21 @@
+#include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleSling.hpp"
 #include "kit/damage/DamageType.hpp"
 #include "kit/damage/IDamageable.hpp"
 #include "kit/projectiles/Projectile.hpp"
 #include "kit/projectiles/ProjectileCompanions.hpp"
+#include "platform/particles/ParticleSystem.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshShapes.hpp"
+#include "platform/render/Sun.hpp"
 #include "platform/scene/Assets.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Scenes.hpp"
-#include "support/GameTest.hpp"
+#include "support/PixelTest.hpp"
+
+#include <cstdlib>
 
 namespace {
 
@@ -43,7 +51,7 @@ public:
     }
 };
 
-class SampleSlingTest : public GameTest {
+class SampleSlingTest : public PixelTest {
 protected:
     SampleSlingTest() {
         keeper = &AddBird("Keeper", {0, 0, 0}, 0.4f);
@@ -129,6 +137,43 @@ TEST_F(SampleSlingTest, AnIceSeedSkimsThroughTwoCrowsAndStopsInTheThirdOrComesBa
     EXPECT_EQ(again.Object().Position(), sling->Object().Position()) << "back in the pouch";
     EXPECT_EQ(keeper->health, 10);
     EXPECT_EQ(sling->seedsFinished, 2);
+}
+
+TEST_F(SampleSlingTest, AllThreeSeedsFlyAtOnceEachWithItsOwnTrail) {
+    Screen::SetSize(540, 960);
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetTag(std::string(Camera::kMainTag));
+    eye.SetPosition({-4, 3.5f, -4});
+    eye.SetRotation(Math::LookRotation({4.5f, -2.5f, 8}));
+    AttachPerspectiveCamera(eye, 55).background = SampleScenes::kSky;
+    SceneObject& light = SceneObject::Create("Sun");
+    light.SetRotation(Math::Euler({50, -35, 0}));
+    Sun& sun = light.Add<Sun>();
+    sun.color = Theme::kSunlight;
+    sun.ambient = Color{0.45f, 0.5f, 0.5f, 1};
+    SceneObject& ground = SceneObject::Create("Ground");
+    SampleScenes::Show(ground, SampleScenes::Colored(MeshShapes::Plane({30, 30}, 6), SampleScenes::kSand));
+    SampleScenes::Show(keeper->Object(), SampleScenes::Colored(MeshShapes::Capsule(0.3f, 1.7f, 10), Theme::kCobalt));
+
+    std::vector<Seed*> seeds;
+    for (const SeedKind kind : {SeedKind::stone, SeedKind::fire, SeedKind::ice}) {
+        sling->SetSeed(kind);
+        seeds.push_back(&sling->ThrowAt(Vector3(static_cast<float>(seeds.size()) * 2 - 2, 1, 9)));
+    }
+    StepSeconds(0.3f);
+    for (Seed* seed : seeds) {
+        EXPECT_TRUE(seed->IsFlying());
+    }
+    const auto trails = Scenes::FindAll<DrelkAssets::DamageableSystem::Projectile::ProjectileTrail>();
+    ASSERT_EQ(trails.size(), 2u) << "fire and ice leave trails, stones none";
+    for (const auto* trail : trails) {
+        EXPECT_GT(trail->MyParticleSystem().ParticleCount(), 0);
+    }
+
+    // Set NARENJ_SLING to a folder to keep a picture of the seeds in flight.
+    if (const char* folder = std::getenv("NARENJ_SLING")) {
+        window.Capture().SavePng(std::string(folder) + "/sling.png");
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ using SampleScenes::kWood;
 using SampleScenes::Mix;
 using SampleScenes::Show;
 
-const Color kStone = Mix(Theme::kCream, Theme::kFadedInk, 0.7f);
+const Color kStone = Mix(Theme::kFadedInk, Theme::kNight, 0.4f);
 const Color kEmber = Mix(Theme::kGold, Theme::kWarning, 0.55f);
 const Color kFrost = Mix(Theme::kTurquoise, Theme::kCream, 0.55f);
 
@@ -68,11 +68,11 @@ ProjectileTrail& TrailTemplate(const std::string& name, const Color& color, cons
     return DefineTemplate<ProjectileTrail>(name, [color, sprite](SceneObject& root) {
         AttachParticles(root, {.sprites = {sprite},
                                .looping = true,
-                               .rateOverDistance = 14,
+                               .rateOverDistance = 18,
                                .shape = ParticleShape::Circle(0.05f),
                                .lifetime = {0.25f, 0.45f},
                                .speed = {0.1f, 0.4f},
-                               .size = {0.12f, 0.2f},
+                               .size = {0.16f, 0.26f},
                                .color = {color, Mix(color, Theme::kCream, 0.5f)},
                                .sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0.2f),
                                .colorOverLifetime = Gradient::FadeOut(0.3f),
