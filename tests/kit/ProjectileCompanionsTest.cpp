@@ -187,6 +187,30 @@ TEST_F(ProjectileCompanionsTest, ATrailStaysWhereItsShotFellAndGoesBackWhenItsLa
     EXPECT_GT(trail.Object().Position().z, 3.9f);
 }
 
+TEST_F(ProjectileCompanionsTest, AShotSentOffAgainFromItsOwnDeathKeepsItsNewTrail) {
+    ProjectileTrail& trails = DefineTemplate<ProjectileTrail>("Trail", [](SceneObject& root) {
+        AttachParticles(root, Puff(0.2f));
+        root.Add<ProjectileTrail>();
+        root.Add<Kit::ObjectFollower>();
+    });
+    Shot& shots = Template(
+        "Trailing", [&](SceneObject& root) { root.Add<ProjectileTrailSpawner>().projectileTrailTemplate = trails; });
+    bool sentAgain = false;
+    Shot& shot = shots.Create(Plain(), 1, false, {}, Vector3{0.5f, 0, 0}, AnyTarget, [&](Shot& dead) {
+        if (!sentAgain) {
+            sentAgain = true;
+            shots.Create(Plain(), 1, false, dead.Object().Position(), Vector3{0, 0, 3}, AnyTarget, nullptr);
+        }
+    });
+    ASSERT_TRUE(StepUntil([&] { return sentAgain; }, 1));
+    ASSERT_TRUE(shot.IsFlying()) << "the same instance flies again";
+    const std::vector<ProjectileTrail*> shown = Scenes::FindAll<ProjectileTrail>();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_FALSE(shown[0]->projectile) << "the first flight's trail fades";
+    EXPECT_EQ(shown[1]->projectile, Ref<Shot>(shot)) << "the second flight's follows";
+    EXPECT_EQ(shown[1]->ObjectFollower().Target(), Ref<SceneObject>(shot.Object()));
+}
+
 TEST_F(ProjectileCompanionsTest, ARandomSpeedIsDrawnForEachFlightFromTheTemplatesOwn) {
     using Mode = ProjectileSpeedRandomizer::ModeEnum;
     struct Case {
