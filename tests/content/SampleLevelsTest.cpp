@@ -57,7 +57,8 @@ TEST_F(SampleLevelsTest, TheLevelsComeAfterTheGameAndTheMonkeyIsKeptOutOfThem) {
             EXPECT_TRUE(samples.empty()) << Scenes::NameAt(index) << " comes after the sample's levels";
         }
     }
-    EXPECT_THAT(samples, testing::ElementsAre(SampleLevels::kLoading, kLevels[0], kLevels[1], kLevels[2]));
+    EXPECT_THAT(samples, testing::ElementsAre(SampleLevels::kLoading, kLevels[0], kLevels[1], kLevels[2],
+                                              SampleLevels::kCycle.back()));
     EXPECT_FALSE(SampleLevels::IsSample(SceneNames::kHome));
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleFlights.hpp"
+#include "content/sample/SampleGrove.hpp"
 #include "content/sample/SampleInventory.hpp"
 #include "content/sample/SampleOffline.hpp"
 #include "content/sample/SampleProps.hpp"
@@ -311,10 +312,11 @@ void Register() {
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
         Scenes::Register(kLevels[level], [level](Scene& scene) { BuildLevel(scene, static_cast<int>(level)); });
     }
+    Scenes::Register(SampleGrove::kGrove, SampleGrove::BuildGrove);
 }
 
 bool IsSample(std::string_view sceneName) {
-    return sceneName == kLoading || std::ranges::find(kLevels, sceneName) != kLevels.end();
+    return sceneName == kLoading || std::ranges::find(kCycle, sceneName) != kCycle.end();
 }
 
 Kit::LevelNumber& SampleLevelNumber() {
@@ -330,7 +332,7 @@ SceneObject& AddKitManagers(Scene& scene) {
     SceneObject& managers = scene.Add("KitManagers");
     managers.Add<Kit::GameEventsManager>().gameStartEvent = SampleGameStart();
     managers.Add<Kit::GameResourceManager>().levelNumber = SampleLevelNumber();
-    managers.Add<Kit::LevelManager>().allScenes.assign(kLevels.begin(), kLevels.end());
+    managers.Add<Kit::LevelManager>().allScenes.assign(kCycle.begin(), kCycle.end());
     return managers;
 }
 
@@ -402,12 +404,12 @@ void BuildLevel(Scene& scene, int level) {
     SampleOffline::AddOfflineRewardReminder(managers, SampleInventory::Wallet());
 }
 
-Kit::StartPanel& AddStartPanel(SceneObject& canvas) {
-    const Dialog dialog = AddDialog(canvas, "Sample/Levels/Title", {820, 760}, {.hasClose = false});
+Kit::StartPanel& AddStartPanel(SceneObject& canvas, std::string_view title, std::string_view welcome) {
+    const Dialog dialog = AddDialog(canvas, title, {820, 760}, {.hasClose = false});
     auto& panel = canvas.Add<Kit::StartPanel>();
     panel.content = dialog.content;
     AddImage(dialog.panel, "ui/icons/orange", Top(0, -260, 220));
-    AddLabel(dialog.panel, "Sample/Levels/Welcome", Middle(0, -50, 680, 110));
+    AddLabel(dialog.panel, welcome, Middle(0, -50, 680, 110));
     Button& start = AddButton(dialog.panel, "Start", "Sample/Levels/Start", Bottom(0, 150, 480, 150));
     start.onClick.Add(panel, &Kit::StartPanel::TapToStart);
     Breathe(FaceOf(start).Object());

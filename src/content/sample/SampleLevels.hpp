@@ -25,8 +25,10 @@ namespace SampleLevels {
 
 constexpr const char* kLoading = "SampleLoadingScene";
 constexpr std::array<const char*, 3> kLevels{"SampleLevel1Scene", "SampleLevel2Scene", "SampleLevel3Scene"};
+/// Every scene that the level manager cycles through: the plots, then the grove's action level.
+constexpr std::array<const char*, 4> kCycle{kLevels[0], kLevels[1], kLevels[2], "SampleGroveScene"};
 
-/// The loading scene first, then the levels in their order.
+/// The loading scene first, then the levels in their order, the grove last.
 void Register();
 bool IsSample(std::string_view sceneName);
 
@@ -46,7 +48,8 @@ Canvas& AddAdaptingCanvas(Scene& scene, std::string_view name, int order);
 void AdaptCamera(Camera& camera, SceneObject* background);
 
 /// Opens as the scene starts; its button starts the game.
-Kit::StartPanel& AddStartPanel(SceneObject& canvas);
+Kit::StartPanel& AddStartPanel(SceneObject& canvas, std::string_view title = "Sample/Levels/Title",
+                               std::string_view welcome = "Sample/Levels/Welcome");
 /// Opens when the game starts. Its content holds the level's goal and a button that plays the level again.
 Kit::GamePlayPanel& AddGamePlayPanel(SceneObject& canvas, int orangesToPick);
 /// A gear that opens a small menu with the two switches.
