@@ -1,5 +1,6 @@
 #include "content/sample/SampleSling.hpp"
 
+#include "content/framework/Sounds.hpp"
 #include "content/sample/OrchardParts.hpp"
 #include "framework/pools/PooledParticleSystem.hpp"
 #include "kit/damage/DamageType.hpp"
@@ -39,7 +40,8 @@ constexpr float kFireBurstRadius = 2.5f;
 /// Where the sling's pouch is held, on the keeper's right at shoulder height.
 constexpr Vector3 kPouch{0.35f, 1.25f, 0.25f};
 
-/// The parts that every seed has: its look, its trigger ball, the projectile and its end when the level is over.
+/// The parts that every seed has: its look, its trigger ball, the projectile with the sling's sound, and its end when
+/// the level is over.
 Seed& AddSeedBody(SceneObject& root, Mesh mesh, int poolSize) {
     Show(root, std::move(mesh));
     auto& ball = root.Add<SphereCollider>();
@@ -47,6 +49,7 @@ Seed& AddSeedBody(SceneObject& root, Mesh mesh, int poolSize) {
     ball.isTrigger = true;
     auto& seed = root.Add<Seed>();
     seed.initialPoolSize = poolSize;
+    seed.spawn_SFX = Sound("kit/sling");
     root.Add<ProjectileKillerOnGameFinished>();
     return seed;
 }
