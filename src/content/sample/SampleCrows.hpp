@@ -20,7 +20,7 @@ constexpr float kCrowTurnSpeed = 300;
 /// How far a crow keeps from the others, and from the trunks.
 constexpr float kCrowRadius = 0.25f;
 
-/// Walks its crow from one tree to the next, round and round, while it is active: to a spot beside the trunk on its
+/// Walks its crow from one tree to the next, round and round, while it is enabled: to a spot beside the trunk on its
 /// own side, turned to face it, and pecks there for `peckSeconds`.
 class CrowRound final : public Component {
 public:
