@@ -1,3 +1,4 @@
+#include "kit/damage/IDamageable.hpp"
 #include "platform/animation/CutoutCharacter.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/device/Journal.hpp"
@@ -180,6 +181,74 @@ void ExpectWithin(Session& session, const Arguments& arguments) {
            fmt::format("{} and {} are {} apart", arguments.Word(0), arguments.Word(1), read()));
 }
 
+/// The health of the first active object of that name that can be hurt, if there is one.
+std::optional<float> HealthOf(const std::string& name) {
+    const SceneObject* object = Scenes::FindNamed(name);
+    const auto* damageable = object ? object->Find<DrelkAssets::DamageableSystem::IDamageable>() : nullptr;
+    return damageable ? std::optional(damageable->Health()) : std::nullopt;
+}
+
+std::string HealthText(const std::string& name) {
+    const std::optional<float> health = HealthOf(name);
+    return health ? fmt::format("{:.2f}", *health) : fmt::format("no active {} that can be hurt", name);
+}
+
+void ExpectHealth(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const float least = arguments.Number(1);
+    const float most = arguments.Number(2);
+    const auto isWithin = [&] {
+        const std::optional<float> health = HealthOf(arguments.Word(0));
+        return health && *health >= least && *health <= most;
+    };
+    Expect(isWithin() || session.WaitUntil(isWithin, arguments.Number(3, kGrace)),
+           fmt::format("its health is {}", HealthText(arguments.Word(0))));
+}
+
+void ExpectHealthFalls(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const std::optional<float> before = HealthOf(arguments.Word(0));
+    Expect(before.has_value(), HealthText(arguments.Word(0)));
+    session.Wait(arguments.Number(1));
+    const std::optional<float> after = HealthOf(arguments.Word(0));
+    Expect(after && *after < *before,
+           fmt::format("its health went from {:.2f} to {}", *before, HealthText(arguments.Word(0))));
+}
+
+std::optional<Vector3> PlaceOf(const std::string& name) {
+    const SceneObject* object = Scenes::FindNamed(name);
+    return object ? std::optional(object->Position()) : std::nullopt;
+}
+
+/// How far an object may drift and still count as standing.
+constexpr float kStill = 0.01f;
+
+void ExpectStill(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const std::optional<Vector3> start = PlaceOf(arguments.Word(0));
+    Expect(start.has_value(), fmt::format("no active {}", arguments.Word(0)));
+    const bool moved = session.WaitUntil(
+        [&] {
+            const std::optional<Vector3> now = PlaceOf(arguments.Word(0));
+            return !now || glm::distance(*now, *start) > kStill;
+        },
+        arguments.Number(1));
+    Expect(!moved, "it moved");
+}
+
+void ExpectMoves(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const std::optional<Vector3> start = PlaceOf(arguments.Word(0));
+    Expect(start.has_value(), fmt::format("no active {}", arguments.Word(0)));
+    const bool moved = session.WaitUntil(
+        [&] {
+            const std::optional<Vector3> now = PlaceOf(arguments.Word(0));
+            return now && glm::distance(*now, *start) > arguments.Number(1);
+        },
+        arguments.Number(2, kGrace));
+    Expect(moved, fmt::format("it went no further than {}", arguments.Word(1)));
+}
+
 void Print(Session& session, const Arguments& arguments) {
     session.Launch();
     const SceneObject* within = arguments.Count() > 0 ? &arguments.TargetAt(0).AwaitObject(session) : nullptr;
@@ -228,6 +297,13 @@ constexpr Command kCommands[] = {
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},
     {"expect-within NAME OTHER DISTANCE [SECONDS]",
      "the active objects of these names come within that distance of each other in the world", ExpectWithin},
+    {"expect-health NAME MIN MAX [SECONDS]",
+     "the health of the active object of that name lies within MIN and MAX, now or within that time", ExpectHealth},
+    {"expect-health-falls NAME SECONDS", "its health is lower after that time than now", ExpectHealthFalls},
+    {"expect-still NAME SECONDS", "the active object of that name keeps its place in the world for that time",
+     ExpectStill},
+    {"expect-moves NAME DISTANCE [SECONDS]", "it goes further than that from where it is now, within that time",
+     ExpectMoves},
     {"print [TARGET]", "list the visible controls and texts, or everything visible within the target", Print},
     {"print-saved [TEXT]", "list the save, or its keys that include the text", PrintSaved},
     {"print-journal", "list the journal lines of this launch", PrintJournal},

@@ -32,6 +32,8 @@ float DistanceSquared(Vector3 a, Vector3 b) {
 
 /// A crow's head, where its bars float.
 constexpr float kCrowHeight = 0.85f;
+/// How long a crow stays at each tree that it robs: long enough for a keeper who hurries to drive it off.
+constexpr float kPeckSeconds = 4;
 /// The hens, each somewhere the crows seldom go.
 constexpr std::array<Vector3, 3> kHens{{{-5.6f, 0, -10.4f}, {1.2f, 0, -0.6f}, {-5.8f, 0, 5.6f}}};
 constexpr std::array<float, kHens.size()> kHenFacings{{120, 200, 60}};
@@ -60,28 +62,58 @@ Damageable& AddGroveCrow(SceneObject& actors, int index, GroveRound& round, Scen
     }
     SampleHarvest::AddOrangeDrop(crow, health);
     health.Died().Add(round, [&round](IDamageable&) { round.CrowFell(); });
-    crow.Get<SampleCrows::CrowRound>().ReachedTree.Add(round, [&round] { round.OrangeStolen(); });
+    auto& theft = crow.Add<CrowTheft>();
+    theft.round = round;
+    theft.health = health;
+    theft.seconds = kPeckSeconds;
+    auto& crowRound = crow.Get<SampleCrows::CrowRound>();
+    crowRound.peckSeconds = kPeckSeconds;
+    crowRound.ReachedTree.Add(theft, [&theft](SampleCrows::CrowRound&) { theft.Begin(); });
     crow.SetActive(false);
     return health;
 }
 
 /// The three seed buttons, in a column at the right edge of the screen, above the counts of the round.
-void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling) {
+void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) {
     SceneObject& column = AddGroup(hud, "Seeds", BottomRight(-110, 700, 150, 480));
     auto& picker = column.Add<SeedPicker>();
     picker.sling = sling;
+    picker.aim = aim;
     constexpr std::array<std::pair<const char*, const char*>, 3> kSeeds{
         {{"Stone", "ui/icons/seed-stone"}, {"FireSeed", "ui/icons/seed-fire"}, {"IceSeed", "ui/icons/seed-ice"}}};
     constexpr std::array<Hue, 3> kHues{Hue::Blue, Hue::Orange, Hue::Green};
     for (std::size_t i = 0; i < kSeeds.size(); ++i) {
         const float y = -80 - 160 * static_cast<float>(i);
         Button& button = AddIconButton(column, kSeeds[i].first, kSeeds[i].second, Top(0, y, 130), kHues[i]);
-        button.onClick.Add(sling, [&sling, kind = static_cast<SeedKind>(i)] { sling.SetSeed(kind); });
+        button.onClick.Add(picker, [&picker, kind = static_cast<SeedKind>(i)] { picker.Pick(kind); });
         picker.buttons.emplace_back(button);
     }
 }
 
 }  // namespace
+
+void CrowTheft::Begin() {
+    if (health) {
+        left_ = seconds;
+        healthAtStart_ = health->Health();
+    }
+}
+
+void CrowTheft::HandleFrame() {
+    if (left_ < 0) {
+        return;
+    }
+    left_ -= Time::Delta();
+    const bool isHurt = !health || !health->IsAlive() || health->Health() < healthAtStart_;
+    if (isHurt) {
+        left_ = -1;
+    } else if (left_ <= 0) {
+        left_ = -1;
+        if (round) {
+            round->OrangeStolen();
+        }
+    }
+}
 
 void CrowWaves::SendWave() {
     for (int i = 0; i < perWave && sent < static_cast<int>(crows.size()); ++i) {
@@ -124,7 +156,7 @@ Damageable* SlingAim::Nearest() const {
 
 void SlingAim::HandleFrame() {
     untilNext_ -= Time::Delta();
-    if (untilNext_ > 0 || !round || !round->IsPlaying() || !sling) {
+    if (untilNext_ > 0 || isHeld || !round || !round->IsPlaying() || !sling) {
         return;
     }
     if (Damageable* target = Nearest()) {
@@ -133,13 +165,22 @@ void SlingAim::HandleFrame() {
     }
 }
 
+void SeedPicker::Pick(SeedKind kind) {
+    if (!sling || !aim) {
+        return;
+    }
+    aim->isHeld = sling->seed == kind && !aim->isHeld;
+    sling->SetSeed(kind);
+}
+
 void SeedPicker::HandleLateFrame() {
     if (!sling) {
         return;
     }
+    const bool isHeld = aim && aim->isHeld;
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (buttons[i]) {
-            const bool chosen = static_cast<std::size_t>(sling->seed) == i;
+            const bool chosen = !isHeld && static_cast<std::size_t>(sling->seed) == i;
             buttons[i]->Object().SetLocalScale(Vector3(chosen ? 1.15f : 0.85f));
         }
     }
@@ -162,7 +203,7 @@ void AddFight(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject
         waves.crows.emplace_back(crow.Object());
         aim.crows.emplace_back(crow);
     }
-    AddSeedButtons(hud, sling);
+    AddSeedButtons(hud, sling, aim);
 
     SampleHarvest::AddOrangeCollector(keeper);
     SampleHarvest::AddHenCatcher(keeper);

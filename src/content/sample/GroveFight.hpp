@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/sample/SampleSling.hpp"
 #include "platform/scene/Component.hpp"
 
 #include <vector>
@@ -10,9 +11,6 @@ class SceneObject;
 
 namespace DrelkAssets::DamageableSystem {
 class Damageable;
-}
-namespace SampleSling {
-class Sling;
 }
 
 /// The fight in the grove: crows that come in a few at a time and make for the trees, the keeper's sling that keeps
@@ -30,7 +28,7 @@ public:
     std::vector<Ref<SceneObject>> crows;
     int perWave = 2;
     float firstWaveAfter = 1.5f;
-    float interval = 7;
+    float interval = 10;
     int sent = 0;
 
     /// Lets the next wave in at once.
@@ -42,15 +40,35 @@ private:
     float untilNext_ = -1;
 };
 
-/// Aims the keeper's sling: while the round is played, every `interval` seconds it throws the chosen seed at the
-/// nearest crow still standing within `range`.
+/// Takes an orange for its crow from the round once the crow has pecked at a tree for `seconds` unhurt: a crow hit
+/// while it pecks lets the orange be.
+class CrowTheft final : public Component {
+public:
+    Ref<GroveRound> round;
+    Ref<DrelkAssets::DamageableSystem::Damageable> health;
+    float seconds = 4;
+
+    /// The crow stands at a tree and starts to peck.
+    void Begin();
+
+private:
+    void HandleFrame() override;
+
+    float left_ = -1;
+    float healthAtStart_ = 0;
+};
+
+/// Aims the keeper's sling: while the round is played and the sling is not held, every `interval` seconds it throws the
+/// chosen seed at the nearest crow still standing within `range`.
 class SlingAim final : public Component {
 public:
     Ref<GroveRound> round;
     Ref<SampleSling::Sling> sling;
     std::vector<Ref<DrelkAssets::DamageableSystem::Damageable>> crows;
-    float range = 5.5f;
-    float interval = 0.9f;
+    float range = 7;
+    float interval = 0.6f;
+    /// Held, it throws nothing.
+    bool isHeld = false;
 
     /// The nearest crow in reach, if any.
     DrelkAssets::DamageableSystem::Damageable* Nearest() const;
@@ -61,11 +79,15 @@ private:
     float untilNext_ = 0;
 };
 
-/// Shows which seed the sling holds: the chosen one of the three buttons stands out.
+/// The three seed buttons: a tap on one loads the sling with its seed, and a tap on the one loaded holds the sling
+/// until the next tap. The loaded one stands out, and while the sling is held none does.
 class SeedPicker final : public Component {
 public:
     Ref<SampleSling::Sling> sling;
+    Ref<SlingAim> aim;
     std::vector<Ref<Button>> buttons;
+
+    void Pick(SampleSling::SeedKind kind);
 
 private:
     void HandleLateFrame() override;
