@@ -92,6 +92,23 @@ INSTANTIATE_TEST_SUITE_P(Slopes, SlopeProbeTest,
                          testing::Values(SlopeCase{20, 30, true}, SlopeCase{20, 15, false}, SlopeCase{2, 30, false},
                                          SlopeCase{5, 30, true}, SlopeCase{28, 30, true}));
 
+TEST_F(CharacterMoverTest, ASlopeOutOfReachIsForgotten) {
+    AddSlab(20);
+    auto& mover = Spawn<Mover>([](Mover& mover) {
+        mover.Object().SetPosition({0, 0.05f, 0});
+        mover.slopesLayer = 1 << kSlopeLayer;
+        mover.maxSlopeLimit = 30;
+    });
+    ASSERT_TRUE(mover.IsSlopeValid({}));
+
+    mover.Object().SetPosition({0, 2, 0});
+    EXPECT_FALSE(mover.IsSlopeValid({}));
+    EXPECT_FALSE(mover.IsOnSlope());
+    EXPECT_EQ(mover.AngleWithWahtsUnder(), 0);
+    EXPECT_EQ(mover.slopeHit.collider, nullptr);
+    EXPECT_EQ(mover.slopeHit.normal, Vector3(0));
+}
+
 struct GroundCase {
     const char* where;
     float height;
