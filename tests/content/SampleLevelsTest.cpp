@@ -1,13 +1,18 @@
 #include "content/Content.hpp"
 #include "content/SceneNames.hpp"
+#include "content/sample/SampleInventory.hpp"
 #include "content/sample/SampleLevels.hpp"
+#include "content/sample/SampleOffline.hpp"
 #include "content/theme/Widgets.hpp"
+#include "kit/inventory/Inventory.hpp"
+#include "kit/inventory/InventoryStoring.hpp"
 #include "kit/levels/LevelProgress_Circle.hpp"
 #include "kit/levels/Setting.hpp"
 #include "kit/panels/Panels.hpp"
 #include "platform/input/InputFeed.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/text/Text.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ScreenPoints.hpp"
 #include "support/GameTest.hpp"
@@ -115,6 +120,27 @@ TEST_F(SampleLevelsTest, TheSettingsSwitchesAreSavedApartAndOpenWithTheirAnimati
     Launch();
     EXPECT_FALSE(*Kit::Setting::isSoundOn);
     EXPECT_FALSE(*Kit::Setting::isVibrationOn);
+}
+
+TEST_F(SampleLevelsTest, AChestBoughtInTheShopHasItsCounterOnTheHudAcrossARestart) {
+    const auto chests = [] {
+        SceneObject* amount =
+            Scenes::FindNamed("Inventory")->FindChild(std::string(SampleInventory::kChest) + "/Amount");
+        return amount ? amount->Get<Text>().text : "no counter";
+    };
+    Launch();
+    Tap("Start");
+    EXPECT_EQ(chests(), "0");
+    SampleInventory::Wallet().ConnectedInventory->Add(SampleOffline::kCoin, 30);
+    Tap("StallShopButton");
+    Scenes::FindNamed("Goods")->FindChild("Chest/Buy")->Get<Button>().onClick.Raise();
+    StepFrames();
+    EXPECT_EQ(SampleInventory::Wallet().ConnectedInventory->GetItemAmount(SampleInventory::kChest), 1);
+    EXPECT_EQ(chests(), "1");
+
+    Restart();
+    Launch();
+    EXPECT_EQ(chests(), "1");
 }
 
 }  // namespace

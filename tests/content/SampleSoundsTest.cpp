@@ -91,4 +91,12 @@ TEST_F(SampleSoundsTest, TheMuteButtonSilencesThePlayerAcrossARestart) {
     EXPECT_EQ(Widgets::IconOf(again).sprite, Sprite::Named("ui/icons/sound"));
 }
 
+TEST_F(SampleSoundsTest, TheFountainAndTheLanternStandWhereTheirParentsSpacePutsThem) {
+    SceneObject& things = SceneObject::Create("Things");
+    things.SetLocalPosition({10, 0, 0});
+    things.SetLocalScale(0.5f);
+    EXPECT_EQ(SampleSounds::AddFountain(things, {2, 0, -4}).Position(), Vector3(11, 0, -2));
+    EXPECT_EQ(SampleSounds::AddLantern(things, {-2, 0, 4}).Position(), Vector3(9, 0, 2));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "kit/upgrades/UpgradeValueData.hpp"
 #include "kit/upgrades/UpgradeValueDataDisplayer.hpp"
 #include "platform/scene/Templates.hpp"
+#include "platform/text/Localization.hpp"
 #include "platform/text/Text.hpp"
 #include "support/GameTest.hpp"
 
@@ -20,6 +21,8 @@ public:
 
 class UpgradesTest : public GameTest {
 protected:
+    UpgradesTest() { Localization::SetLanguage(Localization::kEnglish); }
+
     static Speed& AddSpeed() {
         auto& speed = Assets::Create<Speed>();
         speed.key = "Walk";
@@ -106,6 +109,28 @@ TEST_F(UpgradesTest, WritesChangesWithTheirSignAndAtMostTwoDecimals) {
     EXPECT_EQ(FormatFloat(-0.001f), "0");
     EXPECT_EQ(FormatFloat(0.5f), "0.5");
     EXPECT_EQ(FormatFloat(-1234.5678f), "-1234.57");
+}
+
+TEST_F(UpgradesTest, WritesTheDecimalPointOfTheLanguageAndShowsItBetweenItsDigits) {
+    auto& line = DefineTemplate<UpgradeValueDataDisplayer>("PointLine", [](SceneObject& root) {
+        auto& displayer = root.Add<UpgradeValueDataDisplayer>();
+        displayer.text = root.Add<Text>();
+        displayer.upgradeString = "{1} {2} {3}";
+    });
+    auto& list = SceneObject::Create("List");
+    const std::vector<std::tuple<const char*, std::string, std::string>> cases{
+        {Localization::kEnglish, "2.4 -0.6 1.8", "2.4 -0.6 1.8"},
+        {Localization::kPersian, "2\u066B4 -0\u066B6 1\u066B8",
+         "\u06F2\u066B\u06F4 -\u06F0\u066B\u06F6 \u06F1\u066B\u06F8"},
+    };
+    for (const auto& [language, written, shown] : cases) {
+        Localization::SetLanguage(language);
+        UpgradeValueDataDisplayer& row = line.Create(UpgradeValueDataHelper::GetForCooldown(2.4f, 1.8f), list, true);
+        EXPECT_EQ(row.text->text, written) << language;
+        EXPECT_EQ(row.text->ShownText(), shown) << language;
+        EXPECT_EQ(FormatFloat(3), "3") << language;
+        EXPECT_EQ(FormatFloat(-0.001f), "0") << language;
+    }
 }
 
 TEST_F(UpgradesTest, ADisplayerFillsItsFormatAndIsEmptyWithoutData) {

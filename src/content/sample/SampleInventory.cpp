@@ -23,6 +23,9 @@ namespace {
 constexpr const char* kSaveKey = "SampleInventory";
 constexpr Vector2 kCounterSize{300, 96};
 constexpr float kCounterGap = 116;
+constexpr int kCounters = 3;
+/// Of the column of counters, below the settings' gear.
+constexpr float kHudTop = -144;
 constexpr float kSwellSeconds = 0.3f;
 
 class NamedItem final : public IInventoryItem {
@@ -92,13 +95,14 @@ Inventory& AddInventory(SceneObject& holder) {
 }
 
 void AddInventoryHud(SceneObject& canvas, Inventory& inventory) {
-    SceneObject& hud =
-        AddGroup(canvas, "Inventory", TopRight(-180, -250, kCounterSize.x, kCounterSize.y + kCounterGap));
+    const float height = kCounterSize.y + kCounterGap * static_cast<float>(kCounters - 1);
+    SceneObject& hud = AddGroup(canvas, "Inventory", TopRight(-180, kHudTop - height / 2, kCounterSize.x, height));
     auto& counters = hud.Add<HudCounters>();
     counters.inventory = inventory;
     counters.inventoryItemUIs = {
         AddItemCounter(hud, SampleOffline::kCoin, "ui/icons/coin", CounterBox(0)),
         AddItemCounter(hud, SampleOffline::kOrange, "ui/icons/orange", CounterBox(1)),
+        AddItemCounter(hud, kChest, "ui/icons/chest", CounterBox(2)),
     };
 }
 

@@ -26,6 +26,7 @@
 #include "kit/tools/GlowLine.hpp"
 #include "kit/tools/OnScreenFollower.hpp"
 #include "platform/animation/ClipPlayer.hpp"
+#include "platform/core/Failures.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -248,10 +249,13 @@ void AddMarket(SceneObject& things, SceneObject& hud) {
     SceneObject& stall = SampleStall::AddStall(things, {3.0f, 0, -2.4f}, SampleInventory::Wallet());
     // Turned so that its line runs across the view, where each customer shows beside the next.
     stall.SetLocalRotation(Math::AngleAxis(kStallYaw, Math::kUp));
-    SceneObject& keeper = *stall.FindChild("Keeper");
-    SampleProps::AddButterfly(keeper);
+    SceneObject* keeper = stall.FindChild("Keeper");
+    if (!keeper) {
+        Fail("{} has no Keeper", stall.Path());
+    }
+    SampleProps::AddButterfly(*keeper);
     // Held in from the screen's edge, over the stall's roof.
-    SampleProps::AddSpeechBubble(hud, keeper).worldOffset = kGreetingOffset;
+    SampleProps::AddSpeechBubble(hud, *keeper).worldOffset = kGreetingOffset;
 }
 
 /// The second: rows of young trees behind, a pile of crates and coins flying from a basket to a chest.
@@ -268,7 +272,6 @@ void AddWaterside(SceneObject& things) {
     // Turned to show its face to the camera.
     SampleProps::AddWaterWheel(things, {3.1f, 0, -0.6f}, 90);
     SampleProps::AddPinwheel(things, {-3.8f, 0, 0.6f}, {1, 0, -1});
-    // These two are placed in the world's space.
     SampleSounds::AddFountain(things, {0.9f, 0, -2.0f});
     SampleSounds::AddLantern(things, {-0.8f, 0, -2.4f});
 }
@@ -391,7 +394,9 @@ void BuildLevel(Scene& scene, int level) {
     SampleAudio(scene, cameraObject, screen);
     TamskAssets::Inventory::Inventory& inventory = SampleInventory::AddInventory(managers);
     SampleInventory::AddInventoryHud(screen, inventory);
-    SampleStall::AddStallPanels(screen, SampleInventory::Wallet());
+    // Over the progress circle, which has a canvas of its own above the play's.
+    SampleStall::AddStallPanels(AddAdaptingCanvas(scene, "StallScreen", CanvasOrder::kMenu - 10).Object(),
+                                SampleInventory::Wallet());
     AddProgressCircle(scene);
     AddLevelEnd(AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), harvest);
     // Over the play, and opened as the scene starts.
@@ -423,7 +428,8 @@ Kit::GamePlayPanel& AddGamePlayPanel(SceneObject& canvas, int orangesToPick) {
     auto& panel = root.Add<Kit::GamePlayPanel>();
     SceneObject& content = AddGroup(root, "Content");
     panel.content = content;
-    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -380, 760, 90), TextStyles::kLight);
+    // Below the column of counters, which would otherwise meet a long goal.
+    Text& goal = AddLabel(content, "Sample/Levels/Goal", Top(0, -530, 760, 90), TextStyles::kLight);
     ParametersOf(goal).Set("COUNT", orangesToPick);
     AddLabel(content, "Sample/Levels/Hint", Bottom(0, 260, 800, 80), TextStyles::kLight.Sized(40));
     Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);

@@ -174,7 +174,7 @@ Button& AddMuteButton(SceneObject& parent, Box box) {
 
 SceneObject& AddFountain(SceneObject& parent, Vector3 position) {
     SceneObject& fountain = parent.AddChild("Fountain");
-    fountain.SetPosition(position);
+    fountain.SetLocalPosition(position);
     Mesh mesh;
     mesh.Append(MeshShapes::Cylinder(0.55f, 0.35f, 14), Theme::kCream, At({0, 0.17f, 0}));
     mesh.Append(MeshShapes::Cylinder(0.45f, 0.05f, 14), Theme::kTurquoise, At({0, 0.35f, 0}));
@@ -189,7 +189,7 @@ SceneObject& AddFountain(SceneObject& parent, Vector3 position) {
 
 SceneObject& AddLantern(SceneObject& parent, Vector3 foot) {
     SceneObject& lantern = parent.AddChild("Lantern");
-    lantern.SetPosition(foot);
+    lantern.SetLocalPosition(foot);
     Mesh post;
     post.Append(MeshShapes::Cylinder(0.07f, 1.8f, 8), Theme::kInk, At({0, 0.9f, 0}));
     post.Append(MeshShapes::Box({0.42f, 0.06f, 0.42f}), Theme::kGold, At({0, 1.82f, 0}));

@@ -37,7 +37,7 @@ Kit::HyperAudioEvent_loop& OrchardMusic();
 void AddAudio(Scene& scene, SceneObject& ears);
 /// A round button on a canvas that mutes the player, and shows whether it is muted.
 Button& AddMuteButton(SceneObject& parent, Widgets::Box box);
-/// The murmur of the pool, heard while the listener is near it.
+/// The murmur of the pool, heard while the listener is near it. Both stand at a place in `parent`'s own space.
 SceneObject& AddFountain(SceneObject& parent, Vector3 position);
 /// A lantern on a post, whose flame a timeline lights and puts out again and again, with a chime each time.
 SceneObject& AddLantern(SceneObject& parent, Vector3 foot);

@@ -1,6 +1,7 @@
 #include "content/sample/SampleStall.hpp"
 
 #include "content/sample/OrchardParts.hpp"
+#include "content/sample/SampleInventory.hpp"
 #include "content/theme/Widgets.hpp"
 #include "kit/inventory/Inventory.hpp"
 #include "kit/inventory/InventoryStoring.hpp"
@@ -175,7 +176,8 @@ void AddGoodRow(SceneObject& parent, std::string name, std::string_view icon, st
                 int amount, int price, const Ref<ScriptableInventory>& wallet) {
     SceneObject& card = AddCard(parent, std::move(name), Sized(kRowSize.x, kRowSize.y));
     AddImage(card, icon, Left(90, 0, 110).Mirrored());
-    Text& label = AddLabel(card, title, Middle(-20, 0, 360, 90).Mirrored());
+    // Held a little off the price, which a long name would otherwise touch.
+    Text& label = AddLabel(card, title, Middle(-30, 0, 340, 90).Mirrored());
     ParametersOf(label).Set("COUNT", amount);
     auto& good = card.Add<ShopGood>();
     good.wallet = wallet;
@@ -415,7 +417,7 @@ void AddStallPanels(SceneObject& canvas, ScriptableInventory& wallet) {
     count.text = coins;
     SceneObject& goods = AddColumn(shop.panel, "Goods", Middle(0, 20, kRowSize.x, 420), 24);
     AddGoodRow(goods, "Oranges", "ui/icons/orange", "Stall/Shop/Oranges", SampleOffline::kOrange, 5, 10, walletRef);
-    AddGoodRow(goods, "Chest", "ui/icons/chest", "Stall/Shop/Chest", "chest", 1, 30, walletRef);
+    AddGoodRow(goods, "Chest", "ui/icons/chest", "Stall/Shop/Chest", SampleInventory::kChest, 1, 30, walletRef);
     Button& upgrades = AddButton(shop.panel, "Upgrades", "Stall/Shop/Upgrades", Bottom(0, 170, 520, 150));
     upgrades.onClick.AddStatic([] {
         Kit::ShoppingPanel::HidePanel();

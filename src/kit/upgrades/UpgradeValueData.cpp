@@ -1,9 +1,18 @@
 #include "kit/upgrades/UpgradeValueData.hpp"
 
+#include "platform/text/Localization.hpp"
+
 #include <fmt/format.h>
 #include <utility>
 
 namespace Kit::UpgradeValueDataHelper {
+
+namespace {
+
+// The text component turns the digits into Persian ones as it draws, but leaves a full stop as it is.
+constexpr const char* kPersianDecimalSeparator = "\u066B";
+
+}  // namespace
 
 std::string FormatFloat(float value) {
     std::string text = fmt::format("{:.2f}", value);
@@ -14,7 +23,13 @@ std::string FormatFloat(float value) {
         text.pop_back();
     }
     // What rounds to nothing is written without a sign.
-    return text == "-0" ? "0" : text;
+    if (text == "-0") {
+        return "0";
+    }
+    if (const auto point = text.find('.'); point != std::string::npos && Localization::UsesPersianDigits()) {
+        text.replace(point, 1, kPersianDecimalSeparator);
+    }
+    return text;
 }
 
 UpgradeValueData GetForAddedInt(int current, int upgraded, std::string label) {

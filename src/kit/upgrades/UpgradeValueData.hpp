@@ -19,7 +19,8 @@ namespace UpgradeValueDataHelper {
 
 constexpr const char* floatFormatString = "0.##";
 
-/// A number as `floatFormatString` writes it: 2.5 is "2.5", 3 is "3" and 0.125 is "0.12".
+/// A number as `floatFormatString` writes it: 2.5 is "2.5", 3 is "3" and 0.125 is "0.12". Where the language writes
+/// Persian digits the point is the Persian decimal separator (U+066B), as a full stop would stand out between them.
 std::string FormatFloat(float value);
 
 /// The change is "+" and upgraded less current.
