@@ -372,14 +372,17 @@ bool NavMeshAgent::HasPassedTheEnd() const {
     return phase_ == Phase::Arriving && glm::dot(lastStretchEnd_ - feet, lastStretchHeading_) <= 0;
 }
 
-void NavMeshAgent::NoteNeighbours(std::span<dtCrowdAgent* const> active) {
+void NavMeshAgent::NoteNeighbours() {
     holdsItsCourse_ = false;
     if (crowdIndex_ < 0) {
         return;
     }
-    const dtCrowdAgent& agent = *World().Crowd()->getAgent(crowdIndex_);
+    dtCrowd& crowd = *World().Crowd();
+    const dtCrowdAgent& agent = *crowd.getAgent(crowdIndex_);
     for (int i = 0; i < agent.nneis; ++i) {
-        const auto* neighbour = static_cast<const NavMeshAgent*>(active[agent.neis[i].idx]->params.userData);
+        // The crowd names a neighbour by its place in the crowd, which has gaps where agents left, and not among the
+        // active agents.
+        const auto* neighbour = static_cast<const NavMeshAgent*>(crowd.getAgent(agent.neis[i].idx)->params.userData);
         if (neighbour->avoidancePriority <= avoidancePriority) {
             return;
         }

@@ -454,6 +454,30 @@ TEST_F(NavigationTest, TheAgentWithTheLowerPriorityNumberHoldsItsCourseAndEquals
     }
 }
 
+TEST_F(NavigationTest, AnAgentKnowsItsNeighboursAfterOthersHaveLeftTheCrowd) {
+    // The two that leave free the first places of the crowd, so that those who stay lie apart from their places among
+    // the active agents.
+    AddFloor({0, 0, 0}, {40, 10});
+    auto& first = AddAgent({0, 0, 4});
+    auto& second = AddAgent({2, 0, 4});
+    auto& westerner = AddAgent({-8, 0, 0}, [](NavMeshAgent& agent) { agent.avoidancePriority = 0; });
+    auto& easterner = AddAgent({8, 0, 0.1f}, [](NavMeshAgent& agent) { agent.avoidancePriority = 99; });
+    StepFrames();
+    first.Object().SetActive(false);
+    second.Object().SetActive(false);
+    ASSERT_TRUE(westerner.SetDestination({8, 0, 0}));
+    ASSERT_TRUE(easterner.SetDestination({-8, 0, 0.1f}));
+    float westSwerve = 0;
+    float eastSwerve = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        StepFrames();
+        westSwerve = std::max(westSwerve, std::abs(westerner.Object().Position().z));
+        eastSwerve = std::max(eastSwerve, std::abs(easterner.Object().Position().z - 0.1f));
+    }
+    EXPECT_LT(westSwerve, 0.05f) << "the one that comes first gave way";
+    EXPECT_GT(eastSwerve, 0.05f) << "the other held its course";
+}
+
 TEST_F(NavigationTest, ACrowdCrossingItselfNeverPassesThroughEachOther) {
     constexpr int kPerSide = 75;
     AddFloor({0, 0, 0}, {60, 60});
