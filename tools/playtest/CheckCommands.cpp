@@ -159,10 +159,21 @@ void ExpectJournal(Session& session, const Arguments& arguments) {
                [&](const std::string& found) { return wanted == "some" ? found != "0" : found == wanted; });
 }
 
+/// The first active object of that name, or below it at the rest of a path such as "Actors/Keeper".
+SceneObject* WorldObject(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    SceneObject* first = Scenes::FindNamed(name.substr(0, slash));
+    if (!first || slash == std::string_view::npos) {
+        return first;
+    }
+    SceneObject* below = first->FindChild(name.substr(slash + 1));
+    return below && below->IsActiveInHierarchy() ? below : nullptr;
+}
+
 /// How far apart the middles of two objects are in the world, by the names of the first active ones.
 std::string DistanceBetween(const std::string& name, const std::string& other) {
-    const SceneObject* first = Scenes::FindNamed(name);
-    const SceneObject* second = Scenes::FindNamed(other);
+    const SceneObject* first = WorldObject(name);
+    const SceneObject* second = WorldObject(other);
     if (!first || !second) {
         return fmt::format("no active {}", first ? other : name);
     }
@@ -183,7 +194,7 @@ void ExpectWithin(Session& session, const Arguments& arguments) {
 
 /// The health of the first active object of that name that can be hurt, if there is one.
 std::optional<float> HealthOf(const std::string& name) {
-    const SceneObject* object = Scenes::FindNamed(name);
+    const SceneObject* object = WorldObject(name);
     const auto* damageable = object ? object->Find<DrelkAssets::DamageableSystem::IDamageable>() : nullptr;
     return damageable ? std::optional(damageable->Health()) : std::nullopt;
 }
@@ -216,7 +227,7 @@ void ExpectHealthFalls(Session& session, const Arguments& arguments) {
 }
 
 std::optional<Vector3> PlaceOf(const std::string& name) {
-    const SceneObject* object = Scenes::FindNamed(name);
+    const SceneObject* object = WorldObject(name);
     return object ? std::optional(object->Position()) : std::nullopt;
 }
 
@@ -296,13 +307,14 @@ constexpr Command kCommands[] = {
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},
     {"expect-within NAME OTHER DISTANCE [SECONDS]",
-     "the active objects of these names come within that distance of each other in the world", ExpectWithin},
+     "the active objects of these names (or paths below them) come within that distance of each other in the world",
+     ExpectWithin},
     {"expect-health NAME MIN MAX [SECONDS]",
      "the health of the active object of that name lies within MIN and MAX, now or within that time", ExpectHealth},
     {"expect-health-falls NAME SECONDS", "its health is lower after that time than now", ExpectHealthFalls},
     {"expect-still NAME SECONDS", "the active object of that name keeps its place in the world for that time",
      ExpectStill},
-    {"expect-moves NAME DISTANCE [SECONDS]", "it goes further than that from where it is now, within that time",
+    {"expect-goes NAME DISTANCE [SECONDS]", "it goes further than that from where it is now, within that time",
      ExpectMoves},
     {"print [TARGET]", "list the visible controls and texts, or everything visible within the target", Print},
     {"print-saved [TEXT]", "list the save, or its keys that include the text", PrintSaved},

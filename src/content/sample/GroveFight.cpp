@@ -32,6 +32,8 @@ float DistanceSquared(Vector3 a, Vector3 b) {
 
 /// A crow's head, where its bars float.
 constexpr float kCrowHeight = 0.85f;
+/// The gate of the first crow, in the grove's order of gates.
+constexpr int kFirstGate = 2;
 /// How long a crow stays at each tree that it robs: long enough for a keeper who hurries to drive it off.
 constexpr float kPeckSeconds = 4;
 /// The hens, each somewhere the crows seldom go.
@@ -50,7 +52,8 @@ std::vector<Vector3> RoundFrom(Vector3 gate, int offset) {
 
 Damageable& AddGroveCrow(SceneObject& actors, int index, GroveRound& round, SceneObject& camera) {
     const std::vector<Vector3>& gates = Layout().crowGates;
-    const Vector3 gate = gates[static_cast<std::size_t>(index) % gates.size()];
+    // The first crows come in by the side gaps, nearest the keeper, so that the fight starts soon.
+    const Vector3 gate = gates[static_cast<std::size_t>(index + kFirstGate) % gates.size()];
     auto& mover = SampleCrows::AddCrow(actors, gate, RoundFrom(gate, index / static_cast<int>(gates.size())));
     SceneObject& crow = mover.Object();
     crow.SetName("Crow" + std::to_string(index + 1));
