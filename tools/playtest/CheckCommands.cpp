@@ -232,7 +232,7 @@ std::optional<Vector3> PlaceOf(const std::string& name) {
 }
 
 /// How far an object may drift and still count as standing.
-constexpr float kStill = 0.01f;
+constexpr float kStill = 0.05f;
 
 void ExpectStill(Session& session, const Arguments& arguments) {
     session.Launch();

@@ -11,6 +11,9 @@
 #include "kit/damage/DamageTypes.hpp"
 #include "kit/damage/Damageable.hpp"
 #include "kit/movement/PositionalMovement_NavMesh.hpp"
+#include "kit/projectiles/ProjectileMover.hpp"
+#include "platform/navigation/NavMeshAgent.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 #include <algorithm>
@@ -93,6 +96,21 @@ void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) 
     }
 }
 
+/// Where an ice seed should go to meet `crow`: it flies straight to a spot, so it goes to where the crow's body will be
+/// when it gets there.
+Vector3 AheadOf(const SceneObject& crow, Vector3 from) {
+    const Collider* body = crow.Find<Collider>();
+    const Vector3 now = body ? body->WorldCenter() : crow.Position();
+    const auto* agent = crow.Find<NavMeshAgent>();
+    const auto* mover =
+        SampleSling::IceSeedTemplate().Object().Find<DrelkAssets::DamageableSystem::Projectile::ProjectileMover>();
+    if (!agent || !mover || mover->speed <= 0) {
+        return now;
+    }
+    const Vector3 velocity = agent->Velocity();
+    return now + velocity * (glm::distance(now, from) / mover->speed);
+}
+
 }  // namespace
 
 void CrowTheft::Begin() {
@@ -163,7 +181,11 @@ void SlingAim::HandleFrame() {
         return;
     }
     if (Damageable* target = Nearest()) {
-        sling->ThrowAt(*target);
+        if (sling->seed == SeedKind::ice) {
+            sling->ThrowAt(AheadOf(target->Object(), Object().Position()));
+        } else {
+            sling->ThrowAt(*target);
+        }
         untilNext_ = interval;
     }
 }
