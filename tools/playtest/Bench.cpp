@@ -3,6 +3,7 @@
 #include "content/SceneNames.hpp"
 #include "content/match3/LevelAssets.hpp"
 #include "content/merge/MergeCatalogue.hpp"
+#include "content/sample/GroveFight.hpp"
 #include "content/sample/SampleScenes.hpp"
 #include "home/queue/MergeMenuManager.hpp"
 #include "match3/engine/data/LevelData.hpp"
@@ -191,6 +192,7 @@ public:
         jsonReading_ = MeasureJsonReading();
         MeasureRestAndResizes();
         MeasureOrchard();
+        MeasureGrove();
     }
 
     /// Null where the figure was not measured, as `Omissions` tells.
@@ -219,6 +221,12 @@ public:
              inSoftware(Percentile(Column(orchard_, &Frame::wholeSeconds), 0.5) / Session::kFrameTime)},
             {"orchard_frame_share_p99",
              inSoftware(Percentile(Column(orchard_, &Frame::wholeSeconds), 0.99) / Session::kFrameTime)},
+            {"grove_logic_share_p50", Percentile(Column(grove_, &Frame::logicSeconds), 0.5) / Session::kFrameTime},
+            {"grove_logic_share_p99", Percentile(Column(grove_, &Frame::logicSeconds), 0.99) / Session::kFrameTime},
+            {"grove_frame_share_p50",
+             inSoftware(Percentile(Column(grove_, &Frame::wholeSeconds), 0.5) / Session::kFrameTime)},
+            {"grove_frame_share_p99",
+             inSoftware(Percentile(Column(grove_, &Frame::wholeSeconds), 0.99) / Session::kFrameTime)},
         };
     }
 
@@ -227,7 +235,8 @@ public:
         std::vector<std::string> reasons;
         if (!DrawsInSoftware()) {
             reasons.push_back(
-                fmt::format("frame_share_p99, peak_rss_mb, rest_cores, resize_growth_mb and the orchard's frame shares "
+                fmt::format("frame_share_p99, peak_rss_mb, rest_cores, resize_growth_mb and the orchard's and the "
+                            "grove's frame shares "
                             "are the software "
                             "driver's, and the frames were drawn by \"{}\"",
                             renderer_));
@@ -257,7 +266,8 @@ public:
                                            {"colour combo", &combo_},
                                            {"resting board", &resting_},
                                            {"scene changes", &sceneChanges_},
-                                           {"orchard crowd", &orchard_}}) {
+                                           {"orchard crowd", &orchard_},
+                                           {"grove fight", &grove_}}) {
             const auto milliseconds = [&](double Frame::* figure, double share) {
                 return Percentile(Column(*frames, figure), share) * kMillisecondsPerSecond;
             };
@@ -397,6 +407,19 @@ private:
         session_.Quit();
     }
 
+    /// The sample's grove at its busiest: every crow in the field at once, the keeper's sling throwing every frame, and
+    /// the oranges of every crow on the ground.
+    void MeasureGrove() {
+        Play(session_, "launch SampleGroveScene");
+        ShowWhilePlaying([&] {
+            Play(session_, "tap Start");
+            session_.Wait(0.5f);
+        });
+        SampleGrove::RushAll();
+        grove_ = Record([&] { session_.Wait(4); });
+        session_.Quit();
+    }
+
     void MeasureHeaviestLevel() {
         ScriptableLevelData& heaviest = HeaviestLevel();
         const int index = Levels().GetAbsoluteLevelIndex(heaviest);
@@ -460,6 +483,7 @@ private:
     Frames combo_;
     Frames sceneChanges_;
     Frames orchard_;
+    Frames grove_;
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
     double peakMegabytes_ = 0;

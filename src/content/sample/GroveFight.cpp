@@ -11,10 +11,12 @@
 #include "kit/damage/DamageTypes.hpp"
 #include "kit/damage/Damageable.hpp"
 #include "kit/movement/PositionalMovement_NavMesh.hpp"
+#include "kit/pickups/PickupSpawner.hpp"
 #include "kit/projectiles/ProjectileMover.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/scene/Scenes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -85,12 +87,19 @@ void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) 
     auto& picker = column.Add<SeedPicker>();
     picker.sling = sling;
     picker.aim = aim;
-    constexpr std::array<std::pair<const char*, const char*>, 3> kSeeds{
-        {{"Stone", "ui/icons/seed-stone"}, {"FireSeed", "ui/icons/seed-fire"}, {"IceSeed", "ui/icons/seed-ice"}}};
+    struct SeedButton {
+        const char* name;
+        const char* icon;
+        const char* term;
+    };
+    constexpr std::array<SeedButton, 3> kSeeds{{{"Stone", "ui/icons/seed-stone", "Sample/Grove/Stone"},
+                                                {"FireSeed", "ui/icons/seed-fire", "Sample/Grove/Fire"},
+                                                {"IceSeed", "ui/icons/seed-ice", "Sample/Grove/Ice"}}};
     constexpr std::array<Hue, 3> kHues{Hue::Blue, Hue::Orange, Hue::Green};
     for (std::size_t i = 0; i < kSeeds.size(); ++i) {
         const float y = -80 - 160 * static_cast<float>(i);
-        Button& button = AddIconButton(column, kSeeds[i].first, kSeeds[i].second, Top(0, y, 130), kHues[i]);
+        Button& button = AddIconButton(column, kSeeds[i].name, kSeeds[i].icon, Top(0, y, 130), kHues[i]);
+        AddLabel(button.Object(), kSeeds[i].term, Bottom(0, -34, 200, 60), TextStyles::kLight.Sized(40));
         button.onClick.Add(picker, [&picker, kind = static_cast<SeedKind>(i)] { picker.Pick(kind); });
         picker.buttons.emplace_back(button);
     }
@@ -208,6 +217,26 @@ void SeedPicker::HandleLateFrame() {
             const bool chosen = !isHeld && static_cast<std::size_t>(sling->seed) == i;
             buttons[i]->Object().SetLocalScale(Vector3(chosen ? 1.15f : 0.85f));
         }
+    }
+}
+
+void RushAll() {
+    SceneObject* actors = Scenes::FindNamed("Actors");
+    if (!actors) {
+        return;
+    }
+    for (CrowWaves* waves : actors->FindAllInChildren<CrowWaves>()) {
+        while (waves->sent < static_cast<int>(waves->crows.size())) {
+            waves->SendWave();
+        }
+    }
+    for (SlingAim* aim : actors->FindAllInChildren<SlingAim>()) {
+        aim->interval = 0;
+        aim->isHeld = false;
+    }
+    for (DrelkAssets::PickupSystem::PickupSpawner* drop :
+         actors->FindAllInChildren<DrelkAssets::PickupSystem::PickupSpawner>()) {
+        drop->Spawn();
     }
 }
 

@@ -93,6 +93,10 @@ private:
     void HandleLateFrame() override;
 };
 
+/// The grove's busiest moment, for measuring: every crow still waiting comes in at once, the sling throws every frame
+/// and each crow in the field drops its oranges.
+void RushAll();
+
 /// Peoples the grove: `keeper` gets the sling, the basket and the hands to catch hens; the crows wait at the grove's
 /// gates for the round, and each fallen crow counts for it, each orange a crow reaches against it. `hud` takes the
 /// seed buttons, and a canvas of their own under it the floating health bars; `camera` is what the crows' health panels
