@@ -276,6 +276,7 @@ public:
                 name, frames->size(), milliseconds(&Frame::logicSeconds, 0.5), milliseconds(&Frame::logicSeconds, 0.99),
                 milliseconds(&Frame::wholeSeconds, 0.5), milliseconds(&Frame::wholeSeconds, 0.99));
         }
+        fmt::print("In the grove's fight the sling threw {} seeds\n", groveSeeds_);
         for (const JsonReadingFigure& figure : jsonReading_) {
             fmt::print("Reading JSON of {} {} ({} bytes): {:.1f} ms\n", figure.count, figure.shape, figure.bytes,
                        figure.seconds * kMillisecondsPerSecond);
@@ -415,8 +416,11 @@ private:
             Play(session_, "tap Start");
             session_.Wait(0.5f);
         });
-        SampleGrove::RushAll();
+        const SampleGrove::Rush rush = SampleGrove::RushAll();
+        Expect(rush.crows > 0 && rush.oranges > 0,
+               fmt::format("the grove rushed {} crows with {} oranges", rush.crows, rush.oranges));
         grove_ = Record([&] { session_.Wait(4); });
+        groveSeeds_ = rush.sling ? rush.sling->seedsThrown : 0;
         session_.Quit();
     }
 
@@ -484,6 +488,7 @@ private:
     Frames sceneChanges_;
     Frames orchard_;
     Frames grove_;
+    int groveSeeds_ = 0;
     double firstFrameSeconds_ = 0;
     double realtimeFactor_ = 0;
     double peakMegabytes_ = 0;

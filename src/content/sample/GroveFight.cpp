@@ -11,6 +11,7 @@
 #include "kit/damage/DamageTypes.hpp"
 #include "kit/damage/Damageable.hpp"
 #include "kit/movement/PositionalMovement_NavMesh.hpp"
+#include "kit/pickups/Pickup.hpp"
 #include "kit/pickups/PickupSpawner.hpp"
 #include "kit/projectiles/ProjectileMover.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace Widgets;
 using DrelkAssets::DamageableSystem::Damageable;
@@ -220,24 +222,34 @@ void SeedPicker::HandleLateFrame() {
     }
 }
 
-void RushAll() {
+Rush RushAll() {
+    Rush rush;
     SceneObject* actors = Scenes::FindNamed("Actors");
     if (!actors) {
-        return;
+        return rush;
     }
     for (CrowWaves* waves : actors->FindAllInChildren<CrowWaves>()) {
         while (waves->sent < static_cast<int>(waves->crows.size())) {
             waves->SendWave();
         }
+        rush.crows += waves->sent;
     }
     for (SlingAim* aim : actors->FindAllInChildren<SlingAim>()) {
         aim->interval = 0;
+        aim->range = std::numeric_limits<float>::max();
         aim->isHeld = false;
+        rush.sling = aim->sling;
     }
+    const auto countOranges = [] {
+        return static_cast<int>(Scenes::FindAll<DrelkAssets::PickupSystem::Pickup>().size());
+    };
+    const int before = countOranges();
     for (DrelkAssets::PickupSystem::PickupSpawner* drop :
          actors->FindAllInChildren<DrelkAssets::PickupSystem::PickupSpawner>()) {
         drop->Spawn();
     }
+    rush.oranges = countOranges() - before;
+    return rush;
 }
 
 void AddFight(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject& keeper, GroveRound& round,

@@ -93,9 +93,16 @@ private:
     void HandleLateFrame() override;
 };
 
+/// What `RushAll` set going.
+struct Rush {
+    int crows = 0;
+    int oranges = 0;
+    Ref<SampleSling::Sling> sling;
+};
+
 /// The grove's busiest moment, for measuring: every crow still waiting comes in at once, the sling throws every frame
-/// and each crow in the field drops its oranges.
-void RushAll();
+/// at the nearest crow wherever it is, and each crow in the field drops its oranges.
+Rush RushAll();
 
 /// Peoples the grove: `keeper` gets the sling, the basket and the hands to catch hens; the crows wait at the grove's
 /// gates for the round, and each fallen crow counts for it, each orange a crow reaches against it. `hud` takes the
