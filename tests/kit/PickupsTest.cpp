@@ -201,20 +201,26 @@ TEST_F(PickupsTest, SwitchingTheCollectorOffCollectsWhatIsInFlightOnce) {
         diary.Follow(first, "first");
         diary.Follow(second, "second");
         ASSERT_TRUE(StepUntil([&] { return collector.absorbingPickups.size() == 2; }, 1));
+        // The pool hands an orange out again at once; neither the flight that it left nor the switch must take it.
+        Pickup* reused = nullptr;
+        const auto dropAnother = [&] { reused = &OrangeTemplate().Create({5, 0, 5}, 0); };
         if (test.byListener) {
-            first.PickedUp.Add(collector, [&] { collector.SetEnabled(false); });
+            first.PickedUp.Add(collector, [&] {
+                dropAnother();
+                collector.SetEnabled(false);
+            });
             ASSERT_TRUE(StepUntil([&] { return diary.Count("first collected") > 0; }, 2));
+            EXPECT_EQ(reused, &first) << "the orange that has just arrived";
         } else {
             collector.SetEnabled(false);
+            dropAnother();
         }
-        // The pool hands an orange out again at once; the flight that it left must not take it.
-        Pickup& reused = OrangeTemplate().Create({5, 0, 5}, 0);
         StepSeconds(1.5f);
         EXPECT_EQ(diary.Count("first collected"), 1);
         EXPECT_EQ(diary.Count("second collected"), 1);
         EXPECT_TRUE(collector.absorbingPickups.empty());
-        EXPECT_TRUE(reused.Object().IsActiveSelf());
-        EXPECT_EQ(reused.Object().Position(), Vector3(5, 0, 5));
+        EXPECT_TRUE(reused->Object().IsActiveSelf());
+        EXPECT_EQ(reused->Object().Position(), Vector3(5, 0, 5));
     }
 }
 
