@@ -170,18 +170,22 @@ TEST_F(PickupsTest, WithNoFlightAPickupIsCollectedInTheFrameOfTheTouch) {
     EXPECT_FALSE(orange.Object().IsActiveSelf());
 }
 
-TEST_F(PickupsTest, APickupTimesOutUnlessItIsFlyingIn) {
-    AddCollector({0, 0, 0}, 20);
+TEST_F(PickupsTest, APickupTimesOutUnlessItIsFlyingInAndOnceFadingIsNotTaken) {
+    Pickupper& collector = AddCollector({0, 0, 0}, 20);
     Pickup& near = OrangeTemplate(true).Create({0, 0, 0}, 0);
     Pickup& far = OrangeTemplate(true).Create({9, 0, 9}, 0);
+    diary.Follow(far, "far");
     auto& fading = *far.Object().Find<Animator>();
     StepSeconds(4.9f);
     EXPECT_TRUE(fading.IsIn("Idle"));
     StepSeconds(0.2f);
     EXPECT_TRUE(fading.IsIn("Deactivate"));
     EXPECT_TRUE(near.Object().Find<Animator>()->IsIn("Idle")) << "flying in for good";
+    // Its clip will switch it off on the way, so that it would never arrive.
+    collector.Object().SetPosition(far.Object().Position());
     StepSeconds(0.4f);
     EXPECT_FALSE(far.Object().IsActiveSelf()) << "its clip switched it off";
+    EXPECT_THAT(diary.lines, testing::IsEmpty());
     EXPECT_TRUE(near.Object().IsActiveSelf());
 }
 
