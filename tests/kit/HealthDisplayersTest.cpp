@@ -177,4 +177,21 @@ TEST_F(HealthDisplayersTest, AnAutoShowingDisplayFadesInOnAHitItSurvivesHoldsAnd
     EXPECT_FALSE(display.showRoutine.IsSet());
 }
 
+TEST_F(HealthDisplayersTest, AnAutoShowingDisplayWithNoFadesShowsAndHidesAtOnceEvenWithTimeStopped) {
+    auto& display = AddDisplay<HealthDisplayer_AutoShowHide>([](HealthDisplayer_AutoShowHide& display) {
+        display.canvasGroup = display.Object().Add<CanvasGroup>();
+        display.fadeInDuration = 0;
+        display.idleDuration = 0;
+        display.fadeOutDuration = 0;
+    });
+    Time::SetScale(0);
+    StepFrames();
+    DummyOf(display).Damage(1, false);
+    EXPECT_EQ(display.CurrentAlpha(), display.MaxAlpha());
+    Time::SetScale(1);
+    StepSeconds(0.1f);
+    EXPECT_EQ(display.CurrentAlpha(), display.MinAlpha());
+    EXPECT_FALSE(display.showRoutine.IsSet());
+}
+
 }  // namespace
