@@ -129,9 +129,18 @@ TEST_F(HealthDisplayersTest, ADelayedBarRisesAtOnceButFallsOnlyAfterTheHitsPause
     dummy.SetHealth(8);
     EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.8f);
 
+    // Healed while it eases down, it shows the new health and goes no lower.
+    dummy.Damage(4, false);
+    StepSeconds(0.55f);
+    ASSERT_LT(bar.fillImage->fillAmount, 0.8f);
+    ASSERT_GT(bar.fillImage->fillAmount, 0.4f);
+    dummy.SetHealth(7);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.7f);
+
     // Hidden away, it has no routine to run, and it simply shows the fall.
     bar.Object().Parent()->SetActive(false);
-    dummy.Damage(6, false);
+    dummy.Damage(5, false);
     EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.2f);
 }
 

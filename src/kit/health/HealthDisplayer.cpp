@@ -54,6 +54,8 @@ void HealthDisplayer_Bar::SetHealth(float value) {
 void HealthDisplayer_DelayedBar::SetHealth(float value) {
     // A routine cannot start on an inactive object; there is nobody to see the fall then anyway.
     if (_health < value || !Object().IsActiveInHierarchy()) {
+        // A fall still easing down would take the bar below the health that it shows now.
+        fillRoutine.Stop();
         fillImage->fillAmount = value / MaxHealth();
     } else {
         RestartRoutine(fillRoutine, DelayedFill());
