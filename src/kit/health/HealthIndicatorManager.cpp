@@ -78,7 +78,7 @@ void HealthIndicatorManager::Draw(HealthIndicatorTarget& target) {
     const IHealthProvider& provider = *target.HealthProvider;
     const float share = static_cast<float>(provider.Health()) / static_cast<float>(provider.MaxHealth());
     target.indicator->SetFill(share, !isNew);
-    target.indicator->Object().Rect().SetAnchor({viewport.x, viewport.y});
+    target.indicator->MyRectTransform->SetAnchor({viewport.x, viewport.y});
 }
 
 }  // namespace Kit
