@@ -194,4 +194,19 @@ TEST_F(LastingEffectsTest, ADisableCountsTheRunningEffectsOutForGoodAndTheNextOn
     EXPECT_EQ(effects, "burning stunned freezing free burnt thawed ");
 }
 
+TEST_F(LastingEffectsTest, ABurnWhoseStartSwitchesItsComponentOffIsCountedOutWithTheRest) {
+    // As a crow that shrugs off fire might: the burn's own start turns its burning off.
+    SubscriptionScope immunity;
+    burnable.BurningStarted().Add(immunity, [this] { burnable.SetEnabled(false); });
+    burnable.Burn(1, 1, false);
+    burnable.BurningStarted().RemoveAll(immunity);
+    StepSeconds(1.5f);
+    EXPECT_EQ(burnable.ActiveBurnCount(), 0);
+
+    burnable.SetEnabled(true);
+    burnable.Burn(1, 1, false);
+    EXPECT_TRUE(burnable.IsBurning());
+    EXPECT_EQ(effects, "burning burnt burning ");
+}
+
 }  // namespace
