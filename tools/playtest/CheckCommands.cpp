@@ -226,6 +226,19 @@ void ExpectHealthFalls(Session& session, const Arguments& arguments) {
            fmt::format("its health went from {:.2f} to {}", *before, HealthText(arguments.Word(0))));
 }
 
+void ExpectWeaker(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const std::string& weaker = arguments.Word(0);
+    const std::string& other = arguments.Word(1);
+    const std::optional<float> weakerHealth = HealthOf(weaker);
+    const std::optional<float> otherHealth = HealthOf(other);
+    const SceneObject* hurt = WorldObject(other);
+    const auto* damageable = hurt ? hurt->Find<DrelkAssets::DamageableSystem::IDamageable>() : nullptr;
+    Expect(weakerHealth && otherHealth && damageable && *weakerHealth < *otherHealth &&
+               *otherHealth < damageable->MaxHealth(),
+           fmt::format("{} has {} and {} has {}", weaker, HealthText(weaker), other, HealthText(other)));
+}
+
 std::optional<Vector3> PlaceOf(const std::string& name) {
     const SceneObject* object = WorldObject(name);
     return object ? std::optional(object->Position()) : std::nullopt;
@@ -312,6 +325,7 @@ constexpr Command kCommands[] = {
     {"expect-health NAME MIN MAX [SECONDS]",
      "the health of the active object of that name lies within MIN and MAX, now or within that time", ExpectHealth},
     {"expect-health-falls NAME SECONDS", "its health is lower after that time than now", ExpectHealthFalls},
+    {"expect-weaker NAME OTHER", "the first has less health left than the other, which has lost some", ExpectWeaker},
     {"expect-still NAME SECONDS", "the active object of that name keeps its place in the world for that time",
      ExpectStill},
     {"expect-goes NAME DISTANCE [SECONDS]", "it goes further than that from where it is now, within that time",

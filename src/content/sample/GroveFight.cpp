@@ -83,9 +83,9 @@ Damageable& AddGroveCrow(SceneObject& actors, int index, GroveRound& round, Scen
     return health;
 }
 
-/// The three seed buttons, in a column at the right edge of the screen, above the counts of the round.
+/// The three seed buttons, named below, in a column at the right edge of the screen, above the counts of the round.
 void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) {
-    SceneObject& column = AddGroup(hud, "Seeds", BottomRight(-110, 700, 150, 480));
+    SceneObject& column = AddGroup(hud, "Seeds", BottomRight(-110, 700, 150, 560));
     auto& picker = column.Add<SeedPicker>();
     picker.sling = sling;
     picker.aim = aim;
@@ -99,7 +99,7 @@ void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) 
                                                 {"IceSeed", "ui/icons/seed-ice", "Sample/Grove/Ice"}}};
     constexpr std::array<Hue, 3> kHues{Hue::Blue, Hue::Orange, Hue::Green};
     for (std::size_t i = 0; i < kSeeds.size(); ++i) {
-        const float y = -80 - 160 * static_cast<float>(i);
+        const float y = -80 - 185 * static_cast<float>(i);
         Button& button = AddIconButton(column, kSeeds[i].name, kSeeds[i].icon, Top(0, y, 130), kHues[i]);
         AddLabel(button.Object(), kSeeds[i].term, Bottom(0, -34, 200, 60), TextStyles::kLight.Sized(40));
         button.onClick.Add(picker, [&picker, kind = static_cast<SeedKind>(i)] { picker.Pick(kind); });
