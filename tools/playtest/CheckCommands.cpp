@@ -170,14 +170,46 @@ SceneObject* WorldObject(std::string_view name) {
     return below && below->IsActiveInHierarchy() ? below : nullptr;
 }
 
-/// How far apart the middles of two objects are in the world, by the names of the first active ones.
-std::string DistanceBetween(const std::string& name, const std::string& other) {
-    const SceneObject* first = WorldObject(name);
-    const SceneObject* second = WorldObject(other);
-    if (!first || !second) {
-        return fmt::format("no active {}", first ? other : name);
+void AddActiveNamed(const SceneObject& object, std::string_view prefix, std::vector<const SceneObject*>& found) {
+    if (!object.IsActiveInHierarchy()) {
+        return;
     }
-    return fmt::format("{:.2f}", glm::length(first->Position() - second->Position()));
+    if (object.Name().starts_with(prefix)) {
+        found.push_back(&object);
+    }
+    for (const SceneObject* child : object.Children()) {
+        AddActiveNamed(*child, prefix, found);
+    }
+}
+
+/// The active objects of a name, or of every name that begins so where it ends with *.
+std::vector<const SceneObject*> WorldObjects(std::string_view name) {
+    if (!name.ends_with('*')) {
+        const SceneObject* object = WorldObject(name);
+        return object ? std::vector{object} : std::vector<const SceneObject*>{};
+    }
+    std::vector<const SceneObject*> found;
+    for (const SceneObject* root : Scenes::Roots()) {
+        AddActiveNamed(*root, name.substr(0, name.size() - 1), found);
+    }
+    return found;
+}
+
+/// How far apart the middles of two objects are in the world, by the names of the first active ones; of the nearest
+/// two where a name ends with *.
+std::string DistanceBetween(const std::string& name, const std::string& other) {
+    const std::vector<const SceneObject*> firsts = WorldObjects(name);
+    const std::vector<const SceneObject*> seconds = WorldObjects(other);
+    if (firsts.empty() || seconds.empty()) {
+        return fmt::format("no active {}", firsts.empty() ? name : other);
+    }
+    float nearest = std::numeric_limits<float>::max();
+    for (const SceneObject* first : firsts) {
+        for (const SceneObject* second : seconds) {
+            nearest = std::min(nearest, glm::length(first->Position() - second->Position()));
+        }
+    }
+    return fmt::format("{:.2f}", nearest);
 }
 
 void ExpectWithin(Session& session, const Arguments& arguments) {
@@ -320,7 +352,8 @@ constexpr Command kCommands[] = {
     {"expect-saved-part KEY TEXT...", "the saved value includes this text", ExpectSavedPart},
     {"expect-journal COUNT|some TEXT...", "so many journal lines of this launch include this text", ExpectJournal},
     {"expect-within NAME OTHER DISTANCE [SECONDS]",
-     "the active objects of these names (or paths below them) come within that distance of each other in the world",
+     "the active objects of these names (or paths below them; * at the end matches any ending) come within that "
+     "distance of each other in the world",
      ExpectWithin},
     {"expect-health NAME MIN MAX [SECONDS]",
      "the health of the active object of that name lies within MIN and MAX, now or within that time", ExpectHealth},

@@ -13,6 +13,7 @@
 #include "kit/movement/PositionalMovement_NavMesh.hpp"
 #include "kit/pickups/Pickup.hpp"
 #include "kit/pickups/PickupSpawner.hpp"
+#include "kit/pickups/Pickupper.hpp"
 #include "kit/projectiles/ProjectileMover.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/physics/Collider.hpp"
@@ -85,7 +86,7 @@ Damageable& AddGroveCrow(SceneObject& actors, int index, GroveRound& round, Scen
 
 /// The three seed buttons, named below, in a column at the right edge of the screen, above the counts of the round.
 void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) {
-    SceneObject& column = AddGroup(hud, "Seeds", BottomRight(-110, 700, 150, 560));
+    SceneObject& column = AddGroup(hud, "Seeds", BottomRight(-110, 860, 150, 600));
     auto& picker = column.Add<SeedPicker>();
     picker.sling = sling;
     picker.aim = aim;
@@ -99,7 +100,7 @@ void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) 
                                                 {"IceSeed", "ui/icons/seed-ice", "Sample/Grove/Ice"}}};
     constexpr std::array<Hue, 3> kHues{Hue::Blue, Hue::Orange, Hue::Green};
     for (std::size_t i = 0; i < kSeeds.size(); ++i) {
-        const float y = -80 - 185 * static_cast<float>(i);
+        const float y = -80 - 200 * static_cast<float>(i);
         Button& button = AddIconButton(column, kSeeds[i].name, kSeeds[i].icon, Top(0, y, 130), kHues[i]);
         AddLabel(button.Object(), kSeeds[i].term, Bottom(0, -34, 200, 60), TextStyles::kLight.Sized(40));
         button.onClick.Add(picker, [&picker, kind = static_cast<SeedKind>(i)] { picker.Pick(kind); });
@@ -122,7 +123,42 @@ Vector3 AheadOf(const SceneObject& crow, Vector3 from) {
     return now + velocity * (glm::distance(now, from) / mover->speed);
 }
 
+/// The basket's button, at the left edge below the sound's.
+void AddBasketButton(SceneObject& hud, SceneObject& keeper, DrelkAssets::PickupSystem::Pickupper& collector) {
+    Button& button = AddIconButton(hud, "CarryBasket", "ui/icons/orange", TopLeft(100, -470, 130), Hue::Green);
+    AddLabel(button.Object(), "Sample/Grove/Basket", Bottom(0, -34, 230, 60), TextStyles::kLight.Sized(40));
+    auto& basket = button.Object().Add<Basket>();
+    basket.collector = collector;
+    basket.reach = keeper.FindChild("OrangeReach");
+    basket.button = button;
+    button.onClick.Add(basket, &Basket::Toggle);
+}
+
 }  // namespace
+
+bool Basket::IsCarried() const {
+    return collector && collector->IsEnabled();
+}
+
+void Basket::Toggle() {
+    if (!collector) {
+        return;
+    }
+    const bool carries = !IsCarried();
+    // The basket before its reach: switched on again, the reach meets the oranges already within it, and the basket
+    // must be ready for them.
+    collector->SetEnabled(carries);
+    if (reach) {
+        reach->SetActive(carries);
+    }
+}
+
+void Basket::HandleLateFrame() {
+    if (button) {
+        button->Object().SetLocalScale(Vector3(IsCarried() ? 1 : 0.85f));
+        IconOf(*button).color.a = IsCarried() ? 1 : 0.45f;
+    }
+}
 
 void CrowTheft::Begin() {
     if (health) {
@@ -271,7 +307,7 @@ void AddFight(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject
     }
     AddSeedButtons(hud, sling, aim);
 
-    SampleHarvest::AddOrangeCollector(keeper);
+    AddBasketButton(hud, keeper, SampleHarvest::AddOrangeCollector(keeper));
     SampleHarvest::AddHenCatcher(keeper);
     for (std::size_t i = 0; i < kHens.size(); ++i) {
         SampleHarvest::AddHen(actors, kHens[i], kHenFacings[i]).Object().SetName("Hen" + std::to_string(i + 1));

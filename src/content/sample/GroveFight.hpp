@@ -12,6 +12,9 @@ class SceneObject;
 namespace DrelkAssets::DamageableSystem {
 class Damageable;
 }
+namespace DrelkAssets::PickupSystem {
+class Pickupper;
+}
 
 /// The fight in the grove: crows that come in a few at a time and make for the trees, the keeper's sling that keeps
 /// them off, the oranges that fallen crows drop for the keeper's basket, hens to catch and a thorny hedge.
@@ -88,6 +91,22 @@ public:
     std::vector<Ref<Button>> buttons;
 
     void Pick(SampleSling::SeedKind kind);
+
+private:
+    void HandleLateFrame() override;
+};
+
+/// The keeper's basket, which a button sets down and takes up again. Set down, it gathers nothing, and the oranges on
+/// their way into it drop in at once; taken up, it gathers those within reach.
+class Basket final : public Component {
+public:
+    Ref<DrelkAssets::PickupSystem::Pickupper> collector;
+    /// The trigger round the keeper that oranges fly in from.
+    Ref<SceneObject> reach;
+    Ref<Button> button;
+
+    bool IsCarried() const;
+    void Toggle();
 
 private:
     void HandleLateFrame() override;
