@@ -66,7 +66,8 @@ Damageable& AddGroveCrow(SceneObject& actors, int index, GroveRound& round, Scen
     SceneObject& crow = mover.Object();
     crow.SetName("Crow" + std::to_string(index + 1));
     Damageable& health = SampleCrowHarm::MakeHurtable(crow);
-    SampleHealth::ShowFloatingHealth(crow, kCrowHeight + 0.25f);
+    // Above the panel and its figures.
+    SampleHealth::ShowFloatingHealth(crow, kCrowHeight + 0.5f);
     SampleHealth::AddHealthPanel(crow, kCrowHeight, camera);
     if (SceneObject* body = crow.FindChild("Body")) {
         SampleHealth::ShrinkWithHealth(*body, 0.7f);
