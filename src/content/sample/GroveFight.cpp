@@ -126,7 +126,7 @@ Vector3 AheadOf(const SceneObject& crow, Vector3 from) {
 
 /// The basket's button, at the left edge below the sound's.
 void AddBasketButton(SceneObject& hud, SceneObject& keeper, DrelkAssets::PickupSystem::Pickupper& collector) {
-    Button& button = AddIconButton(hud, "CarryBasket", "ui/icons/orange", TopLeft(100, -470, 130), Hue::Green);
+    Button& button = AddIconButton(hud, "CarryBasket", "ui/icons/orange", TopLeft(100, -500, 130), Hue::Green);
     AddLabel(button.Object(), "Sample/Grove/Basket", Bottom(0, -34, 230, 60), TextStyles::kLight.Sized(40));
     auto& basket = button.Object().Add<Basket>();
     basket.collector = collector;
