@@ -1,5 +1,6 @@
 #include "content/sample/SampleGrove.hpp"
 
+#include "content/sample/GroveKeeper.hpp"
 #include "content/sample/OrchardControls.hpp"
 #include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleInventory.hpp"
@@ -80,6 +81,9 @@ void BuildGround(SceneObject& grove) {
     const float secondLength = kHalfWidth - kSecondWallStart;
     AddWall(grove, {kSecondWallStart + secondLength / 2, kWallHeight / 2, kSecondWallZ},
             {secondLength, kWallHeight, kWallThickness});
+    // The middles of the two gaps, which the way to the stall goes through.
+    grove.AddChild("EastGap").SetPosition({(kFirstWallEnd + kHalfWidth) / 2, 0, kFirstWallZ});
+    grove.AddChild("WestGap").SetPosition({(kSecondWallStart - kHalfWidth) / 2, 0, kSecondWallZ});
     // The path from the keeper's gate.
     AddBlock(grove, "Path", {0, 0.005f, -9}, {1.6f, 0.01f, 5}, Theme::kCream);
     for (const Vector3& tree : Layout().trees) {
@@ -92,10 +96,10 @@ Kit::GamePlayPanel& AddPlayPanel(SceneObject& canvas, GroveRound& round) {
     auto& panel = root.Add<Kit::GamePlayPanel>();
     SceneObject& content = AddGroup(root, "Content");
     panel.content = content;
-    // What is left of the round, at the foot of the screen, clear of the inventory's counters at the top.
-    round.crowsText = AddCounter(content, "Crows", "ui/icons/crow", Bottom(-180, 330, 300, 96));
-    round.orangesText = AddCounter(content, "Oranges", "ui/icons/orange", Bottom(180, 330, 300, 96));
-    AddLabel(content, "Sample/Grove/Hint", Bottom(0, 200, 800, 80), TextStyles::kLight.Sized(40));
+    // What is left of the round, in the corners at the foot of the screen: clear of the inventory's counters at the
+    // top and of the stick, which rests between them. The stick tells how to walk by itself.
+    round.crowsText = AddCounter(content, "Crows", "ui/icons/crow", Bottom(-330, 110, 280, 96));
+    round.orangesText = AddCounter(content, "Oranges", "ui/icons/orange", Bottom(330, 110, 280, 96));
     Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);
     restart.onClick.Add(restart, [] { Kit::LevelManager::RestartLevel(); });
     content.SetActive(false);
@@ -207,20 +211,14 @@ void BuildGrove(Scene& scene) {
     BuildGround(grove);
     SampleStall::AddStall(grove, kStallAt, SampleInventory::Wallet());
 
+    SceneObject& stallFront = grove.AddChild("StallFront");
+    stallFront.SetPosition(Layout().stallFront);
     SceneObject& actors = scene.Add("Actors");
-    NavMeshAgent& keeper = AddGardener(actors, "Keeper", Layout().keeperStart, Theme::kCobalt);
-
-    SceneObject& cameraObject = scene.Add("Camera");
-    cameraObject.SetTag(std::string(Camera::kMainTag));
-    Camera& camera = AttachPerspectiveCamera(cameraObject, 55);
-    camera.background = kSky;
-    camera.nearClipPlane = 0.5f;
-    camera.farClipPlane = 80;
-    cameraObject.Add<FollowCamera>().target = keeper.Object();
+    const GroveKeeper::KeeperSide keeperSide = GroveKeeper::BuildKeeperSide(scene, grove, actors, stallFront);
 
     SceneObject& screen = SampleLevels::AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
     AddPlayPanel(screen, round);
-    SampleSounds::AddAudio(scene, cameraObject);
+    SampleSounds::AddAudio(scene, keeperSide.camera->Object());
     SampleSounds::AddMuteButton(screen, TopLeft(100, -280, 130));
     SampleInventory::AddInventoryHud(screen, SampleInventory::AddInventory(managers));
     SampleLevels::AddProgressCircle(scene);
