@@ -119,8 +119,8 @@ TEST_F(GroveKeeperTest, TheGuideLineWindsFromTheStallRoundBothWallsToTheKeeper) 
     ASSERT_GT(line.positions.size(), 8u);
     const Vector3 lift = line.Object().Position();
     const auto flat = [](Vector3 point) { return Vector3(point.x, 0, point.z); };
-    EXPECT_NEAR(glm::distance(flat(line.positions.front() + lift), Layout().stallFront), 0, 0.2f);
-    EXPECT_NEAR(glm::distance(flat(line.positions.back() + lift), flat(keeper->Position())), 0, 0.2f);
+    EXPECT_NEAR(glm::distance(flat(line.positions.front() + lift), guide.goal->Position()), 0, 0.2f) << "from the stall";
+    EXPECT_NEAR(glm::distance(flat(line.positions.back() + lift), flat(keeper->Position())), 0, 0.2f) << "to the keeper";
     // The first wall leaves its east end open and the second its west end: the line crosses each through its gap.
     const auto crossing = [&](float wallZ) {
         for (std::size_t i = 1; i < line.positions.size(); ++i) {

@@ -47,6 +47,9 @@ constexpr float kSecondWallZ = 4;
 constexpr float kSecondWallStart = -2.5f;
 constexpr Vector3 kStallAt{0, 0, 10.2f};
 
+/// From the middle of the stall's front to the keeper's place beside its line of customers.
+constexpr Vector3 kBesideTheLine{-1.4f, 0, 0};
+
 constexpr int kCrows = 8;
 constexpr int kOranges = 12;
 /// Between the round's end and its panel showing.
@@ -81,9 +84,9 @@ void BuildGround(SceneObject& grove) {
     const float secondLength = kHalfWidth - kSecondWallStart;
     AddWall(grove, {kSecondWallStart + secondLength / 2, kWallHeight / 2, kSecondWallZ},
             {secondLength, kWallHeight, kWallThickness});
-    // The middles of the two gaps, which the way to the stall goes through.
-    grove.AddChild("EastGap").SetPosition({(kFirstWallEnd + kHalfWidth) / 2, 0, kFirstWallZ});
-    grove.AddChild("WestGap").SetPosition({(kSecondWallStart - kHalfWidth) / 2, 0, kSecondWallZ});
+    // The walls' open ends, which the way to the stall turns round.
+    grove.AddChild("FirstWallEnd").SetPosition({kFirstWallEnd, 0, kFirstWallZ});
+    grove.AddChild("SecondWallEnd").SetPosition({kSecondWallStart, 0, kSecondWallZ});
     // The path from the keeper's gate.
     AddBlock(grove, "Path", {0, 0.005f, -9}, {1.6f, 0.01f, 5}, Theme::kCream);
     for (const Vector3& tree : Layout().trees) {
@@ -211,8 +214,9 @@ void BuildGrove(Scene& scene) {
     BuildGround(grove);
     SampleStall::AddStall(grove, kStallAt, SampleInventory::Wallet());
 
+    // The guide line leads beside the stall's customers, who stand in line before the counter.
     SceneObject& stallFront = grove.AddChild("StallFront");
-    stallFront.SetPosition(Layout().stallFront);
+    stallFront.SetPosition(Layout().stallFront + kBesideTheLine);
     SceneObject& actors = scene.Add("Actors");
     const GroveKeeper::KeeperSide keeperSide = GroveKeeper::BuildKeeperSide(scene, grove, actors, stallFront);
 
