@@ -37,8 +37,8 @@ constexpr float kTurnAsideMost = 90;
 /// The chase camera's place behind and above the keeper, and the point ahead of the keeper that it looks at: high
 /// enough that the walls in front of it, and the hillside's at the far end of its terrace, hide no more than the
 /// keeper's feet.
-constexpr Vector3 kCameraOffset{0, 12, -6.5f};
-constexpr Vector3 kLookAhead{0, 0, 2.2f};
+constexpr Vector3 kCameraOffset{0, 13, -5.5f};
+constexpr Vector3 kLookAhead{0, 0, 2.5f};
 constexpr float kFieldOfView = 52;
 
 }  // namespace
