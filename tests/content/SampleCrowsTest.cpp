@@ -56,6 +56,28 @@ TEST_F(SampleCrowsTest, ACrowWalksFromTreeToTreeHoppingAndStandsAtEachTrunkFacin
     EXPECT_TRUE(animator.IsIn("Peck")) << "at rest by the trunk";
 }
 
+TEST_F(SampleCrowsTest, ACrowLetIntoALiveOrchardSetsOffOnItsRoundToo) {
+    StepFrames();
+    auto& crow = AddCrow(*orchard, {0, 0, -3}, kTrees);
+    ASSERT_TRUE(StepUntil([&] { return crow.Object().Get<CrowRound>().treesReached >= 1; }, 10));
+    EXPECT_NEAR(HorizontalDistance(crow.Object().Position(), kTrees[0]), crow.Object().Get<CrowRound>().standOff,
+                0.15f);
+}
+
+TEST_F(SampleCrowsTest, ARoundSwitchedOffAndOnAgainWalksOnOnce) {
+    auto& crow = *SceneObject::Build("Flock", orchard, [](SceneObject& root) {
+                      AddCrow(root, {0, 0, -3}, kTrees);
+                  }).FindInChildren<DrelkAssets::Navigation::PositionalMovement_NavMesh>();
+    auto& round = crow.Object().Get<CrowRound>();
+    StepSeconds(0.5f);
+    round.SetEnabled(false);
+    StepSeconds(0.5f);
+    round.SetEnabled(true);
+    ASSERT_TRUE(StepUntil([&] { return round.treesReached >= 1; }, 10));
+    StepSeconds(0.5f);
+    EXPECT_EQ(round.treesReached, 1) << "one round, not two side by side";
+}
+
 TEST_F(SampleCrowsTest, AHeldCrowStandsWhereItIsAndGoesOnWithItsRoundWhenLetGo) {
     SceneObject& flock = *SceneObject::Build("Flock", orchard, [](SceneObject& root) {
                               AddCrows(root, {0, 0, -3}, 3, kTrees);

@@ -112,6 +112,14 @@ TEST_F(SampleSteeringTest, TheGuideLineRunsFromTheStallRoundTheWallAndGoesOnceTh
     keeper->TeleportToPosition({-5, 0, -5});
     StepSeconds(0.5f);
     EXPECT_TRUE(line.IsEnabled());
+
+    guide->SetEnabled(false);
+    keeper->TeleportToPosition({-5, 0, 4});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(line.IsEnabled()) << "a guide switched off redraws nothing";
+    guide->SetEnabled(true);
+    StepFrames();
+    EXPECT_FALSE(line.IsEnabled());
 }
 
 }  // namespace

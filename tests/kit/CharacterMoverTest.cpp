@@ -92,6 +92,58 @@ INSTANTIATE_TEST_SUITE_P(Slopes, SlopeProbeTest,
                          testing::Values(SlopeCase{20, 30, true}, SlopeCase{20, 15, false}, SlopeCase{2, 30, false},
                                          SlopeCase{5, 30, true}, SlopeCase{28, 30, true}));
 
+TEST_F(CharacterMoverTest, ASlopeOutOfReachIsForgotten) {
+    AddSlab(20);
+    auto& mover = Spawn<Mover>([](Mover& mover) {
+        mover.Object().SetPosition({0, 0.05f, 0});
+        mover.slopesLayer = 1 << kSlopeLayer;
+        mover.maxSlopeLimit = 30;
+    });
+    ASSERT_TRUE(mover.IsSlopeValid({}));
+
+    mover.Object().SetPosition({0, 2, 0});
+    EXPECT_FALSE(mover.IsSlopeValid({}));
+    EXPECT_FALSE(mover.IsOnSlope());
+    EXPECT_EQ(mover.AngleWithWahtsUnder(), 0);
+    EXPECT_EQ(mover.slopeHit.collider, nullptr);
+    EXPECT_EQ(mover.slopeHit.normal, Vector3(0));
+}
+
+struct GroundCase {
+    const char* where;
+    float height;
+    /// How far below the character its feet are marked, if they are.
+    std::optional<float> feetBelow;
+    int groundLayer;
+    bool isGrounded;
+};
+
+class GroundProbeTest : public CharacterMoverTest, public testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundProbeTest, TheGroundProbeReachesItsOffsetBelowTheFeetOnTheGroundsLayersOnly) {
+    const GroundCase ground = GetParam();
+    AddSlab(0, 0);
+    auto& mover = Spawn<Mover>([&](Mover& mover) {
+        mover.Object().SetPosition({0, ground.height, 0});
+        mover.groundLayer = ground.groundLayer;
+        if (ground.feetBelow) {
+            SceneObject& feet = mover.Object().AddChild("Feet");
+            feet.SetLocalPosition({0, -*ground.feetBelow, 0});
+            mover.groundReferencePoint = feet;
+        }
+    });
+    EXPECT_EQ(mover.IsOnGround({}), ground.isGrounded);
+    EXPECT_EQ(mover.IsGrounded(), ground.isGrounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, GroundProbeTest,
+                         testing::Values(GroundCase{"JustAbove", 0.05f, std::nullopt, Physics::kAllLayers, true},
+                                         GroundCase{"BeyondTheOffset", 0.5f, std::nullopt, Physics::kAllLayers, false},
+                                         // Standing that high above its feet, it reaches that much further down.
+                                         GroundCase{"AboveItsMarkedFeet", 0.5f, 0.5f, Physics::kAllLayers, true},
+                                         GroundCase{"OnAnotherLayer", 0.05f, std::nullopt, 1 << kSlopeLayer, false}),
+                         [](const testing::TestParamInfo<GroundCase>& info) { return std::string(info.param.where); });
+
 TEST_F(CharacterMoverTest, AWalkerWaitsToBeLetMoveAndThenWalksUpTheSlopeAtItsFullSpeed) {
     constexpr float kTilt = 20;
     constexpr float kSpeed = 2;
@@ -125,6 +177,10 @@ TEST_F(CharacterMoverTest, AWalkerWaitsToBeLetMoveAndThenWalksUpTheSlopeAtItsFul
     walker.RotateTo(*walker.m_Rigidbody, Math::kRight, 90);
     StepSeconds(0.05f);
     EXPECT_NEAR(Math::Angle(walker.Object().Forward(), Math::RotationZ(kTilt) * Math::kRight), 0, 2);
+    // A figure turned the same way lays its right side along the level line across the slope.
+    SceneObject& figure = SceneObject::Create("Figure");
+    walker.RotateTo(figure, Math::kForward, Math::kPi);
+    EXPECT_NEAR(Math::Angle(figure.Right(), walker.SlopeEulerAngles()), 0, 1);
 
     walker.SetCanMove(false);
     StepSeconds(0.1f);

@@ -102,6 +102,17 @@ TEST_F(DragInputTest, AFingerPullsTheStickUpToItsRadiusAndDragsItsCentreAlongBey
     EXPECT_TRUE(heard.empty()) << "nothing while the finger is up";
 }
 
+TEST_F(DragInputTest, AStickOfNoSizeNeitherPullsNorPoints) {
+    DragInput& input = Spawn<DragInput>([](DragInput& made) { made.radiusMultiplier = 0; });
+    Press({500, 500});
+    EXPECT_EQ(input.Ratio(), 0);
+    MoveTo({500, 600});
+    EXPECT_EQ(input.Ratio(), 0);
+    EXPECT_EQ(input.Direction(), Vector3(0));
+    ExpectNear(input.InitialMousePos(), {500, 600, 0});
+    Release();
+}
+
 TEST_F(DragInputTest, TheDirectionLiesOnTheGroundInTheAxesOfWhatItIsRelativeTo) {
     SceneObject& rig = SceneObject::Create("Rig");
     rig.SetRotation(Math::AngleAxis(90, Math::kUp));

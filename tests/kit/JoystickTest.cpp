@@ -121,6 +121,21 @@ TEST_F(JoystickTest, TheStrengthFollowsTheDragUpToTheLargestRadiusOnlyWhenAskedT
     }
 }
 
+TEST_F(JoystickTest, AJoystickWithNoRadiusHasNoStrength) {
+    AddJoystick([](InputManager& made) {
+        made._dragMin = 0;
+        made._dragMax = 0;
+    });
+    Press({500, 500});
+    MoveTo({500, 600});
+    ASSERT_FALSE(drags.empty());
+    for (const Drag& drag : drags) {
+        EXPECT_EQ(drag.strength, 0);
+        EXPECT_EQ(drag.direction, Vector3(0));
+    }
+    Release();
+}
+
 TEST_F(JoystickTest, AFreeCentreFollowsAFingerBeyondTheLargestRadiusOnly) {
     InputManager& joystick = AddJoystick([](InputManager& made) {
         made._freeMove = true;

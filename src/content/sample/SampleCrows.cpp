@@ -91,8 +91,9 @@ Vector3 CrowRound::SpotBeside(Vector3 tree, Vector3 from) const {
 }
 
 void CrowRound::HandleEnabled() {
+    // Switched off, the round stops; switched on again, it starts afresh for the tree it was going to.
     if (!trees.empty()) {
-        StartRoutine(WalkTheRound());
+        StartRoutine(WalkTheRound(), RoutineEnds::WhenDisabled);
     }
 }
 
@@ -110,26 +111,28 @@ Routine CrowRound::WalkTheRound() {
 }
 
 PositionalMovement_NavMesh& AddCrow(SceneObject& parent, Vector3 feet, std::vector<Vector3> trees) {
-    SceneObject& crow = parent.AddChild("Crow");
-    crow.SetPosition(feet);
-    SceneObject& body = crow.AddChild("Body");
-    SampleScenes::Show(body, BodyMesh());
-    SceneObject& head = body.AddChild("Head");
-    head.SetLocalPosition({0, 0.52f, 0.14f});
-    SampleScenes::Show(head, HeadMesh());
+    // Built whole before its steps run, so that its round starts with its trees also when it lands in a live scene.
+    SceneObject& crow = SceneObject::Build("Crow", &parent, [&](SceneObject& crow) {
+        crow.SetPosition(feet);
+        SceneObject& body = crow.AddChild("Body");
+        SampleScenes::Show(body, BodyMesh());
+        SceneObject& head = body.AddChild("Head");
+        head.SetLocalPosition({0, 0.52f, 0.14f});
+        SampleScenes::Show(head, HeadMesh());
 
-    auto& agent = crow.Add<NavMeshAgent>();
-    agent.radius = kCrowRadius;
-    agent.height = 0.7f;
-    agent.stoppingDistance = 0.05f;
-    auto& movement = crow.Add<PositionalMovement_NavMesh>();
-    movement.linearSpeed = kCrowSpeed;
-    movement.angularSpeed = kCrowTurnSpeed;
-    // Crows get out of one another's way in no fixed order.
-    movement.avoidancePriorityRange = {40, 60};
-    AddAnimations(crow, body, head);
-    crow.Add<CrowRound>().trees = std::move(trees);
-    return movement;
+        auto& agent = crow.Add<NavMeshAgent>();
+        agent.radius = kCrowRadius;
+        agent.height = 0.7f;
+        agent.stoppingDistance = 0.05f;
+        auto& movement = crow.Add<PositionalMovement_NavMesh>();
+        movement.linearSpeed = kCrowSpeed;
+        movement.angularSpeed = kCrowTurnSpeed;
+        // Crows get out of one another's way in no fixed order.
+        movement.avoidancePriorityRange = {40, 60};
+        AddAnimations(crow, body, head);
+        crow.Add<CrowRound>().trees = std::move(trees);
+    });
+    return crow.Get<PositionalMovement_NavMesh>();
 }
 
 SceneObject& AddCrows(SceneObject& parent, Vector3 center, int count, const std::vector<Vector3>& trees) {

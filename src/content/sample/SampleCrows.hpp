@@ -20,7 +20,7 @@ constexpr float kCrowTurnSpeed = 300;
 /// How far a crow keeps from the others, and from the trunks.
 constexpr float kCrowRadius = 0.25f;
 
-/// Walks its crow from one tree to the next, round and round, while it is active: to a spot beside the trunk on its
+/// Walks its crow from one tree to the next, round and round, while it is enabled: to a spot beside the trunk on its
 /// own side, turned to face it, and pecks there for `peckSeconds`.
 class CrowRound final : public Component {
 public:
@@ -47,8 +47,8 @@ private:
     std::size_t next_ = 0;
 };
 
-/// A crow at `feet` with its round of `trees`, built within a recipe: a positional mover on the navigation mesh, an
-/// animator that hops its body while it walks and bobs its head at rest, and the round.
+/// A crow at `feet` with its round of `trees`, in a recipe or a live scene: a positional mover on the navigation mesh,
+/// an animator that hops its body while it walks and bobs its head at rest, and the round.
 DrelkAssets::Navigation::PositionalMovement_NavMesh& AddCrow(SceneObject& parent, Vector3 feet,
                                                              std::vector<Vector3> trees);
 

@@ -1,5 +1,6 @@
 #include "content/sample/SampleGrove.hpp"
 
+#include "content/sample/GroveFight.hpp"
 #include "content/sample/GroveKeeper.hpp"
 #include "content/sample/OrchardControls.hpp"
 #include "content/sample/OrchardParts.hpp"
@@ -225,6 +226,7 @@ void BuildGrove(Scene& scene) {
     SampleSounds::AddAudio(scene, keeperSide.camera->Object());
     SampleSounds::AddMuteButton(screen, TopLeft(100, -280, 130));
     SampleInventory::AddInventoryHud(screen, SampleInventory::AddInventory(managers));
+    AddFight(scene, grove, actors, *keeperSide.keeper, round, screen, keeperSide.camera->Object());
     SampleLevels::AddProgressCircle(scene);
     AddLevelEnds(SampleLevels::AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), round);
     SampleLevels::AddStartPanel(SampleLevels::AddAdaptingCanvas(scene, "StartScreen", CanvasOrder::kMenu + 10).Object(),

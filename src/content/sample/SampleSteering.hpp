@@ -61,7 +61,8 @@ public:
     void Redraw();
 
 protected:
-    void HandleEnabled() override { StartRoutine(KeepDrawing()); }
+    // Switched off, it leaves the line as it stands; switched on again, it draws at once.
+    void HandleEnabled() override { StartRoutine(KeepDrawing(), RoutineEnds::WhenDisabled); }
 
 private:
     Routine KeepDrawing();

@@ -77,7 +77,8 @@ void DragInput::Drag() {
         direction = relativeTo->TransformDirection(direction);
     }
     direction_ = direction;
-    ratio_ = distance / radius;
+    // A stick of no size has no pull, rather than a ratio of 0 to 0.
+    ratio_ = radius > 0 ? distance / radius : 0;
     Dragging.Raise();
 }
 

@@ -39,6 +39,11 @@ void InputManager::HandleFrame() {
     Drag(pointer);
 }
 
+float InputManager::Strength(float reach) const {
+    // Without a largest radius there is nothing to reach, rather than a strength of 0 to 0.
+    return _maxDragRadius > 0 ? reach / _maxDragRadius : 0;
+}
+
 void InputManager::Drag(Vector2 pointer) {
     handlePos_ = pointer;
     const Vector2 offset = pointer - centerPos_;
@@ -59,7 +64,7 @@ void InputManager::Drag(Vector2 pointer) {
         _worldDirection = Math::Normalized(Vector3(drag.x, 0, drag.y));
     }
     if (OnDragEvent.HasHandlers()) {
-        OnDragEvent.Raise(_worldDirection, _distanceSensitive ? reach / _maxDragRadius : 1.0f);
+        OnDragEvent.Raise(_worldDirection, _distanceSensitive ? Strength(reach) : 1.0f);
     }
 }
 

@@ -43,6 +43,8 @@ protected:
 
 private:
     void Drag(Vector2 pointer);
+    /// How far the drag reaches, from 0 at the centre to 1 at the largest radius.
+    float Strength(float reach) const;
 
     Vector2 centerPos_{0, 0};
     Vector2 handlePos_{0, 0};

@@ -18,7 +18,8 @@ public:
     int groundLayerMask = 0;
     /// Degrees between one way tried and the next. At 0 or below only straight ahead is tried.
     float stayOnGroundStep = 0;
-    /// Degrees: the widest turn aside that is tried, not included. At 0 or below none is, and the walker stays put.
+    /// Degrees: the widest turn aside that is tried, not included. At 0 or below, with ground layers, no way is tried,
+    /// not even straight on, and the walker stays put.
     float stayOnGroundMaxAngle = 0;
     /// The body on its own object, taken when this is created.
     Ref<RigidBody> rigidbody;

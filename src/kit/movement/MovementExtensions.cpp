@@ -1,29 +1,12 @@
 #include "kit/movement/MovementExtensions.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 namespace DrelkAssets::Navigation {
 
 namespace {
 
-/// Below this the lengths of two vectors make no angle.
-constexpr float kNoLengths = 1e-15f;
-/// A way across the ground this short, or shorter, is no way at all.
-constexpr float kNoWay = 1e-5f;
-
+/// The way across the ground, of length 1, or none for a way straight up or down.
 Vector3 AcrossTheGround(Vector3 forward) {
-    const Vector3 flat(forward.x, 0, forward.z);
-    const float length = glm::length(flat);
-    return length <= kNoWay ? Vector3(0, 0, 0) : flat / length;
-}
-
-float DegreesBetween(Vector3 a, Vector3 b) {
-    const float lengths = glm::length(a) * glm::length(b);
-    if (lengths < kNoLengths) {
-        return 0;
-    }
-    return std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)) * Math::kRadiansToDegrees;
+    return Math::Normalized(Vector3(forward.x, 0, forward.z));
 }
 
 }  // namespace
@@ -41,7 +24,7 @@ Routine MovementExtensions::AlignRotationWith(Ref<Movement> movement, Vector3 /*
     const Vector3 across = AcrossTheGround(forward);
     while (movement) {
         SceneObject& object = movement->Object();
-        if (DegreesBetween(object.Forward(), across) <= kFacingWithinDegrees) {
+        if (Math::Angle(object.Forward(), across) <= kFacingWithinDegrees) {
             co_return;
         }
         movement->GradualLookAt(object.Position() + across);

@@ -29,7 +29,8 @@ public:
     Vector3 Destination() const override;
     void SetDestination(Vector3 destination) override;
 
-    /// Eases the agent into its speed in about a second, or lets it stop and start at once when it has none.
+    /// Eases the agent into its speed, at the speed squared so that it is up to speed in 1 / speed seconds, or lets it
+    /// stop and start at once while it has no speed or is held at a ratio of 0.
     virtual void SetAcceleration();
 
     /// The agent on its own object, found on first use; none is a wiring fault.

@@ -48,10 +48,10 @@ bool Mover::IsOnSlopeSurface(Quaternion rotation) {
 
 bool Mover::IsSlopeValid(Quaternion rotation) {
     if (IsOnSlopeSurface(rotation)) {
-        angleWithWhatsUnder_ = Math::Angle(Math::kUp, slopeHit.normal);
-        isOnSlope_ = angleWithWhatsUnder_ > kFlatSlope && angleWithWhatsUnder_ <= maxSlopeLimit;
+        angleWithWhatsUnder = Math::Angle(Math::kUp, slopeHit.normal);
+        isOnSlope_ = angleWithWhatsUnder > kFlatSlope && angleWithWhatsUnder <= maxSlopeLimit;
     } else {
-        angleWithWhatsUnder_ = 0;
+        angleWithWhatsUnder = 0;
         isOnSlope_ = false;
     }
     return isOnSlope_;
@@ -77,7 +77,7 @@ void Mover::Move(RigidBody& rigidbody, Vector3 velocity) {
     }
     // A slope too steep to walk is neither ground nor level, and gets no gravity of ours either.
     if (useCustomeGravity && !IsOnGround(orientation) && !IsSlopeValid(orientation) &&
-        angleWithWhatsUnder_ < kFlatSlope) {
+        angleWithWhatsUnder < kFlatSlope) {
         rigidbody.AddForce(customeGravity, ForceMode::Acceleration);
     }
     if (maxSlopeLimit > 0) {

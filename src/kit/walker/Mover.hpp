@@ -40,7 +40,7 @@ public:
     Vector3 CustomeGravity() const { return customeGravity; }
     void SetCustomeGravity(Vector3 gravity) { customeGravity = gravity; }
     /// The last slope measured, in degrees from level; 0 when no slope was found.
-    float AngleWithWahtsUnder() const { return angleWithWhatsUnder_; }
+    float AngleWithWahtsUnder() const { return angleWithWhatsUnder; }
     /// The level direction across the last walkable slope, or zero off one.
     Vector3 SlopeEulerAngles() const { return slopeEulerAngles_; }
     /// The last shift or velocity given.
@@ -99,7 +99,7 @@ private:
     /// Takes the agent's path over from it, so that its object moves only as the mover says.
     static void TakeOverFrom(NavMeshAgent& agent, Vector3 destination);
 
-    float angleWithWhatsUnder_ = 0;
+    float angleWithWhatsUnder = 0;
     Vector3 slopeEulerAngles_;
     Vector3 currentMotion_;
     bool isOnSlope_ = false;
