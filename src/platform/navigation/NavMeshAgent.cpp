@@ -372,14 +372,24 @@ bool NavMeshAgent::HasPassedTheEnd() const {
     return phase_ == Phase::Arriving && glm::dot(lastStretchEnd_ - feet, lastStretchHeading_) <= 0;
 }
 
-void NavMeshAgent::NoteNeighbours(std::span<dtCrowdAgent* const> active) {
+void NavMeshAgent::NoteNeighbours() {
     holdsItsCourse_ = false;
     if (crowdIndex_ < 0) {
         return;
     }
-    const dtCrowdAgent& agent = *World().Crowd()->getAgent(crowdIndex_);
+    dtCrowd& crowd = *World().Crowd();
+    const dtCrowdAgent& agent = *crowd.getAgent(crowdIndex_);
+    // The crowd finds the neighbours of walking agents only, and names them by their places in the crowd itself,
+    // which leave gaps where others have left.
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) {
+        return;
+    }
     for (int i = 0; i < agent.nneis; ++i) {
-        const auto* neighbour = static_cast<const NavMeshAgent*>(active[agent.neis[i].idx]->params.userData);
+        const dtCrowdAgent* other = crowd.getAgent(agent.neis[i].idx);
+        if (!other || !other->active) {
+            continue;
+        }
+        const auto* neighbour = static_cast<const NavMeshAgent*>(other->params.userData);
         if (neighbour->avoidancePriority <= avoidancePriority) {
             return;
         }

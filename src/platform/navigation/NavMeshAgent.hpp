@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <limits>
-#include <span>
 
 struct dtCrowdAgent;
 struct dtCrowdAgentParams;
@@ -101,7 +100,7 @@ private:
     void ForgetCrowd();
     void Leave();
     void PrepareStep(float deltaTime);
-    void NoteNeighbours(std::span<dtCrowdAgent* const> active);
+    void NoteNeighbours();
     void FinishStep(float deltaTime);
 
     dtCrowdAgentParams CrowdParameters(bool avoidsOthers);

@@ -131,11 +131,8 @@ void NavigationWorld::Advance() {
     }
     crowd_->update(deltaTime, nullptr);
     ++round_;
-    // The crowd names each agent's neighbours by their place among the active agents, which holds until one joins.
-    activeAgents_.resize(crowdCapacity_);
-    activeAgents_.resize(crowd_->getActiveAgents(activeAgents_.data(), crowdCapacity_));
     for (NavMeshAgent* agent : agents) {
-        agent->NoteNeighbours(activeAgents_);
+        agent->NoteNeighbours();
     }
     for (NavMeshAgent* agent : agents) {
         agent->FinishStep(deltaTime);

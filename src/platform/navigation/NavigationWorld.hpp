@@ -58,7 +58,6 @@ private:
     std::unique_ptr<dtNavMeshQuery> query_;
     std::unique_ptr<dtCrowd> crowd_;
     std::unique_ptr<dtQueryFilter> filter_;
-    std::vector<dtCrowdAgent*> activeAgents_;
     int crowdCapacity_ = 0;
     float crowdRadius_ = 0;
     bool isStale_ = true;

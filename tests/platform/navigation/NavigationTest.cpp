@@ -454,6 +454,31 @@ TEST_F(NavigationTest, TheAgentWithTheLowerPriorityNumberHoldsItsCourseAndEquals
     }
 }
 
+TEST_F(NavigationTest, PrioritiesStillHoldOnceAgentsThatCameBeforeHaveLeft) {
+    AddFloor({0, 0, 0}, {40, 10});
+    // Two who join first and leave again, so that those who come after stand further along the crowd than its list
+    // of active agents reaches.
+    auto& early = AddAgent({-15, 0, -3});
+    auto& earlier = AddAgent({15, 0, -3});
+    StepFrames();
+    auto& westerner = AddAgent({-8, 0, 0}, [](NavMeshAgent& agent) { agent.avoidancePriority = 0; });
+    auto& easterner = AddAgent({8, 0, 0.1f}, [](NavMeshAgent& agent) { agent.avoidancePriority = 99; });
+    StepFrames();
+    early.SetEnabled(false);
+    earlier.SetEnabled(false);
+    ASSERT_TRUE(westerner.SetDestination({8, 0, 0}));
+    ASSERT_TRUE(easterner.SetDestination({-8, 0, 0.1f}));
+    float westSwerve = 0;
+    float eastSwerve = 0;
+    for (int frame = 0; frame < 60 * 8; ++frame) {
+        StepFrames();
+        westSwerve = std::max(westSwerve, std::abs(westerner.Object().Position().z));
+        eastSwerve = std::max(eastSwerve, std::abs(easterner.Object().Position().z - 0.1f));
+    }
+    EXPECT_LT(westSwerve, 0.05f) << "the first in priority holds its course";
+    EXPECT_GT(eastSwerve, 0.05f) << "and the other makes way";
+}
+
 TEST_F(NavigationTest, ACrowdCrossingItselfNeverPassesThroughEachOther) {
     constexpr int kPerSide = 75;
     AddFloor({0, 0, 0}, {60, 60});
