@@ -4,6 +4,7 @@
 #include "content/sample/SampleHillside.hpp"
 #include "content/sample/SampleSteering.hpp"
 #include "kit/input/DirectionalMovementController_DragInput.hpp"
+#include "kit/input/DragInputVisualizer.hpp"
 #include "kit/movement/DirectionalMovement_NavMesh.hpp"
 #include "kit/movement/DirectionalMovement_Physics.hpp"
 #include "kit/path/TutorialArrow.hpp"
@@ -100,6 +101,27 @@ TEST_F(GroveKeeperTest, TheKeeperClimbsTheHillsideOnItsOwnBodyStopsAtItsWallAndW
     EXPECT_NEAR(glm::distance(keeper->Position(), stopped), 0, 1e-3f);
 }
 
+TEST_F(GroveKeeperTest, TheRoundsEndCutsTheDragShortAndPutsTheStickAway) {
+    const auto& offer = *Scenes::Find<StickWhilePlaying>();
+    InputFeed::Press(kFingerDown);
+    StepFrames();
+    Pull({0, 1});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(offer.stick->content->IsActiveInHierarchy()) << "the stick under the finger";
+    const Vector3 walking = keeper->Position();
+    StepSeconds(0.2f);
+    ASSERT_GT(glm::distance(keeper->Position(), walking), 0.3f);
+
+    offer.gameState->SetGameState(DrelkAssets::GameManagement::GameStateEnum::win);
+    StepFrames(2);
+    const Vector3 ended = keeper->Position();
+    Pull({1, 0});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(glm::distance(keeper->Position(), ended), 0, 1e-3f) << "the finger still held walks it no more";
+    EXPECT_FALSE(offer.stick->content->IsActiveInHierarchy());
+    InputFeed::Release(kFingerDown);
+}
+
 TEST_F(GroveKeeperTest, HoveringOverTheFootDoesNotHandTheKeeperToAndFro) {
     const Vector3 justOn = OnTheHill({0, 0, SampleHillside::kFootZ + 0.2f});
     const Vector3 justOff = OnTheHill({0, 0, SampleHillside::kFootZ - 0.2f});
@@ -119,8 +141,10 @@ TEST_F(GroveKeeperTest, TheGuideLineWindsFromTheStallRoundBothWallsToTheKeeper) 
     ASSERT_GT(line.positions.size(), 8u);
     const Vector3 lift = line.Object().Position();
     const auto flat = [](Vector3 point) { return Vector3(point.x, 0, point.z); };
-    EXPECT_NEAR(glm::distance(flat(line.positions.front() + lift), guide.goal->Position()), 0, 0.2f) << "from the stall";
-    EXPECT_NEAR(glm::distance(flat(line.positions.back() + lift), flat(keeper->Position())), 0, 0.2f) << "to the keeper";
+    EXPECT_NEAR(glm::distance(flat(line.positions.front() + lift), guide.goal->Position()), 0, 0.2f)
+        << "from the stall";
+    EXPECT_NEAR(glm::distance(flat(line.positions.back() + lift), flat(keeper->Position())), 0, 0.2f)
+        << "to the keeper";
     // The first wall leaves its east end open and the second its west end: the line crosses each through its gap.
     const auto crossing = [&](float wallZ) {
         for (std::size_t i = 1; i < line.positions.size(); ++i) {

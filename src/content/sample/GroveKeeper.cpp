@@ -4,8 +4,11 @@
 #include "content/sample/SampleGrove.hpp"
 #include "content/sample/SampleHillside.hpp"
 #include "content/sample/SampleSteering.hpp"
+#include "framework/screens/GameStateManager.hpp"
 #include "kit/camera/CameraManager.hpp"
 #include "kit/input/DirectionalMovementController_DragInput.hpp"
+#include "kit/input/DragInput.hpp"
+#include "kit/input/DragInputVisualizer.hpp"
 #include "kit/movement/DirectionalMovement_NavMesh.hpp"
 #include "kit/movement/DirectionalMovement_Physics.hpp"
 #include "kit/walker/CharacterMover.hpp"
@@ -16,6 +19,9 @@
 
 namespace GroveKeeper {
 
+using DrelkAssets::GameManagement::GameStateEnum;
+using DrelkAssets::GameManagement::GameStateManager;
+using DrelkAssets::InputSystem::DragInput;
 using DrelkAssets::Navigation::DirectionalMovement;
 using DrelkAssets::Navigation::DirectionalMovement_NavMesh;
 using DrelkAssets::Navigation::DirectionalMovement_Physics;
@@ -114,6 +120,26 @@ void KeeperFooting::StepOntoMesh() {
     HandOver(*onHill, *onMesh);
 }
 
+void StickWhilePlaying::HandleCreated() {
+    gameState->GameStateChanged.Add(*this, &StickWhilePlaying::Offer);
+    Offer(gameState->GameState());
+}
+
+void StickWhilePlaying::Offer(GameStateEnum state) {
+    const bool isPlayed = state == GameStateEnum::playing;
+    DragInput& input = *stick->dragInput;
+    if (!isPlayed && input.IsDragging()) {
+        input.ForceStopInput();
+    }
+    input.SetEnabled(isPlayed);
+    stick->content->SetActive(isPlayed && wasOffered_ && stick->content->IsActiveSelf());
+    // The hint waits for the start, and is gone for good once the player has walked.
+    if (auto* hint = stick->Object().FindInChildren<SampleSteering::StickHint>(Search::IncludeInactive)) {
+        hint->Object().SetActive(isPlayed && !wasOffered_);
+    }
+    wasOffered_ = wasOffered_ || isPlayed;
+}
+
 SceneObject& AddKeeper(SceneObject& actors, SceneObject& hillside) {
     NavMeshAgent& agent =
         SampleScenes::AddGardener(actors, "GroveKeeper", SampleGrove::Layout().keeperStart, Theme::kCobalt);
@@ -146,7 +172,8 @@ SceneObject& AddKeeper(SceneObject& actors, SceneObject& hillside) {
     return keeper;
 }
 
-KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject& goal) {
+KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject& goal,
+                           GameStateManager& gameState) {
     KeeperSide side;
     side.hillside =
         &SampleHillside::AddHillside(grove, SampleGrove::Layout().hillsideAt, Math::AngleAxis(180, Math::kUp));
@@ -159,7 +186,10 @@ KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors
     view.SetLocalRotation(Math::LookRotation(kLookAhead - kCameraOffset));
     side.camera->fieldOfView = kFieldOfView;
 
-    SampleSteering::AddFloatingStick(scene.Add("Controls"), chase.Object());
+    SceneObject& controls = scene.Add("Controls");
+    auto& offer = controls.Add<StickWhilePlaying>();
+    offer.gameState = gameState;
+    offer.stick = SampleSteering::AddFloatingStick(controls, chase.Object());
     side.guide = &SampleSteering::AddGuideLine(grove, *side.keeper, goal);
     return side;
 }

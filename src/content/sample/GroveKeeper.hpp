@@ -1,11 +1,16 @@
 #pragma once
 
+#include "framework/screens/GameStateManager.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/scene/Component.hpp"
 
 class Camera;
 class RigidBody;
 class Scene;
+
+namespace DrelkAssets::InputSystem {
+class DragInputVisualizer;
+}
 
 namespace DrelkAssets::Navigation {
 class DirectionalMovement;
@@ -68,6 +73,22 @@ private:
     Vector3 stride_;
 };
 
+/// Offers the stick only while the round is played: before the start and after the end it neither shows nor hears the
+/// finger, and a drag that the end cuts short stops the keeper where it is.
+class StickWhilePlaying final : public Component {
+public:
+    Ref<DrelkAssets::GameManagement::GameStateManager> gameState;
+    Ref<DrelkAssets::InputSystem::DragInputVisualizer> stick;
+
+protected:
+    void HandleCreated() override;
+
+private:
+    void Offer(DrelkAssets::GameManagement::GameStateEnum state);
+
+    bool wasOffered_ = false;
+};
+
 /// The keeper, at the keeper's gate, walking by the stick. `hillside` is where it climbs on its own body.
 SceneObject& AddKeeper(SceneObject& actors, SceneObject& hillside);
 
@@ -79,8 +100,9 @@ struct KeeperSide {
     SampleSteering::GuideLine* guide = nullptr;
 };
 
-/// The hillside, the keeper, the camera that chases it, the stick that steers it on a canvas of its own, and the guide
-/// line from it to `goal`.
-KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject& goal);
+/// The hillside, the keeper, the camera that chases it, the stick that steers it on a canvas of its own while
+/// `gameState` says the round is played, and the guide line from it to `goal`.
+KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors, SceneObject& goal,
+                           DrelkAssets::GameManagement::GameStateManager& gameState);
 
 }  // namespace GroveKeeper

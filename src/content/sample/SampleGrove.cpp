@@ -219,7 +219,8 @@ void BuildGrove(Scene& scene) {
     SceneObject& stallFront = grove.AddChild("StallFront");
     stallFront.SetPosition(Layout().stallFront + kBesideTheLine);
     SceneObject& actors = scene.Add("Actors");
-    const GroveKeeper::KeeperSide keeperSide = GroveKeeper::BuildKeeperSide(scene, grove, actors, stallFront);
+    const GroveKeeper::KeeperSide keeperSide =
+        GroveKeeper::BuildKeeperSide(scene, grove, actors, stallFront, gameState);
 
     SceneObject& screen = SampleLevels::AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
     AddPlayPanel(screen, round);
