@@ -122,6 +122,30 @@ TEST_F(GroveKeeperTest, TheRoundsEndCutsTheDragShortAndPutsTheStickAway) {
     InputFeed::Release(kFingerDown);
 }
 
+TEST_F(GroveKeeperTest, TheLastCrowToFallWinsTheGroveAndItsEndLeadsOnToTheNextLevel) {
+    auto& round = *Scenes::Find<SampleGrove::GroveRound>();
+    const int crows = round.crows;
+    for (int fallen = 1; fallen < crows; ++fallen) {
+        round.CrowFell();
+    }
+    StepSeconds(2);
+    EXPECT_TRUE(round.IsPlaying()) << "one crow is left";
+    EXPECT_FALSE(round.won->IsActiveInHierarchy());
+    round.CrowFell();
+    EXPECT_FALSE(round.IsPlaying());
+    ASSERT_TRUE(StepUntil([&] { return round.won->IsActiveInHierarchy(); }, 3)) << "the level's end shows";
+    EXPECT_FALSE(round.lost->IsActiveInHierarchy());
+
+    StepSeconds(0.6f);
+    SceneObject* next = Scenes::FindNamed("Next");
+    ASSERT_TRUE(next);
+    const Vector2 point = ScreenPoints::Of(*next);
+    InputFeed::Press(point);
+    InputFeed::Release(point);
+    ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() != SampleGrove::kGrove; }, 5));
+    EXPECT_TRUE(SampleLevels::IsSample(Scenes::ActiveName())) << Scenes::ActiveName();
+}
+
 TEST_F(GroveKeeperTest, HoveringOverTheFootDoesNotHandTheKeeperToAndFro) {
     const Vector3 justOn = OnTheHill({0, 0, SampleHillside::kFootZ + 0.2f});
     const Vector3 justOff = OnTheHill({0, 0, SampleHillside::kFootZ - 0.2f});
