@@ -143,16 +143,22 @@ TEST_F(CatchingTest, ACatcherThatCannotCatchTriesNothingAndStopsItsPassWhenItCan
 TEST_F(CatchingTest, ACatchWithNoDurationCompletesAtItsFirstStepAndIsNeverLeftListed) {
     Hunter& fox = AddHunter("fox");
     fox.hands = 0;
-    Hen& first = AddHen("first", 0);
-    Hen& second = AddHen("second", 0);
-    fox.CatchableEnter(first);
-    fox.CatchableEnter(second);
+    const std::vector<std::string> names = {"first", "second", "third"};
+    std::vector<Hen*> hens;
+    for (const std::string& name : names) {
+        hens.push_back(&AddHen(name, 0));
+        fox.CatchableEnter(*hens.back());
+    }
     fox.hands = 9;
     Step();
-    EXPECT_TRUE(first.IsCatched());
-    EXPECT_TRUE(second.IsCatched()) << "the walk goes on past the first catch";
-    EXPECT_THAT(diary, ElementsAre("first held at 1.000000", "fox busy", "fox caught", "fox idle", "first done",
-                                   "second held at 1.000000", "fox busy", "fox caught", "fox idle", "second done"));
+    // Each catch leaves the list of those in range as it is walked; the walk goes on past them all.
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_TRUE(hens[i]->IsCatched()) << names[i];
+        expected.insert(expected.end(),
+                        {names[i] + " held at 1.000000", "fox busy", "fox caught", "fox idle", names[i] + " done"});
+    }
+    EXPECT_EQ(diary, expected);
     EXPECT_THAT(fox.catchingCatchables, IsEmpty());
     EXPECT_THAT(fox.inRangeCatchables, IsEmpty());
 }

@@ -129,9 +129,18 @@ TEST_F(HealthDisplayersTest, ADelayedBarRisesAtOnceButFallsOnlyAfterTheHitsPause
     dummy.SetHealth(8);
     EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.8f);
 
+    // Healed while it eases down, it shows the new health and goes no lower.
+    dummy.Damage(4, false);
+    StepSeconds(0.55f);
+    ASSERT_LT(bar.fillImage->fillAmount, 0.8f);
+    ASSERT_GT(bar.fillImage->fillAmount, 0.4f);
+    dummy.SetHealth(7);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.7f);
+
     // Hidden away, it has no routine to run, and it simply shows the fall.
     bar.Object().Parent()->SetActive(false);
-    dummy.Damage(6, false);
+    dummy.Damage(5, false);
     EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.2f);
 }
 
@@ -174,6 +183,23 @@ TEST_F(HealthDisplayersTest, AnAutoShowingDisplayFadesInOnAHitItSurvivesHoldsAnd
     dummy.SetHealth(10);
     display.Object().Parent()->SetActive(false);
     dummy.Damage(1, false);
+    EXPECT_FALSE(display.showRoutine.IsSet());
+}
+
+TEST_F(HealthDisplayersTest, AnAutoShowingDisplayWithNoFadesShowsAndHidesAtOnceEvenWithTimeStopped) {
+    auto& display = AddDisplay<HealthDisplayer_AutoShowHide>([](HealthDisplayer_AutoShowHide& display) {
+        display.canvasGroup = display.Object().Add<CanvasGroup>();
+        display.fadeInDuration = 0;
+        display.idleDuration = 0;
+        display.fadeOutDuration = 0;
+    });
+    Time::SetScale(0);
+    StepFrames();
+    DummyOf(display).Damage(1, false);
+    EXPECT_EQ(display.CurrentAlpha(), display.MaxAlpha());
+    Time::SetScale(1);
+    StepSeconds(0.1f);
+    EXPECT_EQ(display.CurrentAlpha(), display.MinAlpha());
     EXPECT_FALSE(display.showRoutine.IsSet());
 }
 

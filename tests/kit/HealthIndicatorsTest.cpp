@@ -85,6 +85,19 @@ TEST_F(HealthIndicatorsTest, ATargetInViewGetsABarOverItFilledToItsShareAndLoses
     EXPECT_FALSE(crow.indicator->DelayedFillRoutine.IsRunning());
 }
 
+TEST_F(HealthIndicatorsTest, ATargetExactlyOnAnEdgeOfTheViewIsOutOfIt) {
+    const Vector3 offset{0, 1, 0};
+    for (const Vector2& edge : {Vector2(0, 0.5f), Vector2(1, 0.5f), Vector2(0.5f, 0), Vector2(0.5f, 1)}) {
+        const Vector3 point = camera->ViewportToWorldPoint({edge.x, edge.y, 10});
+        HealthIndicatorTarget& crow = AddCrow(point - offset, 10);
+        const Vector3 seen = camera->WorldToViewportPoint(crow.Object().Position() + offset);
+        ASSERT_EQ(Vector2(seen.x, seen.y), edge) << "the crow must stand on the edge itself";
+        StepFrames();
+        EXPECT_FALSE(crow.indicator) << "at " << edge.x << ", " << edge.y;
+        crow.Object().Destroy();
+    }
+}
+
 TEST_F(HealthIndicatorsTest, ALossDrainsTheSecondBarAfterARealPauseAndAHealRaisesBothAtOnce) {
     HealthIndicatorTarget& crow = AddCrow({0, 0, 0}, 10);
     Hitpoints& hitpoints = crow.Object().Get<Hitpoints>();
@@ -119,6 +132,29 @@ TEST_F(HealthIndicatorsTest, ALossDrainsTheSecondBarAfterARealPauseAndAHealRaise
     EXPECT_FLOAT_EQ(bar.fillImage->fillAmount, 0.9f);
     EXPECT_FLOAT_EQ(bar.fillImage_delayed->fillAmount, 0.9f);
     EXPECT_FLOAT_EQ(bar.decreaseIndicator->Rect().AnchorMin().x, 0.4f) << "a heal leaves the marker alone";
+}
+
+TEST_F(HealthIndicatorsTest, AManagerSwitchedOffAndOnAgainGivesEachTargetABarOfItsOwn) {
+    HealthIndicatorTarget& crow = AddCrow({0, 0, 0}, 10);
+    HealthIndicatorTarget& other = AddCrow({1, 0, 0}, 10);
+    HealthIndicatorTarget& late = AddCrow({40, 0, 0}, 10);
+    StepFrames();
+
+    // Its bars go back to their pool along with it, as a hidden screen takes its children with it.
+    manager->Object().SetActive(false);
+    StepFrames();
+    manager->Object().SetActive(true);
+    crow.Object().Get<Hitpoints>().health = 6;
+    late.Object().SetPosition({-1, 0, 0});
+    StepFrames();
+
+    ASSERT_TRUE(crow.indicator && other.indicator && late.indicator);
+    EXPECT_TRUE(crow.indicator->Active() && other.indicator->Active() && late.indicator->Active());
+    EXPECT_NE(crow.indicator, other.indicator);
+    EXPECT_NE(crow.indicator, late.indicator);
+    EXPECT_NE(other.indicator, late.indicator);
+    EXPECT_FLOAT_EQ(crow.indicator->fillImage->fillAmount, 0.6f);
+    EXPECT_FLOAT_EQ(crow.indicator->fillImage_delayed->fillAmount, 0.6f) << "a fresh bar, with nothing to drain";
 }
 
 TEST_F(HealthIndicatorsTest, ATargetSwitchedOffOrGoneGivesItsBarBackAndTheManagerStopsListeningWhenDestroyed) {

@@ -72,12 +72,13 @@ TEST_F(LastingEffectsTest, ABurnDealsItsWholeOverItsTimeFromAHitOfNothingAndMayO
 }
 
 TEST_F(LastingEffectsTest, AFreezeDealsExactlyItsWholeAndStunsForItsLength) {
-    freezable.Freeze(2, 5, false);
+    // A length that ends between two frames, so that the last frame runs past it.
+    freezable.Freeze(2.01f, 5, false);
     EXPECT_EQ(effects, "stunned freezing ");
     EXPECT_EQ(movement.LinearSpeedRatio(), 0);
-    EXPECT_FLOAT_EQ(stunnable.Duration(), 2);
+    EXPECT_FLOAT_EQ(stunnable.Duration(), 2.01f);
     StepSeconds(2.5f);
-    EXPECT_NEAR(Dealt(), 10, 1e-4f);
+    EXPECT_NEAR(Dealt(), 10.05f, 1e-4f) << "nothing past the end";
     // Both end with the same frame, in whichever order that frame takes them.
     EXPECT_THAT(effects, testing::AnyOf("stunned freezing thawed free ", "stunned freezing free thawed "));
     EXPECT_EQ(movement.LinearSpeedRatio(), 1);
@@ -192,6 +193,21 @@ TEST_F(LastingEffectsTest, ADisableCountsTheRunningEffectsOutForGoodAndTheNextOn
     EXPECT_EQ(hits.size(), hitsBefore);
     EXPECT_FALSE(burnable.IsBurning());
     EXPECT_EQ(effects, "burning stunned freezing free burnt thawed ");
+}
+
+TEST_F(LastingEffectsTest, ABurnWhoseStartSwitchesItsComponentOffIsCountedOutWithTheRest) {
+    // As a crow that shrugs off fire might: the burn's own start turns its burning off.
+    SubscriptionScope immunity;
+    burnable.BurningStarted().Add(immunity, [this] { burnable.SetEnabled(false); });
+    burnable.Burn(1, 1, false);
+    burnable.BurningStarted().RemoveAll(immunity);
+    StepSeconds(1.5f);
+    EXPECT_EQ(burnable.ActiveBurnCount(), 0);
+
+    burnable.SetEnabled(true);
+    burnable.Burn(1, 1, false);
+    EXPECT_TRUE(burnable.IsBurning());
+    EXPECT_EQ(effects, "burning burnt burning ");
 }
 
 }  // namespace

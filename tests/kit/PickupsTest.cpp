@@ -170,18 +170,22 @@ TEST_F(PickupsTest, WithNoFlightAPickupIsCollectedInTheFrameOfTheTouch) {
     EXPECT_FALSE(orange.Object().IsActiveSelf());
 }
 
-TEST_F(PickupsTest, APickupTimesOutUnlessItIsFlyingIn) {
-    AddCollector({0, 0, 0}, 20);
+TEST_F(PickupsTest, APickupTimesOutUnlessItIsFlyingInAndOnceFadingIsNotTaken) {
+    Pickupper& collector = AddCollector({0, 0, 0}, 20);
     Pickup& near = OrangeTemplate(true).Create({0, 0, 0}, 0);
     Pickup& far = OrangeTemplate(true).Create({9, 0, 9}, 0);
+    diary.Follow(far, "far");
     auto& fading = *far.Object().Find<Animator>();
     StepSeconds(4.9f);
     EXPECT_TRUE(fading.IsIn("Idle"));
     StepSeconds(0.2f);
     EXPECT_TRUE(fading.IsIn("Deactivate"));
     EXPECT_TRUE(near.Object().Find<Animator>()->IsIn("Idle")) << "flying in for good";
+    // Its clip will switch it off on the way, so that it would never arrive.
+    collector.Object().SetPosition(far.Object().Position());
     StepSeconds(0.4f);
     EXPECT_FALSE(far.Object().IsActiveSelf()) << "its clip switched it off";
+    EXPECT_THAT(diary.lines, testing::IsEmpty());
     EXPECT_TRUE(near.Object().IsActiveSelf());
 }
 
@@ -201,20 +205,26 @@ TEST_F(PickupsTest, SwitchingTheCollectorOffCollectsWhatIsInFlightOnce) {
         diary.Follow(first, "first");
         diary.Follow(second, "second");
         ASSERT_TRUE(StepUntil([&] { return collector.absorbingPickups.size() == 2; }, 1));
+        // The pool hands an orange out again at once; neither the flight that it left nor the switch must take it.
+        Pickup* reused = nullptr;
+        const auto dropAnother = [&] { reused = &OrangeTemplate().Create({5, 0, 5}, 0); };
         if (test.byListener) {
-            first.PickedUp.Add(collector, [&] { collector.SetEnabled(false); });
+            first.PickedUp.Add(collector, [&] {
+                dropAnother();
+                collector.SetEnabled(false);
+            });
             ASSERT_TRUE(StepUntil([&] { return diary.Count("first collected") > 0; }, 2));
+            EXPECT_EQ(reused, &first) << "the orange that has just arrived";
         } else {
             collector.SetEnabled(false);
+            dropAnother();
         }
-        // The pool hands an orange out again at once; the flight that it left must not take it.
-        Pickup& reused = OrangeTemplate().Create({5, 0, 5}, 0);
         StepSeconds(1.5f);
         EXPECT_EQ(diary.Count("first collected"), 1);
         EXPECT_EQ(diary.Count("second collected"), 1);
         EXPECT_TRUE(collector.absorbingPickups.empty());
-        EXPECT_TRUE(reused.Object().IsActiveSelf());
-        EXPECT_EQ(reused.Object().Position(), Vector3(5, 0, 5));
+        EXPECT_TRUE(reused->Object().IsActiveSelf());
+        EXPECT_EQ(reused->Object().Position(), Vector3(5, 0, 5));
     }
 }
 

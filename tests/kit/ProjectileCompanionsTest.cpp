@@ -211,6 +211,23 @@ TEST_F(ProjectileCompanionsTest, AShotSentOffAgainFromItsOwnDeathKeepsItsNewTrai
     EXPECT_EQ(shown[1]->ObjectFollower().Target(), Ref<SceneObject>(shot.Object()));
 }
 
+TEST_F(ProjectileCompanionsTest, AShotSentOffAgainFromItsOwnDeathShowsThatDeathWhereItFell) {
+    Shot& shots = Template("Recycled", [](SceneObject& root) {
+        root.Add<ProjectileParticleSpawner>().diedParticleTemplate = ParticleTemplate("FallPuff");
+    });
+    bool sentAgain = false;
+    shots.Create(Plain(), 1, false, {}, Vector3{0.5f, 0, 0}, AnyTarget, [&](Shot&) {
+        if (!sentAgain) {
+            sentAgain = true;
+            shots.Create(Plain(), 1, false, {0, 0, 5}, Vector3{0, 0, 9}, AnyTarget, nullptr);
+        }
+    });
+    ASSERT_TRUE(StepUntil([&] { return sentAgain; }, 1));
+    const std::vector<PooledParticleSystem*> shown = Shown("FallPuff");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Object().Position(), Vector3(0.5f, 0, 0)) << "not where the next flight leaves from";
+}
+
 TEST_F(ProjectileCompanionsTest, ARandomSpeedIsDrawnForEachFlightFromTheTemplatesOwn) {
     using Mode = ProjectileSpeedRandomizer::ModeEnum;
     struct Case {

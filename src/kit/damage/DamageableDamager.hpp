@@ -20,7 +20,8 @@ public:
 
     float Damage() const { return damage; }
     void SetDamage(float value) { damage = value; }
-    /// A switch of its own, apart from the component's: while off, nothing that enters is hurt.
+    /// A switch of its own, apart from the component's: while off, nothing that enters is hurt. It hides the
+    /// component's `IsEnabled`, so `SetEnabled` does not show here: ask `Component::IsEnabled()` for that one.
     bool IsEnabled() const { return isEnabled_; }
     void SetIsEnabled(bool isEnabled) { isEnabled_ = isEnabled; }
 

@@ -37,8 +37,9 @@ void LastingDamage::TryStart(float duration, float damagePerSecond, bool isCriti
 }
 
 Routine LastingDamage::Run(float duration, float damagePerSecond, bool isCritical, bool isProgressClamped) {
-    SetActiveCount(activeCount_ + 1);
+    // Taken before counting in, as a handler of the start may already disable us.
     const int round = resets_;
+    SetActiveCount(activeCount_ + 1);
     const float total = duration * damagePerSecond;
     float applied = 0;
     const float start = Time::Now();

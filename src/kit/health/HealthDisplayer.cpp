@@ -5,9 +5,20 @@
 #include "platform/ui/CanvasGroup.hpp"
 #include "platform/ui/Image.hpp"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace DrelkAssets::DamageableSystem {
+
+namespace {
+
+/// How far a fade at `speed` goes in this frame. One of no duration is endlessly fast and lands at once, also in a
+/// frame in which no time passes, where the endless speed times no time would not be a number.
+float FadeStep(float speed) {
+    return std::isinf(speed) ? speed : speed * Time::Delta();
+}
+
+}  // namespace
 
 float HealthDisplayer::MaxHealth() const {
     return damageable->MaxHealth();
@@ -43,6 +54,8 @@ void HealthDisplayer_Bar::SetHealth(float value) {
 void HealthDisplayer_DelayedBar::SetHealth(float value) {
     // A routine cannot start on an inactive object; there is nobody to see the fall then anyway.
     if (_health < value || !Object().IsActiveInHierarchy()) {
+        // A fall still easing down would take the bar below the health that it shows now.
+        fillRoutine.Stop();
         fillImage->fillAmount = value / MaxHealth();
     } else {
         RestartRoutine(fillRoutine, DelayedFill());
@@ -116,13 +129,13 @@ void HealthDisplayer_AutoShowHide::Show() {
 Routine HealthDisplayer_AutoShowHide::ShowAndHide() {
     const float fadeInSpeed = (MaxAlpha() - MinAlpha()) / fadeInDuration;
     while (CurrentAlpha() != MaxAlpha()) {
-        SetCurrentAlpha(Math::MoveTowards(CurrentAlpha(), MaxAlpha(), fadeInSpeed * Time::Delta()));
+        SetCurrentAlpha(Math::MoveTowards(CurrentAlpha(), MaxAlpha(), FadeStep(fadeInSpeed)));
         co_await NextFrame();
     }
     co_await Seconds(idleDuration);
     const float fadeOutSpeed = (MaxAlpha() - MinAlpha()) / fadeOutDuration;
     while (CurrentAlpha() != MinAlpha()) {
-        SetCurrentAlpha(Math::MoveTowards(CurrentAlpha(), MinAlpha(), fadeOutSpeed * Time::Delta()));
+        SetCurrentAlpha(Math::MoveTowards(CurrentAlpha(), MinAlpha(), FadeStep(fadeOutSpeed)));
         co_await NextFrame();
     }
     showRoutine = {};

@@ -26,13 +26,27 @@ void HealthIndicatorManager::OnTargetStateChanged(HealthIndicatorTarget& target,
         }
         return;
     }
+    ReleaseIndicator(target);
+    if (listed != targets.end()) {
+        targets.erase(listed);
+    }
+}
+
+void HealthIndicatorManager::HandleDisabled() {
+    // Its bars go back to their pool along with it, and the pool may hand them to anyone; once it is back, every
+    // target in view gets a fresh one.
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (HealthIndicatorTarget* target = targets[i].Get()) {
+            ReleaseIndicator(*target);
+        }
+    }
+}
+
+void HealthIndicatorManager::ReleaseIndicator(HealthIndicatorTarget& target) {
     if (target.indicator) {
         target.indicator->Activate(false);
     }
     target.indicator = nullptr;
-    if (listed != targets.end()) {
-        targets.erase(listed);
-    }
 }
 
 void HealthIndicatorManager::HandleLateFrame() {
@@ -52,10 +66,7 @@ void HealthIndicatorManager::Draw(HealthIndicatorTarget& target) {
     const bool isVisible = viewport.z > 0 && viewport.x > 0 && viewport.x < 1 && viewport.y > 0 && viewport.y < 1;
     bool isNew = false;
     if (!isVisible) {
-        if (target.indicator) {
-            target.indicator->Activate(false);
-        }
-        target.indicator = nullptr;
+        ReleaseIndicator(target);
     } else if (!target.indicator) {
         target.indicator = healthIndicatorTemplate->Get<HealthIndicator>(&Object(), false);
         isNew = true;
@@ -67,7 +78,7 @@ void HealthIndicatorManager::Draw(HealthIndicatorTarget& target) {
     const IHealthProvider& provider = *target.HealthProvider;
     const float share = static_cast<float>(provider.Health()) / static_cast<float>(provider.MaxHealth());
     target.indicator->SetFill(share, !isNew);
-    target.indicator->Object().Rect().SetAnchor({viewport.x, viewport.y});
+    target.indicator->MyRectTransform->SetAnchor({viewport.x, viewport.y});
 }
 
 }  // namespace Kit

@@ -26,11 +26,14 @@ public:
 protected:
     void HandleCreated() override;
     void HandleDestroyed() override;
+    void HandleDisabled() override;
     void HandleLateFrame() override;
 
 private:
     void OnTargetStateChanged(HealthIndicatorTarget& target, bool isActive);
     void Draw(HealthIndicatorTarget& target);
+    /// Hands the target's bar, if it has one, back to its pool and forgets it.
+    void ReleaseIndicator(HealthIndicatorTarget& target);
 };
 
 }  // namespace Kit

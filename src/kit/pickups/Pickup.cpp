@@ -109,7 +109,8 @@ Routine Pickup::Hop(float radius) {
 }
 
 bool Pickup::TryAbsorb(IPickupper& pickupper) {
-    if (!TryAbsorb_Internal(pickupper)) {
+    // One that has begun to fade is switched off by its clip, and would vanish on its way in, never collected.
+    if (isDeactivating || !TryAbsorb_Internal(pickupper)) {
         return false;
     }
     BeingPickedUp.Raise(*this);

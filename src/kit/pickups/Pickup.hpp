@@ -73,7 +73,7 @@ public:
     /// Hops to a random spot `radius` away, out of the collectors' reach until it lands.
     virtual void Drop(float radius);
 
-    /// Starts its flight into `pickupper`, unless it refuses.
+    /// Starts its flight into `pickupper`, unless it refuses or has begun to fade.
     bool TryAbsorb(IPickupper& pickupper);
     /// Goes back to its pool, then tells that it was collected.
     virtual void OnPickedUp(IPickupper& pickupper);

@@ -45,8 +45,8 @@ Routine Pickupper::Absorb(Ref<Pickup> pickup) {
         if (!Lists::Contains(absorbingPickups, pickup)) {
             co_return;
         }
-        // One that went back to its pool on the way, as a pickup that had begun to time out does, is no longer this
-        // flight's, even once it comes out again.
+        // One that went back to its pool on the way, because the game switched it off, is no longer this flight's,
+        // even once it comes out again.
         if (!pickup || pickup->Uses() != use || !pickup->Object().IsActiveInHierarchy()) {
             Release(pickup);
             co_return;

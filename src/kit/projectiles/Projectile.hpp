@@ -64,6 +64,7 @@ public:
 
     /// Counts the flights begun, so that what a flight started can tell whether that flight still goes on.
     int Flight() const { return flight_; }
+    /// From `Run` to the flight's death. An instance switched off by other means keeps its flight until the next.
     bool IsFlying() const { return isFlying_; }
     bool IsFlying(int flight) const { return isFlying_ && flight == flight_; }
 

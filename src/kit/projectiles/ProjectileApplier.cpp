@@ -62,7 +62,7 @@ void ProjectileApplier_Single::OnHandleCreated() {
 }
 
 void ProjectileApplier_Single::OnTriggerEnter(Collider& other) {
-    // Touches reported together with the one that ended the flight come too late for it.
+    // Only a flight brings damage data: an instance switched on by other means touches harmlessly.
     if (!Projectile().IsFlying()) {
         return;
     }

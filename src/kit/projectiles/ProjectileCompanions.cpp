@@ -19,19 +19,26 @@ void ProjectileParticleSpawner::HandleCreated() {
     projectile->Died.Add(*this, &ProjectileParticleSpawner::OnDied);
 }
 
+void ProjectileParticleSpawner::HandleDisabled() {
+    fellAt_ = Object().Position();
+}
+
 void ProjectileParticleSpawner::OnDamaged() {
     lastDamagedTime = Time::Now();
-    Spawn(damagedParticleTemplate, applyRadiusToDamagedParticle);
+    Spawn(damagedParticleTemplate, applyRadiusToDamagedParticle, Object().Position());
 }
 
 void ProjectileParticleSpawner::OnDied() {
     if (dontSpawnIfAlsoDamaged && Time::Now() == lastDamagedTime) {
         return;
     }
-    Spawn(diedParticleTemplate, applyRadiusToDiedParticle);
+    // Switched on again, it is on its next flight already: its death shows where it was switched off.
+    const Vector3 fellAt = Object().IsActiveInHierarchy() ? fellAt_ : Object().Position();
+    Spawn(diedParticleTemplate, applyRadiusToDiedParticle, fellAt);
 }
 
-void ProjectileParticleSpawner::Spawn(const Ref<PooledParticleSystem>& particleTemplate, bool applyRadius) {
+void ProjectileParticleSpawner::Spawn(const Ref<PooledParticleSystem>& particleTemplate, bool applyRadius,
+                                      Vector3 position) {
     if (!particleTemplate) {
         return;
     }
@@ -41,7 +48,7 @@ void ProjectileParticleSpawner::Spawn(const Ref<PooledParticleSystem>& particleT
             radius = area->Radius();
         }
     }
-    PooledParticleSystem& effect = particleTemplate->Create(Object().Position());
+    PooledParticleSystem& effect = particleTemplate->Create(position);
     effect.Object().SetLocalScale(radius);
 }
 

@@ -28,11 +28,15 @@ public:
     float lastDamagedTime = -1;
 
     void HandleCreated() override;
+    void HandleDisabled() override;
 
 private:
     void OnDamaged();
     void OnDied();
-    void Spawn(const Ref<PooledParticleSystem>& particleTemplate, bool applyRadius);
+    void Spawn(const Ref<PooledParticleSystem>& particleTemplate, bool applyRadius, Vector3 position);
+
+    /// Where the projectile was last switched off: a callback may send it off again before its death is heard.
+    Vector3 fellAt_{0, 0, 0};
 };
 
 /// A particle trail that follows a projectile, stays where it died and fades there, then goes back to its pool.

@@ -7,7 +7,6 @@ namespace DrelkAssets::DamageableSystem::Projectile {
 
 void ProjectileMover::HandleCreated() {
     projectile_ = Object().Get<::DrelkAssets::DamageableSystem::Projectile::Projectile>();
-    OnHandleCreated();
 }
 
 Routine ProjectileMover::Move(Vector3 startPosition, TargetGetter getTargetPosition) {

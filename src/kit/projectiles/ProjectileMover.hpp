@@ -31,7 +31,6 @@ public:
     void HandleCreated() override;
 
 protected:
-    virtual void OnHandleCreated() {}
     virtual Routine Move_Internal() = 0;
     /// Points the projectile's forward axis along `direction`; a zero direction keeps its facing.
     virtual void FaceDirection(Vector3 direction);
