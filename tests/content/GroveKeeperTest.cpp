@@ -19,7 +19,6 @@
 namespace {
 
 using namespace GroveKeeper;
-using SampleGrove::Layout;
 
 /// The grove, started as a player starts it.
 class GroveKeeperTest : public GameTest {

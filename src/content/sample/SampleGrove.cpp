@@ -2,7 +2,6 @@
 
 #include "content/sample/GroveFight.hpp"
 #include "content/sample/GroveKeeper.hpp"
-#include "content/sample/OrchardControls.hpp"
 #include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleInventory.hpp"
 #include "content/sample/SampleLevels.hpp"
@@ -18,7 +17,6 @@
 #include "kit/panels/Panels.hpp"
 #include "kit/resources/LevelNumber.hpp"
 #include "platform/navigation/NavMesh.hpp"
-#include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/navigation/NavMeshSource.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshShapes.hpp"
