@@ -11,10 +11,12 @@
 #include "kit/input/DragInputVisualizer.hpp"
 #include "kit/movement/DirectionalMovement_NavMesh.hpp"
 #include "kit/movement/DirectionalMovement_Physics.hpp"
+#include "kit/path/TutorialArrow.hpp"
 #include "kit/walker/CharacterMover.hpp"
 #include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/physics/RigidBody.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/scene/Scenes.hpp"
 
 namespace GroveKeeper {
@@ -46,6 +48,9 @@ constexpr float kTurnAsideMost = 90;
 constexpr Vector3 kCameraOffset{0, 13, -5.5f};
 constexpr Vector3 kLookAhead{0, 0, 2.5f};
 constexpr float kFieldOfView = 52;
+
+/// How high the guide line floats over the way that the navigation mesh gives.
+constexpr float kGuideLift = 0.2f;
 
 }  // namespace
 
@@ -191,6 +196,8 @@ KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors
     offer.gameState = gameState;
     offer.stick = SampleSteering::AddFloatingStick(controls, chase.Object());
     side.guide = &SampleSteering::AddGuideLine(grove, *side.keeper, goal);
+    // The grove's navigation mesh lies as much as a hand below its ground by the walls' ends, where the line turns.
+    side.guide->arrow->lineRenderer->Object().SetPosition({0, kGuideLift, 0});
     return side;
 }
 
