@@ -2,6 +2,7 @@
 #include "platform/animation/CutoutCharacter.hpp"
 #include "platform/core/Strings.hpp"
 #include "platform/device/Journal.hpp"
+#include "platform/render/LineRenderer.hpp"
 #include "platform/render/Screen.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "platform/scene/UiRect.hpp"
@@ -14,6 +15,7 @@
 #include "platform/ui/ScreenPoints.hpp"
 #include "playtest/Script.hpp"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <limits>
 
@@ -276,23 +278,7 @@ std::optional<Vector3> PlaceOf(const std::string& name) {
     return object ? std::optional(object->Position()) : std::nullopt;
 }
 
-/// How far an object may drift and still count as standing.
-constexpr float kStill = 0.05f;
-
-void ExpectStill(Session& session, const Arguments& arguments) {
-    session.Launch();
-    const std::optional<Vector3> start = PlaceOf(arguments.Word(0));
-    Expect(start.has_value(), fmt::format("no active {}", arguments.Word(0)));
-    const bool moved = session.WaitUntil(
-        [&] {
-            const std::optional<Vector3> now = PlaceOf(arguments.Word(0));
-            return !now || glm::distance(*now, *start) > kStill;
-        },
-        arguments.Number(1));
-    Expect(!moved, "it moved");
-}
-
-void ExpectMoves(Session& session, const Arguments& arguments) {
+void ExpectGoes(Session& session, const Arguments& arguments) {
     session.Launch();
     const std::optional<Vector3> start = PlaceOf(arguments.Word(0));
     Expect(start.has_value(), fmt::format("no active {}", arguments.Word(0)));
@@ -303,6 +289,63 @@ void ExpectMoves(Session& session, const Arguments& arguments) {
         },
         arguments.Number(2, kGrace));
     Expect(moved, fmt::format("it went no further than {}", arguments.Word(1)));
+}
+
+/// How close the lines drawn on and below an object pass by another, measured along the ground, by the names of the
+/// first active ones.
+std::string LineDistance(const std::string& name, const std::string& other) {
+    const SceneObject* drawing = Scenes::FindNamed(name);
+    const SceneObject* passed = Scenes::FindNamed(other);
+    if (!drawing || !passed) {
+        return fmt::format("no active {}", drawing ? other : name);
+    }
+    const auto flat = [](Vector3 point) { return Vector2(point.x, point.z); };
+    const Vector2 target = flat(passed->Position());
+    float nearest = std::numeric_limits<float>::max();
+    for (const LineRenderer* line : drawing->FindAllInChildren<LineRenderer>()) {
+        if (!line->IsEnabled()) {
+            continue;
+        }
+        const auto world = [&](Vector3 point) {
+            return flat(line->useWorldSpace ? point : line->Object().TransformPoint(point));
+        };
+        for (std::size_t i = 0; i < line->positions.size(); ++i) {
+            const Vector2 a = world(line->positions[i]);
+            const Vector2 b = i + 1 < line->positions.size() ? world(line->positions[i + 1]) : a;
+            const Vector2 along = b - a;
+            const float share = glm::dot(along, along) > 0
+                                    ? std::clamp(glm::dot(target - a, along) / glm::dot(along, along), 0.0f, 1.0f)
+                                    : 0;
+            nearest = std::min(nearest, glm::distance(a + along * share, target));
+        }
+    }
+    return nearest == std::numeric_limits<float>::max() ? std::string("no line drawn") : fmt::format("{:.2f}", nearest);
+}
+
+void ExpectLineNear(Session& session, const Arguments& arguments) {
+    session.Launch();
+    const float reach = arguments.Number(2);
+    const auto read = [&] { return LineDistance(arguments.Word(0), arguments.Word(1)); };
+    const auto isNear = [&] {
+        const std::optional<float> distance = Strings::ParseFloat(read());
+        return distance && *distance <= reach;
+    };
+    Expect(isNear() || session.WaitUntil(isNear, arguments.Number(3, kGrace)),
+           fmt::format("the line passes {} from {}", read(), arguments.Word(1)));
+}
+
+void ExpectStill(Session& session, const Arguments& arguments) {
+    // Further than this in the whole time is moving, not settling.
+    constexpr float kHair = 0.02f;
+    session.Launch();
+    const SceneObject* object = Scenes::FindNamed(arguments.Word(0));
+    Expect(object != nullptr, fmt::format("no active {}", arguments.Word(0)));
+    const Ref<const SceneObject> watched = *object;
+    const Vector3 before = watched->Position();
+    session.Wait(arguments.Number(1));
+    Expect(watched.Get() != nullptr, "it is gone");
+    const float moved = glm::length(watched->Position() - before);
+    Expect(moved <= kHair, fmt::format("it moved {:.2f}", moved));
 }
 
 void Print(Session& session, const Arguments& arguments) {
@@ -355,14 +398,16 @@ constexpr Command kCommands[] = {
      "the active objects of these names (or paths below them; * at the end matches any ending) come within that "
      "distance of each other in the world",
      ExpectWithin},
+    {"expect-line-near NAME OTHER DISTANCE [SECONDS]",
+     "a line drawn on or below the first comes within that distance of the other along the ground", ExpectLineNear},
+    {"expect-still NAME SECONDS", "the active object of this name stays where it is in the world all that time",
+     ExpectStill},
+    {"expect-goes NAME DISTANCE [SECONDS]", "it goes further than that from where it is now, within that time",
+     ExpectGoes},
     {"expect-health NAME MIN MAX [SECONDS]",
      "the health of the active object of that name lies within MIN and MAX, now or within that time", ExpectHealth},
     {"expect-health-falls NAME SECONDS", "its health is lower after that time than now", ExpectHealthFalls},
     {"expect-weaker NAME OTHER", "the first has less health left than the other, which has lost some", ExpectWeaker},
-    {"expect-still NAME SECONDS", "the active object of that name keeps its place in the world for that time",
-     ExpectStill},
-    {"expect-goes NAME DISTANCE [SECONDS]", "it goes further than that from where it is now, within that time",
-     ExpectMoves},
     {"print [TARGET]", "list the visible controls and texts, or everything visible within the target", Print},
     {"print-saved [TEXT]", "list the save, or its keys that include the text", PrintSaved},
     {"print-journal", "list the journal lines of this launch", PrintJournal},

@@ -1,7 +1,7 @@
 #include "content/sample/SampleGrove.hpp"
 
 #include "content/sample/GroveFight.hpp"
-#include "content/sample/OrchardControls.hpp"
+#include "content/sample/GroveKeeper.hpp"
 #include "content/sample/OrchardParts.hpp"
 #include "content/sample/SampleInventory.hpp"
 #include "content/sample/SampleLevels.hpp"
@@ -17,7 +17,6 @@
 #include "kit/panels/Panels.hpp"
 #include "kit/resources/LevelNumber.hpp"
 #include "platform/navigation/NavMesh.hpp"
-#include "platform/navigation/NavMeshAgent.hpp"
 #include "platform/navigation/NavMeshSource.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/MeshShapes.hpp"
@@ -46,6 +45,9 @@ constexpr float kFirstWallEnd = 2.5f;
 constexpr float kSecondWallZ = 4;
 constexpr float kSecondWallStart = -2.5f;
 constexpr Vector3 kStallAt{0, 0, 10.2f};
+
+/// From the middle of the stall's front to the keeper's place beside its line of customers.
+constexpr Vector3 kBesideTheLine{-1.4f, 0, 0};
 
 constexpr int kCrows = 8;
 constexpr int kOranges = 12;
@@ -81,6 +83,9 @@ void BuildGround(SceneObject& grove) {
     const float secondLength = kHalfWidth - kSecondWallStart;
     AddWall(grove, {kSecondWallStart + secondLength / 2, kWallHeight / 2, kSecondWallZ},
             {secondLength, kWallHeight, kWallThickness});
+    // The walls' open ends, which the way to the stall turns round.
+    grove.AddChild("FirstWallEnd").SetPosition({kFirstWallEnd, 0, kFirstWallZ});
+    grove.AddChild("SecondWallEnd").SetPosition({kSecondWallStart, 0, kSecondWallZ});
     // The path from the keeper's gate.
     AddBlock(grove, "Path", {0, 0.005f, -9}, {1.6f, 0.01f, 5}, Theme::kCream);
     for (const Vector3& tree : Layout().trees) {
@@ -93,10 +98,10 @@ Kit::GamePlayPanel& AddPlayPanel(SceneObject& canvas, GroveRound& round) {
     auto& panel = root.Add<Kit::GamePlayPanel>();
     SceneObject& content = AddGroup(root, "Content");
     panel.content = content;
-    // What is left of the round, at the foot of the screen, clear of the inventory's counters at the top.
-    round.crowsText = AddCounter(content, "Crows", "ui/icons/crow", Bottom(-180, 330, 300, 96));
-    round.orangesText = AddCounter(content, "Oranges", "ui/icons/orange", Bottom(180, 330, 300, 96));
-    AddLabel(content, "Sample/Grove/Hint", Bottom(0, 200, 800, 80), TextStyles::kLight.Sized(40));
+    // What is left of the round, in the corners at the foot of the screen: clear of the inventory's counters at the
+    // top and of the stick, which rests between them. The stick tells how to walk by itself.
+    round.crowsText = AddCounter(content, "Crows", "ui/icons/crow", Bottom(-330, 110, 280, 96));
+    round.orangesText = AddCounter(content, "Oranges", "ui/icons/orange", Bottom(330, 110, 280, 96));
     Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);
     restart.onClick.Add(restart, [] { Kit::LevelManager::RestartLevel(); });
     content.SetActive(false);
@@ -208,23 +213,19 @@ void BuildGrove(Scene& scene) {
     BuildGround(grove);
     SampleStall::AddStall(grove, kStallAt, SampleInventory::Wallet());
 
+    // The guide line leads beside the stall's customers, who stand in line before the counter.
+    SceneObject& stallFront = grove.AddChild("StallFront");
+    stallFront.SetPosition(Layout().stallFront + kBesideTheLine);
     SceneObject& actors = scene.Add("Actors");
-    NavMeshAgent& keeper = AddGardener(actors, "Keeper", Layout().keeperStart, Theme::kCobalt);
-
-    SceneObject& cameraObject = scene.Add("Camera");
-    cameraObject.SetTag(std::string(Camera::kMainTag));
-    Camera& camera = AttachPerspectiveCamera(cameraObject, 55);
-    camera.background = kSky;
-    camera.nearClipPlane = 0.5f;
-    camera.farClipPlane = 80;
-    cameraObject.Add<FollowCamera>().target = keeper.Object();
+    const GroveKeeper::KeeperSide keeperSide =
+        GroveKeeper::BuildKeeperSide(scene, grove, actors, stallFront, gameState);
 
     SceneObject& screen = SampleLevels::AddAdaptingCanvas(scene, "LevelScreen", CanvasOrder::kHud).Object();
     AddPlayPanel(screen, round);
-    SampleSounds::AddAudio(scene, cameraObject);
+    SampleSounds::AddAudio(scene, keeperSide.camera->Object());
     SampleSounds::AddMuteButton(screen, TopLeft(100, -280, 130));
     SampleInventory::AddInventoryHud(screen, SampleInventory::AddInventory(managers));
-    AddFight(scene, grove, actors, keeper.Object(), round, screen, cameraObject);
+    AddFight(scene, grove, actors, *keeperSide.keeper, round, screen, keeperSide.camera->Object());
     SampleLevels::AddProgressCircle(scene);
     AddLevelEnds(SampleLevels::AddAdaptingCanvas(scene, "LevelEnd", CanvasOrder::kMenu).Object(), round);
     SampleLevels::AddStartPanel(SampleLevels::AddAdaptingCanvas(scene, "StartScreen", CanvasOrder::kMenu + 10).Object(),

@@ -379,10 +379,17 @@ void NavMeshAgent::NoteNeighbours() {
     }
     dtCrowd& crowd = *World().Crowd();
     const dtCrowdAgent& agent = *crowd.getAgent(crowdIndex_);
+    // The crowd finds the neighbours of walking agents only, and names them by their places in the crowd itself,
+    // which leave gaps where others have left.
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) {
+        return;
+    }
     for (int i = 0; i < agent.nneis; ++i) {
-        // The crowd names a neighbour by its place in the crowd, which has gaps where agents left, and not among the
-        // active agents.
-        const auto* neighbour = static_cast<const NavMeshAgent*>(crowd.getAgent(agent.neis[i].idx)->params.userData);
+        const dtCrowdAgent* other = crowd.getAgent(agent.neis[i].idx);
+        if (!other || !other->active) {
+            continue;
+        }
+        const auto* neighbour = static_cast<const NavMeshAgent*>(other->params.userData);
         if (neighbour->avoidancePriority <= avoidancePriority) {
             return;
         }

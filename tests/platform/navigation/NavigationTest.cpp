@@ -454,17 +454,18 @@ TEST_F(NavigationTest, TheAgentWithTheLowerPriorityNumberHoldsItsCourseAndEquals
     }
 }
 
-TEST_F(NavigationTest, AnAgentKnowsItsNeighboursAfterOthersHaveLeftTheCrowd) {
-    // The two that leave free the first places of the crowd, so that those who stay lie apart from their places among
-    // the active agents.
+TEST_F(NavigationTest, PrioritiesStillHoldOnceAgentsThatCameBeforeHaveLeft) {
     AddFloor({0, 0, 0}, {40, 10});
-    auto& first = AddAgent({0, 0, 4});
-    auto& second = AddAgent({2, 0, 4});
+    // Two who join first and leave again, so that those who come after stand further along the crowd than its list
+    // of active agents reaches.
+    auto& early = AddAgent({-15, 0, -3});
+    auto& earlier = AddAgent({15, 0, -3});
+    StepFrames();
     auto& westerner = AddAgent({-8, 0, 0}, [](NavMeshAgent& agent) { agent.avoidancePriority = 0; });
     auto& easterner = AddAgent({8, 0, 0.1f}, [](NavMeshAgent& agent) { agent.avoidancePriority = 99; });
     StepFrames();
-    first.Object().SetActive(false);
-    second.Object().SetActive(false);
+    early.SetEnabled(false);
+    earlier.SetEnabled(false);
     ASSERT_TRUE(westerner.SetDestination({8, 0, 0}));
     ASSERT_TRUE(easterner.SetDestination({-8, 0, 0.1f}));
     float westSwerve = 0;
@@ -474,8 +475,8 @@ TEST_F(NavigationTest, AnAgentKnowsItsNeighboursAfterOthersHaveLeftTheCrowd) {
         westSwerve = std::max(westSwerve, std::abs(westerner.Object().Position().z));
         eastSwerve = std::max(eastSwerve, std::abs(easterner.Object().Position().z - 0.1f));
     }
-    EXPECT_LT(westSwerve, 0.05f) << "the one that comes first gave way";
-    EXPECT_GT(eastSwerve, 0.05f) << "the other held its course";
+    EXPECT_LT(westSwerve, 0.05f) << "the first in priority holds its course";
+    EXPECT_GT(eastSwerve, 0.05f) << "and the other makes way";
 }
 
 TEST_F(NavigationTest, ACrowdCrossingItselfNeverPassesThroughEachOther) {
