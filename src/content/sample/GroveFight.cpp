@@ -96,9 +96,9 @@ void AddSeedButtons(SceneObject& hud, SampleSling::Sling& sling, SlingAim& aim) 
         const char* icon;
         const char* term;
     };
-    constexpr std::array<SeedButton, 3> kSeeds{{{"Stone", "ui/icons/seed-stone", "Sample/Grove/Stone"},
-                                                {"FireSeed", "ui/icons/seed-fire", "Sample/Grove/Fire"},
-                                                {"IceSeed", "ui/icons/seed-ice", "Sample/Grove/Ice"}}};
+    constexpr std::array<SeedButton, 3> kSeeds{{{"Stone", "sample/seed-stone", "Sample/Grove/Stone"},
+                                                {"FireSeed", "sample/seed-fire", "Sample/Grove/Fire"},
+                                                {"IceSeed", "sample/seed-ice", "Sample/Grove/Ice"}}};
     constexpr std::array<Hue, 3> kHues{Hue::Blue, Hue::Orange, Hue::Green};
     for (std::size_t i = 0; i < kSeeds.size(); ++i) {
         const float y = -80 - 200 * static_cast<float>(i);

@@ -100,7 +100,7 @@ Kit::GamePlayPanel& AddPlayPanel(SceneObject& canvas, GroveRound& round) {
     panel.content = content;
     // What is left of the round, in the corners at the foot of the screen: clear of the inventory's counters at the
     // top and of the stick, which rests between them. The stick tells how to walk by itself.
-    round.crowsText = AddCounter(content, "Crows", "ui/icons/crow", Bottom(-330, 110, 280, 96));
+    round.crowsText = AddCounter(content, "Crows", "sample/crow", Bottom(-330, 110, 280, 96));
     round.orangesText = AddCounter(content, "Oranges", "ui/icons/orange", Bottom(330, 110, 280, 96));
     Button& restart = AddIconButton(content, "Restart", "ui/icons/retry", TopLeft(100, -100, 130), Hue::Orange);
     restart.onClick.Add(restart, [] { Kit::LevelManager::RestartLevel(); });
@@ -118,7 +118,7 @@ void AddLevelEnds(SceneObject& canvas, GroveRound& round) {
     round.won = won.content;
 
     const Dialog lost = AddDialog(canvas, "Sample/Grove/Lost", {820, 640}, {.hasClose = false});
-    AddImage(lost.panel, "ui/icons/crow", Top(0, -200, 160));
+    AddImage(lost.panel, "sample/crow", Top(0, -200, 160));
     AddLabel(lost.panel, "Sample/Grove/Taken", Middle(0, -30, 680, 100));
     Button& again = AddButton(lost.panel, "Again", "Sample/Grove/Again", Bottom(0, 150, 480, 150), Hue::Orange);
     again.onClick.Add(again, [] { Kit::LevelManager::RestartLevel(); });
