@@ -71,6 +71,9 @@ TEST_F(GroveKeeperTest, TheKeeperClimbsTheHillsideOnItsOwnBodyStopsAtItsWallAndW
     EXPECT_NEAR(glm::distance(footing->onHill->MovementDirection(), -Math::kForward), 0, 1e-3f)
         << "the finger still held steers on without a break";
     EXPECT_NEAR(footing->onHill->LinearSpeedRatio(), 1, 1e-3f);
+    const LineRenderer& guideLine = *footing->guide->arrow->lineRenderer;
+    StepSeconds(0.5f);
+    EXPECT_FALSE(guideLine.IsEnabled()) << "the mesh that the guide line follows lies under the slope";
 
     ASSERT_TRUE(StepUntil([&] { return keeper->Position().y > height - 0.05f; }, 4)) << "up to the terrace";
     StepSeconds(1.5f);
@@ -88,6 +91,7 @@ TEST_F(GroveKeeperTest, TheKeeperClimbsTheHillsideOnItsOwnBodyStopsAtItsWallAndW
     EXPECT_TRUE(agent.IsOnNavMesh());
     EXPECT_TRUE(body.isKinematic);
     EXPECT_EQ(footing->controller->movement.Get(), footing->onMesh.Get());
+    EXPECT_TRUE(guideLine.IsEnabled()) << "back on the flat, the line is drawn again at once";
     const float offTheFoot = keeper->Position().z;
     StepSeconds(0.5f);
     EXPECT_GT(keeper->Position().z, offTheFoot + 1) << "walking on north over the mesh";

@@ -109,6 +109,10 @@ void KeeperFooting::StepOntoHill() {
     onHill->SetEnabled(true);
     mover->SetEnabled(true);
     HandOver(*onMesh, *onHill);
+    if (guide) {
+        guide->SetEnabled(false);
+        guide->arrow->lineRenderer->SetEnabled(false);
+    }
 }
 
 void KeeperFooting::StepOntoMesh() {
@@ -123,6 +127,10 @@ void KeeperFooting::StepOntoMesh() {
     onMesh->TeleportToPosition(Object().Position());
     onMesh->SetEnabled(true);
     HandOver(*onHill, *onMesh);
+    // Back on the flat, the line is drawn again at once.
+    if (guide) {
+        guide->SetEnabled(true);
+    }
 }
 
 void StickWhilePlaying::HandleCreated() {
@@ -198,6 +206,7 @@ KeeperSide BuildKeeperSide(Scene& scene, SceneObject& grove, SceneObject& actors
     side.guide = &SampleSteering::AddGuideLine(grove, *side.keeper, goal);
     // The grove's navigation mesh lies as much as a hand below its ground by the walls' ends, where the line turns.
     side.guide->arrow->lineRenderer->Object().SetPosition({0, kGuideLift, 0});
+    side.keeper->Get<KeeperFooting>().guide = *side.guide;
     return side;
 }
 

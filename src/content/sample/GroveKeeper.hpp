@@ -50,6 +50,8 @@ public:
     Ref<RigidBody> body;
     /// The hillside, whose own axes tell where its foot and its sides are.
     Ref<SceneObject> hillside;
+    /// Put away while the keeper is on the hillside, where the navigation mesh that it follows lies under the slope.
+    Ref<SampleSteering::GuideLine> guide;
 
     bool IsOnHill() const { return isOnHill_; }
     /// Whether a keeper standing there has stepped onto the hillside, or is still on it: past the foot, between the
