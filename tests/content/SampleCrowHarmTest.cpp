@@ -14,6 +14,7 @@
 #include "platform/render/Sun.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "support/PixelTest.hpp"
+#include "support/SunlitGroundTest.hpp"
 
 #include <cstdlib>
 
@@ -109,22 +110,9 @@ TEST_F(SampleCrowHarmTest, AThornHedgeHurtsTheCrowsThatWalkInAndSparesTheKeeper)
 }
 
 /// Three crows on sunlit ground, as the orchard's camera sees them.
-class SampleCrowHarmPictureTest : public PixelTest {
+class SampleCrowHarmPictureTest : public SunlitGroundTest {
 protected:
-    SampleCrowHarmPictureTest() {
-        Screen::SetSize(540, 960);
-        cameraObject.SetTag(std::string(Camera::kMainTag));
-        cameraObject.SetPosition({0, 2, -3.4f});
-        cameraObject.SetRotation(Math::LookRotation({0, -1.6f, 3.4f}));
-        camera.background = Theme::kCream * 0.6f + Theme::kTurquoise * 0.4f;
-        sunlight.SetRotation(Math::Euler({50, -35, 0}));
-        sun.color = Theme::kSunlight;
-        sun.intensity = 0.7f;
-        sun.ambient = Color{0.45f, 0.5f, 0.5f, 1};
-        auto& ground = field.Add<MeshRenderer>();
-        ground.mesh = Mesh().Append(MeshShapes::Plane({20, 20}, 4), Theme::kCream * 0.55f + Theme::kFadedInk * 0.45f);
-        ground.SetSharedMaterial(Material::Lit());
-    }
+    SampleCrowHarmPictureTest() : SunlitGroundTest(20) { LookFrom({0, 2, -3.4f}, {0, -1.6f, 3.4f}); }
 
     /// How much the picture changed in a small square round where `point` is seen.
     float ChangeAround(const Bitmap& before, const Bitmap& after, Vector3 point) const {
@@ -142,11 +130,7 @@ protected:
         return change;
     }
 
-    SceneObject& cameraObject = SceneObject::Create("Camera");
-    Camera& camera = AttachPerspectiveCamera(cameraObject, 55);
-    SceneObject& sunlight = SceneObject::Create("Sun");
-    Sun& sun = sunlight.Add<Sun>();
-    SceneObject& field = SceneObject::Create("Field");
+    SceneObject& field = world;
 };
 
 TEST_F(SampleCrowHarmPictureTest, ABurningCrowShowsFlamesAndAFrozenOneFrost) {

@@ -8,6 +8,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/World.hpp"
 #include "support/GameTest.hpp"
+#include "support/TestDamageable.hpp"
 
 namespace {
 
@@ -17,30 +18,9 @@ using DrelkAssets::PickupSystem::Pickup;
 using DrelkAssets::PickupSystem::Pickupper;
 
 /// A crow of straw that falls at the first hit, and gets up again when told.
-class StrawCrow final : public Component, public IDamageable {
+class StrawCrow final : public TestDamageable {
 public:
-    float health = 1;
-
-    Event<IDamageable&>& HealthChanged() override { return healthChanged_; }
-    Event<IDamageable&, float, bool>& Damaged() override { return damaged_; }
-    Event<IDamageable&>& Died() override { return died_; }
-    float Health() const override { return health; }
-    float MaxHealth() const override { return 1; }
-    SceneObject& GetSceneObject() const override { return Object(); }
-
-    void Damage(float damage, bool isCritical) override {
-        health = std::max(0.0f, health - damage);
-        healthChanged_.Raise(*this);
-        damaged_.Raise(*this, damage, isCritical);
-        if (health == 0) {
-            died_.Raise(*this);
-        }
-    }
-
-private:
-    Event<IDamageable&> healthChanged_;
-    Event<IDamageable&, float, bool> damaged_;
-    Event<IDamageable&> died_;
+    StrawCrow() { health = maxHealth = 1; }
 };
 
 class SampleHarvestTest : public GameTest {

@@ -12,6 +12,8 @@
 #include "platform/text/Localization.hpp"
 #include "platform/ui/CanvasGroup.hpp"
 #include "support/PixelTest.hpp"
+#include "support/SunlitGroundTest.hpp"
+#include "support/TestDamageable.hpp"
 
 #include <cstdlib>
 
@@ -20,48 +22,13 @@ namespace {
 using namespace DrelkAssets::DamageableSystem;
 
 /// A crow that takes each hit whole and has nothing below no health.
-class Crow final : public Component, public IDamageable {
-public:
-    float health = 10;
-
-    Event<IDamageable&>& HealthChanged() override { return healthChanged_; }
-    Event<IDamageable&, float, bool>& Damaged() override { return damaged_; }
-    Event<IDamageable&>& Died() override { return died_; }
-    SceneObject& GetSceneObject() const override { return Object(); }
-    float Health() const override { return health; }
-    float MaxHealth() const override { return 10; }
-
-    void Damage(float damage, bool isCritical) override {
-        health = std::max(0.0f, health - damage);
-        healthChanged_.Raise(*this);
-        damaged_.Raise(*this, damage, isCritical);
-        if (health == 0) {
-            died_.Raise(*this);
-        }
-    }
-
-private:
-    Event<IDamageable&> healthChanged_;
-    Event<IDamageable&, float, bool> damaged_;
-    Event<IDamageable&> died_;
-};
+class Crow final : public TestDamageable {};
 
 /// Crows on sunlit ground, seen as the orchard's camera sees them, under a screen canvas.
-class SampleHealthBarsTest : public PixelTest {
+class SampleHealthBarsTest : public SunlitGroundTest {
 protected:
     SampleHealthBarsTest() {
-        Screen::SetSize(540, 960);
-        cameraObject.SetTag(std::string(Camera::kMainTag));
-        cameraObject.SetPosition({0, 5, -7});
-        cameraObject.SetRotation(Math::LookRotation({0, -4, 7}));
-        camera.background = Theme::kCream * 0.6f + Theme::kTurquoise * 0.4f;
-        sunlight.SetRotation(Math::Euler({50, -35, 0}));
-        sun.color = Theme::kSunlight;
-        sun.intensity = 0.7f;
-        sun.ambient = Color{0.45f, 0.5f, 0.5f, 1};
-        auto& ground = world.Add<MeshRenderer>();
-        ground.mesh = Mesh().Append(MeshShapes::Plane({30, 30}, 6), Theme::kCream * 0.55f + Theme::kFadedInk * 0.45f);
-        ground.SetSharedMaterial(Material::Lit());
+        LookFrom({0, 5, -7}, {0, -4, 7});
         SceneObject::Build("Screen", nullptr, [this](SceneObject& root) {
             Widgets::AttachScreenCanvas(root, CanvasOrder::kHud);
             bars = SampleHealth::AddFloatingHealthBars(root);
@@ -84,11 +51,6 @@ protected:
         return crow.Get<Crow>();
     }
 
-    SceneObject& cameraObject = SceneObject::Create("Camera");
-    Camera& camera = AttachPerspectiveCamera(cameraObject, 55);
-    SceneObject& sunlight = SceneObject::Create("Sun");
-    Sun& sun = sunlight.Add<Sun>();
-    SceneObject& world = SceneObject::Create("World");
     Ref<Kit::HealthIndicatorManager> bars;
 };
 

@@ -10,38 +10,23 @@
 #include "platform/render/Sun.hpp"
 #include "platform/text/Localization.hpp"
 #include "support/PixelTest.hpp"
+#include "support/SunlitGroundTest.hpp"
 
 #include <cstdlib>
 
 namespace {
 
 /// A patch of sunlit ground seen from above and in front, as the orchard's camera sees it, with an interface over it.
-class SamplePropsTest : public PixelTest {
+class SamplePropsTest : public SunlitGroundTest {
 protected:
     SamplePropsTest() {
-        Screen::SetSize(540, 960);
-        cameraObject.SetTag(std::string(Camera::kMainTag));
-        cameraObject.SetPosition({0, 7, -8});
-        cameraObject.SetRotation(Math::LookRotation({0, -6, 9}));
-        camera.background = Theme::kCream * 0.6f + Theme::kTurquoise * 0.4f;
-        sunlight.SetRotation(Math::Euler({50, -35, 0}));
-        sun.color = Theme::kSunlight;
-        sun.intensity = 0.7f;
-        sun.ambient = Color{0.45f, 0.5f, 0.5f, 1};
-        auto& ground = world.Add<MeshRenderer>();
-        ground.mesh = Mesh().Append(MeshShapes::Plane({30, 30}, 6), Theme::kCream * 0.55f + Theme::kFadedInk * 0.45f);
-        ground.SetSharedMaterial(Material::Lit());
+        LookFrom({0, 7, -8}, {0, -6, 9});
         SceneObject::Build("Screen", nullptr, [this](SceneObject& root) {
             Widgets::AttachScreenCanvas(root, CanvasOrder::kHud);
             canvas = root;
         });
     }
 
-    SceneObject& cameraObject = SceneObject::Create("Camera");
-    Camera& camera = AttachPerspectiveCamera(cameraObject, 55);
-    SceneObject& sunlight = SceneObject::Create("Sun");
-    Sun& sun = sunlight.Add<Sun>();
-    SceneObject& world = SceneObject::Create("World");
     Ref<SceneObject> canvas;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Scenes.hpp"
 #include "support/PixelTest.hpp"
+#include "support/TestDamageable.hpp"
 
 #include <cstdlib>
 
@@ -22,24 +23,10 @@ namespace {
 using namespace SampleSling;
 
 /// A crow, or the keeper, with health and a body that seeds touch.
-class Bird final : public Component, public IDamageable {
+class Bird final : public TestDamageable {
 public:
-    float health = 10;
     /// The damage types that have hit it, in order.
     std::vector<std::string> hitBy;
-
-    Event<IDamageable&>& HealthChanged() override { return healthChanged_; }
-    Event<IDamageable&, float, bool>& Damaged() override { return damaged_; }
-    Event<IDamageable&>& Died() override { return died_; }
-    float Health() const override { return health; }
-    float MaxHealth() const override { return 10; }
-    SceneObject& GetSceneObject() const override { return Object(); }
-    void Damage(float damage, bool) override { health = std::max(0.0f, health - damage); }
-
-private:
-    Event<IDamageable&> healthChanged_;
-    Event<IDamageable&, float, bool> damaged_;
-    Event<IDamageable&> died_;
 };
 
 /// Hurts and notes its name on the bird, as burning or freezing would mark it.

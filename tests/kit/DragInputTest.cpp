@@ -12,7 +12,7 @@
 #include "platform/scene/UiRect.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
-#include "support/GameTest.hpp"
+#include "support/FingerTest.hpp"
 
 namespace {
 
@@ -39,7 +39,7 @@ public:
 };
 
 /// A tall phone screen, on which the stick's radius is 96 pixels, and a record of what the drag input raises.
-class DragInputTest : public GameTest {
+class DragInputTest : public FingerTest {
 protected:
     DragInputTest() { Screen::SetSize(1080, 1920); }
     ~DragInputTest() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
@@ -50,19 +50,6 @@ protected:
         input.Dragging.Add(input, [this] { heard.push_back("dragging"); });
         input.DragFinished.Add(input, [this] { heard.push_back("finished"); });
         return input;
-    }
-
-    void Press(Vector2 at) {
-        InputFeed::Press(at);
-        StepFrames();
-    }
-    void MoveTo(Vector2 at) {
-        InputFeed::Move(at);
-        StepFrames();
-    }
-    void Release() {
-        InputFeed::Release(Input::PointerPosition());
-        StepFrames();
     }
 
     std::vector<std::string> heard;

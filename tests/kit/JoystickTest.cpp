@@ -10,7 +10,7 @@
 #include "platform/scene/UiRect.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
-#include "support/GameTest.hpp"
+#include "support/FingerTest.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
 }
 
 /// A 1000-pixel-wide portrait screen, on which the joystick's radii are 50 and 200 pixels, and a record of its events.
-class JoystickTest : public GameTest {
+class JoystickTest : public FingerTest {
 protected:
     struct Drag {
         Vector3 direction;
@@ -44,19 +44,6 @@ protected:
         joystick.OnDragEvent.Add(joystick,
                                  [this](Vector3 direction, float strength) { drags.push_back({direction, strength}); });
         return joystick;
-    }
-
-    void Press(Vector2 at) {
-        InputFeed::Press(at);
-        StepFrames();
-    }
-    void MoveTo(Vector2 at) {
-        InputFeed::Move(at);
-        StepFrames();
-    }
-    void Release() {
-        InputFeed::Release(Input::PointerPosition());
-        StepFrames();
     }
 
     std::vector<bool> touches;

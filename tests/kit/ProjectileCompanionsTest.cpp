@@ -13,6 +13,7 @@
 #include "platform/scene/Scenes.hpp"
 #include "platform/scene/Templates.hpp"
 #include "support/GameTest.hpp"
+#include "support/TestDamageable.hpp"
 
 namespace {
 
@@ -23,22 +24,9 @@ using DrelkAssets::GameManagement::GameStateManager;
 using Shot = DrelkAssets::DamageableSystem::Projectile::Projectile;
 
 /// A post with health that any hit brings down.
-class Post final : public Component, public IDamageable {
+class Post final : public TestDamageable {
 public:
-    float health = 1;
-
-    Event<IDamageable&>& HealthChanged() override { return healthChanged_; }
-    Event<IDamageable&, float, bool>& Damaged() override { return damaged_; }
-    Event<IDamageable&>& Died() override { return died_; }
-    float Health() const override { return health; }
-    float MaxHealth() const override { return 1; }
-    SceneObject& GetSceneObject() const override { return Object(); }
-    void Damage(float damage, bool) override { health = std::max(0.0f, health - damage); }
-
-private:
-    Event<IDamageable&> healthChanged_;
-    Event<IDamageable&, float, bool> damaged_;
-    Event<IDamageable&> died_;
+    Post() { health = maxHealth = 1; }
 };
 
 class PlainDamage final : public DamageType {

@@ -9,6 +9,7 @@
 #include "platform/scene/Scenes.hpp"
 #include "platform/scene/Templates.hpp"
 #include "support/GameTest.hpp"
+#include "support/TestDamageable.hpp"
 
 #include <cmath>
 
@@ -21,27 +22,7 @@ using Shot = DrelkAssets::DamageableSystem::Projectile::Projectile;
 constexpr float kStep = 0.25f;
 
 /// A scarecrow that keeps its health between 0 and its maximum.
-class Dummy final : public Component, public IDamageable {
-public:
-    float health = 10;
-
-    Event<IDamageable&>& HealthChanged() override { return healthChanged_; }
-    Event<IDamageable&, float, bool>& Damaged() override { return damaged_; }
-    Event<IDamageable&>& Died() override { return died_; }
-    float Health() const override { return health; }
-    float MaxHealth() const override { return 10; }
-    SceneObject& GetSceneObject() const override { return Object(); }
-
-    void Damage(float damage, bool isCritical) override {
-        health = std::max(0.0f, health - damage);
-        damaged_.Raise(*this, damage, isCritical);
-    }
-
-private:
-    Event<IDamageable&> healthChanged_;
-    Event<IDamageable&, float, bool> damaged_;
-    Event<IDamageable&> died_;
-};
+class Dummy final : public TestDamageable {};
 
 class PlainDamage final : public DamageType {
 public:
